@@ -1,0 +1,46 @@
+#include "app/entry.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* CLOCK_SWITCHES[] = {"/24", "-24", "24"};
+
+constexpr const char* HELP_TEXT =
+    "\n"
+    "  KORVEX  V02.13  (27 Mar 96)\n"
+    "\n"
+    "  KORVEX produces a listing of the sunrise/sunset times for the\n"
+    "  Bah\xA0'\xA1 Fast. It needs to know your location name, latitude,\n"
+    "  longitude, year and time zone (EST = 5, PST = 8, etc.). Here is\n"
+    "  an example for Kalispell:\n"
+    "\n"
+    "     Location: Kalispell, MT\n"
+    "     Latitude: 48 11 45 N\n"
+    "     Longitude: 114 18 47 W\n"
+    "     Time Zone: 7\n"
+    "     Year: 1995\n"
+    "\n"
+    "  KORVEX will create a file named FASTyyy.LST (\"yyy\" is the Bah\xA0'\xA1\n"
+    "  year) containing the sunrise/sunset table. In the example above,\n"
+    "  the file would be named FAST151.LST.\n"
+    "\n"
+    "  If you want times in 24-hour format, type KORVEX /24.\n"
+    "\n"
+    "  See the file KORVEX.TXT for more details.\n"
+    "\n";
+
+}  // namespace
+
+EntryChoice chooseEntry(int argc, const char* const* argv) {
+    if (argc < 2) return EntryChoice::TwelveHourRun;
+    for (const char* clockSwitch : CLOCK_SWITCHES) {
+        if (std::strcmp(argv[1], clockSwitch) == 0) return EntryChoice::TwentyFourHourRun;
+    }
+    return EntryChoice::Help;
+}
+
+void writeHelp(std::FILE* stream) {
+    std::fputs(HELP_TEXT, stream);
+    std::fflush(stream);
+}

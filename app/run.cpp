@@ -1,0 +1,92 @@
+#include "app/run.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "dialogue/coordinate.h"
+#include "dialogue/dialogue.h"
+#include "listing/listing.h"
+#include "solar/search.h"
+
+namespace {
+
+constexpr int TEMPORARY_NAME_TRIES = 100;
+
+/// Creates a new file beside fileName, never one that exists already ("x":
+/// exclusive creation), so that two runs at once each write their own.
+/// Returns the open stream and its name, or nullptr.
+std::FILE* createTemporary(const char* fileName, std::string& temporaryName) {
+    static constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::uint64_t seed = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    seed ^= reinterpret_cast<std::uintptr_t>(&temporaryName);
+    for (int attempt = 0; attempt < TEMPORARY_NAME_TRIES; ++attempt) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;  // a linear congruential step
+        temporaryName = std::string(fileName) + ".tmp";
+        std::uint64_t bits = seed >> 16;
+        for (int i = 0; i < 6; ++i, bits /= 36) temporaryName += DIGITS[bits % 36];
+        std::FILE* stream = std::fopen(temporaryName.c_str(), "wbx");
+        if (stream != nullptr) return stream;
+        if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int gatherInput(const Console& console, ObservationRecord& record, RunSettings& settings,
+                const char* tzValue) {
+    zoneFromTz(record, settings, tzValue);
+    showBanner(console);
+    if (askLocation(console, settings) == 0) return 0;
+
+    Coordinate latitude;
+    if (askCoordinate(console, CoordinateKind::Latitude, "\nLatitude: ", latitude) == 0) return 0;
+    record.latitude = latitude.sign < 0 ? -latitude.value : latitude.value;
+
+    Coordinate longitude;
+    if (askCoordinate(console, CoordinateKind::Longitude, "\nLongitude: ", longitude) == 0) return 0;
+    record.longitude = longitude.sign < 0 ? -longitude.value : longitude.value;
+
+    if (askYear(console, record) == 0) return 0;
+    return askTimeZone(console, record, settings);
+}
+
+int writeListingFile(const Console& console, const char* fileName, const ObservationRecord& record,
+                     const RunSettings& settings, const EventTable& table) {
+    std::string temporaryName;
+    std::FILE* stream = createTemporary(fileName, temporaryName);
+    if (stream == nullptr) {
+        reportError(console, "Unable to open listing file");
+        return 0;
+    }
+    std::fprintf(console.out, "Writing sunrise/sunset times to %s...\n", fileName);
+    std::fflush(console.out);
+
+    writeListing(stream, record, settings, table);
+    const bool written = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+    const bool closed = std::fclose(stream) == 0;
+    if (!written || !closed || std::rename(temporaryName.c_str(), fileName) != 0) {
+        std::remove(temporaryName.c_str());
+        reportError(console, "Unable to write listing file");
+        return 0;
+    }
+    return 1;
+}
+
+int run(const Console& console, RunSettings& settings, const char* tzValue) {
+    ObservationRecord record;
+    if (gatherInput(console, record, settings, tzValue) == 0) return EXIT_RUN_FAILED;
+
+    std::fputs("\n\nWorking...\n", console.out);
+    std::fflush(console.out);
+    EventTable table;
+    computeEventTable(record, table);
+
+    const std::string fileName = listingFileName(record.year);
+    if (writeListingFile(console, fileName.c_str(), record, settings, table) == 0) return EXIT_RUN_FAILED;
+    return EXIT_RUN_OK;
+}

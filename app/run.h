@@ -1,0 +1,27 @@
+#ifndef KORVEX_APP_RUN_H
+#define KORVEX_APP_RUN_H
+
+#include "core/record.h"
+#include "core/types.h"
+#include "dialogue/console.h"
+
+/// Exit statuses of a run.
+constexpr int EXIT_RUN_OK = 0;
+constexpr int EXIT_RUN_FAILED = 1;
+
+/// The whole dialogue, banner to time zone, with tzValue as TZ (nullptr:
+/// unset). Returns 1 with record and settings filled, 0 when it had to stop.
+int gatherInput(const Console& console, ObservationRecord& record, RunSettings& settings,
+                const char* tzValue);
+
+/// Writes the listing under fileName in the current directory: into a new
+/// temporary file first, renamed over fileName only once it is complete, so a
+/// failed write never leaves a partial listing or harms an earlier one.
+/// Returns 1 on success, or 0 after reporting why.
+int writeListingFile(const Console& console, const char* fileName, const ObservationRecord& record,
+                     const RunSettings& settings, const EventTable& table);
+
+/// Asks, computes and writes the listing; returns the exit status.
+int run(const Console& console, RunSettings& settings, const char* tzValue);
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef KORVEX_CORE_TYPES_H
+#define KORVEX_CORE_TYPES_H
+
+#include <cstdint>
+
+/// Days of the Fast: March 2 (index 0, day 1 of `Alá) to March 20 (index 18).
+constexpr int FAST_DAYS = 19;
+
+/// Hour of an EventTime that marks a day without the event.
+constexpr std::int16_t NO_EVENT_HOUR = 99;
+
+/// Longest place name kept, in characters.
+constexpr int LOCATION_CAPACITY = 79;
+/// Longest zone name kept from TZ, in characters.
+constexpr int ZONE_NAME_CAPACITY = 3;
+
+/// How the run was asked for and what the listing's header says of it.
+struct RunSettings {
+    char locationName[LOCATION_CAPACITY + 1] = {};  // place as typed, NUL-terminated
+    bool twelveHourClock = true;                    // false after a 24-hour switch
+    bool zoneFromEnvironment = false;               // true while the zone is TZ's
+    char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name taken from TZ, NUL-terminated
+};
+
+/// A moment of the local clock, to the minute.
+struct EventTime {
+    std::int16_t hour = NO_EVENT_HOUR;  // 0..23, or NO_EVENT_HOUR for no event that day
+    std::int16_t minute = 0;            // 0..59; meaningless without an event
+};
+
+/// The nineteen sunrises and sunsets of the Fast; index 0 is March 2.
+struct EventTable {
+    EventTime sunrise[FAST_DAYS];
+    EventTime sunset[FAST_DAYS];
+};
+
+#endif

@@ -1,0 +1,37 @@
+#include "dialogue/console.h"
+
+void reportError(const Console& console, const char* message) {
+    std::fprintf(console.err, "?KORVEX - Error: %s\n", message);
+    std::fflush(console.err);
+}
+
+void writeOut(const Console& console, const char* text) {
+    std::fputs(text, console.out);
+    std::fflush(console.out);
+}
+
+int readReply(const Console& console, char* buffer, int capacity) {
+    int length = 0;
+    bool crKept = false;  // the last character kept is a CR that may end the line
+    buffer[0] = '\0';
+    for (;;) {
+        const int c = std::fgetc(console.in);
+        if (c == EOF) {
+            buffer[0] = '\0';
+            if (std::ferror(console.in)) {
+                reportError(console, "Read error; KORVEX will abort");
+                return REPLY_READ_ERROR;
+            }
+            return REPLY_END_OF_INPUT;  // a last line without its line end is dropped
+        }
+        if (c == '\n') break;
+        crKept = false;
+        if (length < capacity) {
+            buffer[length++] = static_cast<char>(c);
+            crKept = c == '\r';
+        }
+    }
+    if (crKept) --length;
+    buffer[length] = '\0';
+    return length;
+}

@@ -1,0 +1,36 @@
+#ifndef KORVEX_DIALOGUE_CONSOLE_H
+#define KORVEX_DIALOGUE_CONSOLE_H
+
+#include <cstdio>
+
+/// The streams the dialogue talks through: the process's own in the program,
+/// temporary files in the tests.
+struct Console {
+    std::FILE* in = nullptr;   // reply lines
+    std::FILE* out = nullptr;  // banner, prompts, progress
+    std::FILE* err = nullptr;  // error messages
+};
+
+/// Longest reply kept from one line, in characters.
+constexpr int REPLY_CAPACITY = 81;
+
+/// readReply's result at the end of the input.
+constexpr int REPLY_END_OF_INPUT = -1;
+/// readReply's result after a read error (already reported).
+constexpr int REPLY_READ_ERROR = -2;
+
+/// Writes "?KORVEX - Error: " + message + a line end to the error stream.
+void reportError(const Console& console, const char* message);
+
+/// Writes text to the output stream and flushes it, so that a prompt is seen
+/// before the program waits for its reply.
+void writeOut(const Console& console, const char* text);
+
+/// Reads one line, LF or CR LF ended, into buffer (capacity characters + NUL),
+/// keeping its first capacity characters and discarding the rest of the line.
+/// Returns the length kept; REPLY_END_OF_INPUT with an empty buffer when the
+/// input ends, even part way through a line; REPLY_READ_ERROR after reporting
+/// "Read error; KORVEX will abort".
+int readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
+
+#endif

@@ -1,0 +1,59 @@
+#ifndef KORVEX_DIALOGUE_COORDINATE_H
+#define KORVEX_DIALOGUE_COORDINATE_H
+
+#include "dialogue/console.h"
+
+/// Which coordinate is asked for: it sets the limit (90 or 180 degrees), the
+/// hemisphere letters (N/S or W/E) and the letter of an all-zero reply.
+enum class CoordinateKind { Latitude, Longitude };
+
+/// dmsToDegrees: a component out of range.
+constexpr double DMS_OUT_OF_RANGE = -1.0;
+/// dmsToDegrees: the total is above the limit.
+constexpr double DMS_TOO_BIG = -2.0;
+
+/// Longest hemisphere word kept; only its first character matters.
+constexpr int HEMISPHERE_WORD_CAPACITY = 9;
+
+/// Degrees, minutes and seconds to decimal degrees (>= 0), or one of the
+/// sentinels above. Valid components: 0 <= degrees <= limit, 0 <= minutes <
+/// 60, 0 <= seconds < 60.
+double dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
+
+/// One reply read as "degrees minutes seconds word".
+struct CoordinateAttempt {
+    double degrees = 0.0;
+    double minutes = 0.0;
+    double seconds = 0.0;
+    char word[HEMISPHERE_WORD_CAPACITY + 1] = {};  // first characters of the hemisphere word
+    int count = 0;  // items read, 0..4; -1 when the reply is empty or blank
+};
+
+/// Reads up to three numbers and a word, each after optional blanks, as a
+/// formatted scan does: the count stops at the first item that is missing or
+/// not a number. A letter glued to the seconds (45N) is a word of its own.
+CoordinateAttempt scanCoordinate(const char* reply);
+
+/// What one reply comes to: an accepted value and sign, or up to two messages
+/// to report, in order.
+struct CoordinateCheck {
+    bool accepted = false;
+    double value = 0.0;                  // decimal degrees, >= 0, when accepted
+    int sign = 0;                        // +1 north or west, -1 south or east, when accepted
+    const char* messages[2] = {};        // to report when not accepted
+    int messageCount = 0;
+};
+
+CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind);
+
+/// A valid answer: value in decimal degrees and the hemisphere's sign.
+struct Coordinate {
+    double value = 0.0;  // >= 0
+    int sign = 1;        // +1 north or west, -1 south or east
+};
+
+/// Writes prompt and reads replies until one is valid. Returns 1 with result
+/// set, or 0 when the input ended or could not be read (already reported).
+int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result);
+
+#endif

@@ -1,0 +1,188 @@
+#include "dialogue/dialogue.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* BANNER =
+    "\n  KORVEX V02.13  -- Calculates sunrise/sunset for Bah\xA0'\xA1 Fast\n"
+    "  Type KORVEX ? for help.\n\n";
+constexpr const char* LOCATION_PROMPT = "\nLocation: ";
+constexpr const char* YEAR_PROMPT = "\nYear: ";
+constexpr const char* ZONE_PROMPT = "\nTime Zone: ";
+
+constexpr int FIRST_YEAR = 1980;
+constexpr int LAST_YEAR = 2080;
+constexpr int FIRST_BAHAI_YEAR = 136;
+constexpr int LAST_BAHAI_YEAR = 236;
+constexpr int BAHAI_ERA_OFFSET = 1844;
+constexpr double ZONE_LIMIT_HOURS = 12.0;
+
+constexpr const char* DEFAULT_TZ_NAME = "PST";  // an empty TZ
+constexpr int DEFAULT_TZ_MINUTES = 480;
+constexpr long TZ_LIMIT_SECONDS = 24L * 3600L;
+constexpr long DIGITS_CAP = 1000000L;  // any more is out of range anyway
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Reads decimal digits at p, saturating at DIGITS_CAP; returns where they end.
+const char* readDigits(const char* p, long& value) {
+    value = 0;
+    for (; isDigit(*p); ++p) {
+        if (value < DIGITS_CAP) value = value * 10 + (*p - '0');
+    }
+    return p;
+}
+
+/// Reads ":digits" at p into value if it is there; returns where it ends.
+const char* readClockPart(const char* p, long& value) {
+    value = 0;
+    if (p[0] == ':' && isDigit(p[1])) return readDigits(p + 1, value);
+    return p;
+}
+
+}  // namespace
+
+int parseTz(const char* value, TzZone& zone) {
+    if (value[0] == '\0') {
+        std::memcpy(zone.name, DEFAULT_TZ_NAME, sizeof zone.name);
+        zone.zoneMinutes = DEFAULT_TZ_MINUTES;
+        return 1;
+    }
+    if (std::strlen(value) < 3) return 0;
+
+    const char* p = value + 3;
+    long seconds = 0;
+    if (*p != '\0') {
+        bool east = false;
+        if (*p == '-') {
+            east = true;
+            ++p;
+        } else if (*p == '+') {
+            ++p;
+        }
+        if (!isDigit(*p)) return 0;  // a zone-database name, or a longer zone name
+        long hours = 0;
+        long minutes = 0;
+        long secs = 0;
+        p = readDigits(p, hours);
+        p = readClockPart(p, minutes);
+        readClockPart(p, secs);  // anything after this, daylight-saving rules, is ignored
+        seconds = hours * 3600 + minutes * 60 + secs;
+        if (seconds > TZ_LIMIT_SECONDS) return 0;
+        if (east) seconds = -seconds;
+    }
+    std::memcpy(zone.name, value, 3);
+    zone.name[3] = '\0';
+    zone.zoneMinutes = static_cast<int>(seconds / 60);  // truncates toward zero
+    return 1;
+}
+
+YearCheck parseYear(const char* reply, int& year) {
+    char* end = nullptr;
+    const long n = std::strtol(reply, &end, 10);  // too large to hold saturates on its own side
+    if (end == reply) return YearCheck::NotANumber;
+    if (n >= FIRST_YEAR && n <= LAST_YEAR) {
+        year = static_cast<int>(n);
+        return YearCheck::Accepted;
+    }
+    if (n >= FIRST_BAHAI_YEAR && n <= LAST_BAHAI_YEAR) {
+        year = static_cast<int>(n) + BAHAI_ERA_OFFSET;
+        return YearCheck::Accepted;
+    }
+    return n < FIRST_YEAR ? YearCheck::TooEarly : YearCheck::TooLate;
+}
+
+ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
+    char* end = nullptr;
+    const double hours = std::strtod(reply, &end);
+    if (end == reply) return ZoneCheck::NotANumber;
+    if (!(std::fabs(hours) <= ZONE_LIMIT_HOURS)) return ZoneCheck::OutOfRange;  // NaN too
+    zoneMinutes = static_cast<int>(60.0 * hours);
+    return ZoneCheck::Accepted;
+}
+
+int zoneFromTz(ObservationRecord& record, RunSettings& settings, const char* tzValue) {
+    TzZone zone;
+    if (tzValue == nullptr || parseTz(tzValue, zone) == 0) {
+        settings.zoneFromEnvironment = false;
+        return 0;
+    }
+    record.zoneMinutes = static_cast<std::int16_t>(zone.zoneMinutes);
+    std::memcpy(settings.zoneName, zone.name, sizeof settings.zoneName);
+    settings.zoneFromEnvironment = true;
+    return 1;
+}
+
+void reportEndOfInput(const Console& console) {
+    reportError(console, "Unexpected end of input; KORVEX will abort");
+}
+
+void showBanner(const Console& console) {
+    writeOut(console, BANNER);
+}
+
+int askLocation(const Console& console, RunSettings& settings) {
+    writeOut(console, LOCATION_PROMPT);
+    // At the end of input the name stays empty; the next prompt stops the run.
+    return readReply(console, settings.locationName, LOCATION_CAPACITY) == REPLY_READ_ERROR ? 0 : 1;
+}
+
+int askYear(const Console& console, ObservationRecord& record) {
+    char reply[REPLY_CAPACITY + 1];
+    for (;;) {
+        writeOut(console, YEAR_PROMPT);
+        const int length = readReply(console, reply);
+        if (length == REPLY_READ_ERROR) return 0;
+        if (length == REPLY_END_OF_INPUT) {
+            reportEndOfInput(console);
+            return 0;
+        }
+        int year = 0;
+        switch (parseYear(reply, year)) {
+            case YearCheck::Accepted:
+                record.year = static_cast<std::int16_t>(year);
+                return 1;
+            case YearCheck::NotANumber:
+                reportError(console, "Bad value for year");
+                break;
+            case YearCheck::TooEarly:
+                reportError(console, "The year cannot be earlier than 136BE (1980)");
+                break;
+            case YearCheck::TooLate:
+                reportError(console, "The year cannot be later than 236BE (2080)");
+                break;
+        }
+    }
+}
+
+int askTimeZone(const Console& console, ObservationRecord& record, RunSettings& settings) {
+    char reply[REPLY_CAPACITY + 1];
+    for (;;) {
+        writeOut(console, ZONE_PROMPT);
+        const int length = readReply(console, reply);
+        if (length == REPLY_READ_ERROR) return 0;
+        if (length <= 0 && settings.zoneFromEnvironment) return 1;  // keep TZ's zone
+        if (length == REPLY_END_OF_INPUT) {
+            reportEndOfInput(console);
+            return 0;
+        }
+        int zoneMinutes = 0;
+        switch (parseZone(reply, zoneMinutes)) {
+            case ZoneCheck::Accepted:
+                settings.zoneFromEnvironment = false;
+                record.zoneMinutes = static_cast<std::int16_t>(zoneMinutes);
+                return 1;
+            case ZoneCheck::NotANumber:
+                reportError(console, "Bad value for Time Zone");
+                break;
+            case ZoneCheck::OutOfRange:
+                reportError(console, "The zone cannot be less than -12 or more than 12");
+                break;
+        }
+    }
+}

@@ -1,0 +1,140 @@
+#include "listing/listing.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int BAHAI_ERA_OFFSET = 1844;             // Gregorian year of 1 BE, less one
+constexpr double DMS_NUDGE = 2.777777777777778e-09;  // 1e-5 arc second, so 45" does not show as 44.99
+constexpr double PER_MINUTE = 0.016666666666666666;  // hours per minute
+
+// The listing's text is code page 437: \xA0 is á, \xA1 í, \xA7 º. Line ends
+// are written "\n" here and turned into CR LF by putText.
+constexpr const char* HEADER_FORMAT =
+    "\n\n  KORVEX   V02.13\n\n"
+    "   Location: %s\n"
+    "   Latitude: %3d\xA7 %.2d' %5.2f\" %c\n"  //    Latitude:  48º 11' 45.00" N
+    "  Longitude: %3d\xA7 %.2d' %5.2f\" %c\n"  //   Longitude: 114º 18' 47.00" W
+    "  Time Zone: %s\n\n\n\n\n"
+    "             Sunrise/Sunset Times, Bah\xA0'\xA1 Fast -- %s\n\n\n"
+    "                  `Al\xA0"
+    "      March     Sunrise     Sunset\n"
+    "                  ----      -----     -------     ------\n";
+//                     1   Thu   2        7:17AM     6:23PM
+constexpr const char* ROW_FORMAT = "\n                  %3d   %s %3d       %s    %s\n";
+constexpr const char* END_OF_LISTING = "\f";
+
+constexpr const char* WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+/// Writes text with every "\n" as CR LF.
+void putText(std::FILE* stream, const char* text) {
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '\n') std::fputc('\r', stream);
+        std::fputc(static_cast<unsigned char>(*p), stream);
+    }
+}
+
+struct DisplayAngle {
+    Dms dms;
+    char letter;
+};
+
+DisplayAngle displayAngle(double angle, char positiveLetter, char negativeLetter) {
+    return DisplayAngle{degreesToDms(std::fabs(angle)), angle < 0.0 ? negativeLetter : positiveLetter};
+}
+
+}  // namespace
+
+std::string listingFileName(int year) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", year - BAHAI_ERA_OFFSET);
+    return "FAST" + std::string(digits).substr(0, 3) + ".LST";
+}
+
+Dms degreesToDms(double x) {
+    const double a = x + DMS_NUDGE;
+    Dms dms;
+    dms.degrees = std::floor(a);
+    dms.minutes = std::floor((a - dms.degrees) * 60.0);
+    dms.seconds = ((a - dms.degrees) * 60.0 - dms.minutes) * 60.0;
+    return dms;
+}
+
+std::string zoneLabel(int zoneMinutes) {
+    char text[32];
+    const double hours = std::fabs(zoneMinutes * PER_MINUTE);
+    if (zoneMinutes < 0) {
+        std::snprintf(text, sizeof text, "GMT+%.2f", hours);
+    } else if (zoneMinutes > 0) {
+        std::snprintf(text, sizeof text, "GMT-%.2f", hours);
+    } else {
+        std::snprintf(text, sizeof text, "GMT");
+    }
+    std::string label(text);
+    const std::size_t n = label.size();
+    if (n >= 3 && label[n - 1] == '0' && label[n - 2] == '0') label.resize(n - 3);  // drop ".00"
+    return label;
+}
+
+std::string yearLabel(int year) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%dBE (%d)", year - BAHAI_ERA_OFFSET, year);
+    return text;
+}
+
+int firstWeekday(int year) {
+    const int yearOffset = year - 1980;  // March 2, 1980 was a Sunday
+    return static_cast<int>(std::fmod(365.0 * yearOffset + std::floor(yearOffset * 0.25), 7.0));
+}
+
+const char* weekdayName(int i) {
+    return WEEKDAYS[i % 7];
+}
+
+std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
+    char text[32];
+    const int hour = eventTime.hour;
+    const int minute = eventTime.minute;
+    if (hour == NO_EVENT_HOUR) {
+        std::snprintf(text, sizeof text, " (none)");
+    } else if (!twelveHourClock) {
+        std::snprintf(text, sizeof text, " %.2d:%.2d  ", hour, minute);
+    } else if (hour > 12) {
+        std::snprintf(text, sizeof text, "%2d:%.2dPM", hour - 12, minute);
+    } else if (hour == 12) {
+        std::snprintf(text, sizeof text, "12:%.2dPM", minute);
+    } else if (hour > 0) {
+        std::snprintf(text, sizeof text, "%2d:%.2dAM", hour, minute);
+    } else {
+        std::snprintf(text, sizeof text, "12:%.2dAM", minute);
+    }
+    return text;
+}
+
+void writeListing(std::FILE* stream, const ObservationRecord& record, const RunSettings& settings,
+                  const EventTable& table) {
+    const DisplayAngle latitude = displayAngle(record.latitude, 'N', 'S');
+    const DisplayAngle longitude = displayAngle(record.longitude, 'W', 'E');
+    const std::string zone = settings.zoneFromEnvironment ? settings.zoneName : zoneLabel(record.zoneMinutes);
+    const std::string yearText = yearLabel(record.year);
+
+    // Place (79) + zone (<= 10) + year (<= 14) + four angles + fixed text stays far below this.
+    char header[1024];
+    std::snprintf(header, sizeof header, HEADER_FORMAT, settings.locationName,
+                  static_cast<int>(latitude.dms.degrees), static_cast<int>(latitude.dms.minutes),
+                  latitude.dms.seconds, latitude.letter, static_cast<int>(longitude.dms.degrees),
+                  static_cast<int>(longitude.dms.minutes), longitude.dms.seconds, longitude.letter,
+                  zone.c_str(), yearText.c_str());
+    putText(stream, header);
+
+    const int first = firstWeekday(record.year);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        char row[128];
+        std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i), i + 2,
+                      formatEventTime(table.sunrise[i], settings.twelveHourClock).c_str(),
+                      formatEventTime(table.sunset[i], settings.twelveHourClock).c_str());
+        putText(stream, row);
+    }
+    putText(stream, END_OF_LISTING);
+}

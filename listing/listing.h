@@ -1,0 +1,38 @@
+#ifndef KORVEX_LISTING_LISTING_H
+#define KORVEX_LISTING_LISTING_H
+
+#include <cstdio>
+#include <string>
+
+#include "core/record.h"
+#include "core/types.h"
+
+/// An angle split for display. degrees and minutes are whole numbers.
+struct Dms {
+    double degrees = 0.0;  // whole degrees, >= 0
+    double minutes = 0.0;  // whole minutes, 0..59
+    double seconds = 0.0;  // arc seconds with fraction, 0..60
+};
+
+/// "FAST" + the Bahá'í year + ".LST": FAST151.LST for 1995.
+std::string listingFileName(int year);
+/// Splits an angle x >= 0 into degrees, minutes and seconds.
+Dms degreesToDms(double x);
+/// The zone as a GMT offset: 420 gives GMT-7, -330 GMT+5.50, 0 GMT.
+std::string zoneLabel(int zoneMinutes);
+/// "151BE (1995)" for 1995.
+std::string yearLabel(int year);
+/// Weekday of March 2 of year, 0 = Sunday.
+int firstWeekday(int year);
+/// "Sun".."Sat" for i mod 7, i >= 0.
+const char* weekdayName(int i);
+/// The time as a listing column: "7:17AM" after a blank, " 07:17  ", " (none)".
+std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock);
+
+/// Writes the whole listing, header, nineteen rows and closing form feed, to a
+/// stream opened in binary mode; every line end is written as CR LF. The
+/// caller checks the stream for errors.
+void writeListing(std::FILE* stream, const ObservationRecord& record, const RunSettings& settings,
+                  const EventTable& table);
+
+#endif

@@ -1,0 +1,125 @@
+#include "solar/search.h"
+
+#include <cmath>
+
+#include "solar/altitude.h"
+
+namespace {
+
+constexpr int COARSE_SAMPLES = 25;  // every clock hour of the date, and the first once more
+constexpr int FINE_SAMPLES = 62;
+constexpr double RISE_START_MARKER = 1000.0;   // no sample can complete a crossing from here
+constexpr double SET_START_MARKER = -1000.0;
+constexpr double FINE_START_BEST = 1000.0;
+constexpr std::int16_t MARCH_2 = 61;           // in a common year; one more in a leap year
+constexpr int CARRY_MINUTES = 3;               // the next day starts this much before the event
+
+/// The sun's height above the event line, after one call of the model.
+double sample(ObservationRecord& record, AltitudeFunction altitude) {
+    altitude(record);
+    return HORIZON_OFFSET + record.altitude;
+}
+
+AltitudeFunction orModel(AltitudeFunction altitude) {
+    return altitude != nullptr ? altitude : sunAltitude;
+}
+
+void stepMinutesBack(ObservationRecord& record, int minutes) {
+    for (int i = 0; i < minutes; ++i) stepMinuteBack(record);
+}
+
+void startSequence(ObservationRecord& record) {
+    record.dayOfYear = record.year % 4 == 0 ? MARCH_2 + 1 : MARCH_2;
+    record.hour = 0;
+    record.minute = 0;
+}
+
+}  // namespace
+
+// Sunrise counts a sample exactly on the line as daylight, sunset as night.
+int coarseRiseSearch(ObservationRecord& record, AltitudeFunction altitude) {
+    altitude = orModel(altitude);
+    double previous = RISE_START_MARKER;
+    for (int i = 0; i < COARSE_SAMPLES; ++i) {
+        const double v = sample(record, altitude);
+        if (v >= 0.0 && previous < 0.0) {
+            stepHourBack(record);
+            return 1;
+        }
+        previous = v;
+        stepHourForward(record);
+    }
+    return 0;
+}
+
+int coarseSetSearch(ObservationRecord& record, AltitudeFunction altitude) {
+    altitude = orModel(altitude);
+    double previous = SET_START_MARKER;
+    for (int i = 0; i < COARSE_SAMPLES; ++i) {
+        const double v = sample(record, altitude);
+        if (v <= 0.0 && previous > 0.0) {
+            stepHourBack(record);
+            return 1;
+        }
+        previous = v;
+        stepHourForward(record);
+    }
+    return 0;
+}
+
+// From the hour before the crossing, walks minute by minute to the first
+// local minimum of the distance from the line (the later of two equal ones).
+int searchEvent(ObservationRecord& record, int direction, AltitudeFunction altitude) {
+    altitude = orModel(altitude);
+    std::int16_t savedHour = record.hour;
+    std::int16_t savedMinute = record.minute;
+    double best = FINE_START_BEST;
+
+    const int found = direction < 0 ? coarseSetSearch(record, altitude) : coarseRiseSearch(record, altitude);
+    if (found == 0) return 0;
+
+    for (int i = 0; i < FINE_SAMPLES; ++i) {
+        const double distance = std::fabs(sample(record, altitude));
+        if (distance > best) {
+            record.hour = savedHour;
+            record.minute = savedMinute;
+            return 1;
+        }
+        best = distance;
+        savedHour = record.hour;
+        savedMinute = record.minute;
+        stepMinuteForward(record);
+    }
+    return 0;
+}
+
+void computeEventTable(ObservationRecord& record, EventTable& table, AltitudeFunction altitude) {
+    startSequence(record);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        if (searchEvent(record, +1, altitude) == 1) {
+            table.sunrise[i] = EventTime{record.hour, record.minute};
+            stepMinutesBack(record, CARRY_MINUTES);
+        } else {
+            table.sunrise[i] = EventTime{NO_EVENT_HOUR, 0};
+            record.hour = 0;
+            record.minute = 0;
+        }
+        ++record.dayOfYear;
+    }
+
+    startSequence(record);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        if (searchEvent(record, -1, altitude) == 1) {
+            table.sunset[i] = EventTime{record.hour, record.minute};
+            // A plain subtraction: a sunset just after midnight leaves hour -1,
+            // which the model reads as 23:00 of the evening before.
+            --record.hour;
+            stepMinutesBack(record, CARRY_MINUTES);
+        } else {
+            table.sunset[i] = EventTime{NO_EVENT_HOUR, 0};
+            record.hour = 0;
+            record.minute = 0;
+        }
+        ++record.dayOfYear;
+    }
+}

@@ -1,0 +1,30 @@
+#ifndef KORVEX_SOLAR_SEARCH_H
+#define KORVEX_SOLAR_SEARCH_H
+
+#include "core/record.h"
+#include "core/types.h"
+
+/// Degrees added to the altitude so that the event line is at zero: sunrise
+/// and sunset are when the sun's centre is 50 arc minutes below the horizon.
+constexpr double HORIZON_OFFSET = 0.8333333333333334;
+
+/// The model the search samples; the solar model itself unless a test counts calls.
+using AltitudeFunction = void (*)(ObservationRecord&);
+
+/// Samples every hour, at most 25 times, from the record's clock. Returns 1
+/// with the clock one hour before the first sample past the sunrise line, 0
+/// if none was crossed. The minute is not changed.
+int coarseRiseSearch(ObservationRecord& record, AltitudeFunction altitude = nullptr);
+/// As coarseRiseSearch, for the sunset line.
+int coarseSetSearch(ObservationRecord& record, AltitudeFunction altitude = nullptr);
+
+/// direction >= 0 looks for sunrise, < 0 for sunset. Returns 1 with the clock
+/// on the minute nearest the event line, 0 if the day has no such event.
+int searchEvent(ObservationRecord& record, int direction, AltitudeFunction altitude = nullptr);
+
+/// Fills all nineteen sunrises, then all nineteen sunsets, of March 2..20 of
+/// record.year. Leaves day and clock wherever the last step left them.
+void computeEventTable(ObservationRecord& record, EventTable& table,
+                       AltitudeFunction altitude = nullptr);
+
+#endif
