@@ -1,0 +1,126 @@
+#include "dialogue/coordinate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogue/test_console.h"
+
+namespace {
+
+constexpr const char* BAD_COUNT = "Bad or missing coordinate value";
+constexpr const char* BAD_LATITUDE_LETTER = "Latitude must be North (N) or South (S)";
+constexpr const char* BAD_LONGITUDE_LETTER = "Longitude must be West (W) or East (E)";
+constexpr const char* TOO_BIG = "Total of degrees+minutes+seconds too big";
+constexpr const char* OUT_OF_RANGE = "One or more values is out of range";
+
+constexpr CoordinateKind LAT = CoordinateKind::Latitude;
+constexpr CoordinateKind LON = CoordinateKind::Longitude;
+
+TEST(ScanCoordinate, CountsItemsAsAFormattedScanDoes) {
+    struct Row {
+        const char* reply;
+        int count;
+        const char* word;
+    };
+    const Row rows[] = {
+        {"48 11 45 N", 4, "N"},  {"48 11 45N", 4, "N"},     {"114 18 47e", 4, "e"},
+        {"48 11 45", 3, ""},     {"48 11", 2, ""},          {"48", 1, ""},
+        {"", -1, ""},            {"   \t ", -1, ""},         {"N 48 11 45", 0, ""},
+        {"48 x 45 N", 1, ""},    {"48 11 45 Northernmost", 4, "Northernm"},
+        {"  48.5\t0 0   s  trailing", 4, "s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        const CoordinateAttempt attempt = scanCoordinate(row.reply);
+        EXPECT_EQ(attempt.count, row.count);
+        EXPECT_STREQ(attempt.word, row.word);
+    }
+}
+
+TEST(DmsToDegrees, LimitsAndSentinels) {
+    struct Row {
+        double d, m, s;
+        CoordinateKind kind;
+        double expected;
+    };
+    const Row rows[] = {
+        {90, 0, 0, LAT, 90.0},          {89, 59, 60, LAT, DMS_OUT_OF_RANGE}, {90, 0, 1, LAT, DMS_TOO_BIG},
+        {91, 0, 0, LAT, DMS_OUT_OF_RANGE}, {180, 0, 0, LON, 180.0},          {180, 0, 0.5, LON, DMS_TOO_BIG},
+        {-48, 11, 45, LAT, DMS_OUT_OF_RANGE}, {48, -1, 0, LAT, DMS_OUT_OF_RANGE},
+        {48, 60, 0, LAT, DMS_OUT_OF_RANGE}, {100, 0, 0, LAT, DMS_OUT_OF_RANGE}, {100, 0, 0, LON, 100.0},
+        {48.5, 0, 0, LAT, 48.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.d << " " << row.m << " " << row.s);
+        EXPECT_EQ(dmsToDegrees(row.d, row.m, row.s, row.kind), row.expected);
+    }
+    EXPECT_NEAR(dmsToDegrees(48, 11, 45, LAT), 48.195833333, 1e-9);
+}
+
+TEST(CheckCoordinate, AcceptsOrNamesEveryFaultInOrder) {
+    struct Row {
+        const char* reply;
+        CoordinateKind kind;
+        int sign;  // 0: refused
+        double value;
+        std::vector<const char*> messages;
+    };
+    const Row rows[] = {
+        {"48 11 45 N", LAT, 1, 48.195833333, {}},
+        {"114 18 47 W", LON, 1, 114.313055556, {}},
+        {"33 52 0 s", LAT, -1, 33.866666667, {}},
+        {"0 0 0", LAT, 1, 0.0, {}},
+        {"0 0 0", LON, 1, 0.0, {}},
+        {"0 0 0 S", LAT, -1, 0.0, {}},
+        {"48.5 0 0 N", LAT, 1, 48.5, {}},
+        {"90 0 0 N", LAT, 1, 90.0, {}},
+        {"180 0 0 E", LON, -1, 180.0, {}},
+        {"48 11 45N", LAT, 1, 48.195833333, {}},
+        {"114 18 47 West", LON, 1, 114.313055556, {}},
+        {"114 18 47 w.", LON, 1, 114.313055556, {}},
+        {"48 11 45 Nord", LAT, 1, 48.195833333, {}},
+        {"48 11 45", LAT, 0, 0, {BAD_COUNT}},
+        {"", LAT, 0, 0, {BAD_COUNT}},
+        {"48 11", LON, 0, 0, {BAD_COUNT}},
+        {"95 0 0", LAT, 0, 0, {BAD_COUNT}},  // a bad count hides every other fault
+        {"89 59 60 N", LAT, 0, 0, {OUT_OF_RANGE}},
+        {"90 0 1 N", LAT, 0, 0, {TOO_BIG}},
+        {"91 0 0 N", LAT, 0, 0, {OUT_OF_RANGE}},
+        {"180 0 0.5 W", LON, 0, 0, {TOO_BIG}},
+        {"-48 11 45 N", LAT, 0, 0, {OUT_OF_RANGE}},
+        {"48 11 45 E", LAT, 0, 0, {BAD_LATITUDE_LETTER}},
+        {"114 18 47 N", LON, 0, 0, {BAD_LONGITUDE_LETTER}},
+        {"200 0 0 Q", LON, 0, 0, {BAD_LONGITUDE_LETTER, OUT_OF_RANGE}},
+        {"90 0 1 X", LAT, 0, 0, {BAD_LATITUDE_LETTER, TOO_BIG}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        const CoordinateCheck check = checkCoordinate(row.reply, row.kind);
+        EXPECT_EQ(check.accepted, row.sign != 0);
+        if (row.sign != 0) {
+            EXPECT_EQ(check.sign, row.sign);
+            EXPECT_NEAR(check.value, row.value, 1e-8);
+        }
+        ASSERT_EQ(check.messageCount, static_cast<int>(row.messages.size()));
+        for (int i = 0; i < check.messageCount; ++i) EXPECT_STREQ(check.messages[i], row.messages[i]);
+    }
+}
+
+TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {
+    TestConsole t("33 52\n200 0 0 Q\n151 12 0 East\n");
+    Coordinate result;
+    EXPECT_EQ(askCoordinate(t.console, LON, "\nLongitude: ", result), 1);
+    EXPECT_EQ(result.sign, -1);
+    EXPECT_NEAR(result.value, 151.2, 1e-12);
+    EXPECT_EQ(t.out(), "\nLongitude: \nLongitude: \nLongitude: ");
+    EXPECT_EQ(t.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n?KORVEX - Error: " +
+                           BAD_LONGITUDE_LETTER + "\n?KORVEX - Error: " + OUT_OF_RANGE + "\n");
+
+    TestConsole ended("\n");
+    EXPECT_EQ(askCoordinate(ended.console, LAT, "\nLatitude: ", result), 0);
+    EXPECT_EQ(ended.err(), std::string("?KORVEX - Error: ") + BAD_COUNT +
+                               "\n?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "listing/listing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "solar/search.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string fixture(const char* run, const char* file) {
+    return readFile(std::string(KORVEX_FIXTURES_DIR) + "/" + run + "/" + file);
+}
+
+std::string listingOf(const ObservationRecord& record, const RunSettings& settings, const EventTable& table) {
+    std::FILE* stream = std::tmpfile();
+    writeListing(stream, record, settings, table);
+    std::string bytes;
+    std::rewind(stream);
+    for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(stream);
+    return bytes;
+}
+
+struct ExpectedRun {
+    const char* fixture;
+    const char* listing;
+    const char* location;
+    int year;
+    int zoneMinutes;
+    double latitude;
+    double longitude;
+    bool twelveHourClock;
+    const char* tzName;  // nullptr: the zone was typed
+};
+
+const double KALISPELL_LATITUDE = (11 * 0.016666666666666666 + 45 * 0.0002777777777777778) + 48;
+const double KALISPELL_LONGITUDE = (18 * 0.016666666666666666 + 47 * 0.0002777777777777778) + 114;
+
+TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
+    const ExpectedRun runs[] = {
+        {"typical", "FAST151.LST", "Kalispell, MT", 1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE, true,
+         nullptr},
+        {"typical-24h", "FAST151.LST", "Kalispell, MT", 1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE,
+         false, nullptr},
+        {"polar", "FAST151.LST", "North of Svalbard", 1995, 0, 89.0, 0.0, true, nullptr},
+        {"far-east-zone", "FAST183.LST", "Greenwich on a far-east clock", 2027, -360, 0.0, 0.0, false, nullptr},
+        {"every-message", "FAST186.LST", "Sydney, NSW", 2030, 420, -(52 * 0.016666666666666666 + 33),
+         -(12 * 0.016666666666666666 + 151), true, "MST"},
+    };
+    for (const ExpectedRun& run : runs) {
+        SCOPED_TRACE(run.fixture);
+        ObservationRecord record;
+        record.year = static_cast<std::int16_t>(run.year);
+        record.zoneMinutes = static_cast<std::int16_t>(run.zoneMinutes);
+        record.latitude = run.latitude;
+        record.longitude = run.longitude;
+        RunSettings settings;
+        std::strcpy(settings.locationName, run.location);
+        settings.twelveHourClock = run.twelveHourClock;
+        if (run.tzName != nullptr) {
+            settings.zoneFromEnvironment = true;
+            std::strcpy(settings.zoneName, run.tzName);
+        }
+        EventTable table;
+        ObservationRecord searched = record;
+        computeEventTable(searched, table);
+        const std::string expected = fixture(run.fixture, run.listing);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(listingOf(record, settings, table), expected);
+    }
+}
+
+TEST(WriteListing, RowsAndHeaderPieces) {
+    ObservationRecord record;
+    record.year = 1995;
+    RunSettings settings;
+    EventTable table;
+    for (int i = 0; i < FAST_DAYS; ++i) table.sunrise[i] = table.sunset[i] = EventTime{18, 23};
+    table.sunrise[0] = EventTime{NO_EVENT_HOUR, 0};
+    const std::string text = listingOf(record, settings, table);
+    // 0 0 0 shows two blanks before the degrees and one before the seconds.
+    EXPECT_NE(text.find("   Latitude:   0\xA7 00'  0.00\" N\r\n"), std::string::npos);
+    EXPECT_NE(text.find("  Longitude:   0\xA7 00'  0.00\" W\r\n"), std::string::npos);
+    EXPECT_NE(text.find("  Time Zone: GMT\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n                    1   Thu   2        (none)     6:23PM\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n                   19   Mon  20        6:23PM     6:23PM\r\n\f"), std::string::npos);
+    EXPECT_EQ(text.back(), '\f');
+    // Every line feed has its carriage return.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ASSERT_EQ(text[i - 1], '\r') << "at byte " << i;
+        }
+    }
+}
+
+TEST(ListingFormats, EventTimes) {
+    struct Row {
+        EventTime time;
+        bool twelveHour;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {{7, 17}, true, " 7:17AM"},  {{18, 23}, true, " 6:23PM"},   {{12, 5}, true, "12:05PM"},
+        {{0, 40}, true, "12:40AM"},  {{-1, 40}, true, "12:40AM"},   {{23, 59}, true, "11:59PM"},
+        {{NO_EVENT_HOUR, 3}, true, " (none)"}, {{NO_EVENT_HOUR, 3}, false, " (none)"},
+        {{7, 17}, false, " 07:17  "}, {{18, 3}, false, " 18:03  "}, {{0, 0}, false, " 00:00  "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(formatEventTime(row.time, row.twelveHour), row.expected);
+    }
+}
+
+TEST(ListingFormats, LabelsNamesAndWeekdays) {
+    EXPECT_EQ(zoneLabel(420), "GMT-7");
+    EXPECT_EQ(zoneLabel(-330), "GMT+5.50");
+    EXPECT_EQ(zoneLabel(600), "GMT-10");
+    EXPECT_EQ(zoneLabel(0), "GMT");
+    EXPECT_EQ(zoneLabel(359), "GMT-5.98");
+    EXPECT_EQ(zoneLabel(-720), "GMT+12");
+
+    EXPECT_EQ(yearLabel(1995), "151BE (1995)");
+    EXPECT_EQ(listingFileName(1995), "FAST151.LST");
+    EXPECT_EQ(listingFileName(1980), "FAST136.LST");
+    EXPECT_EQ(listingFileName(2080), "FAST236.LST");
+
+    struct Row {
+        int year;
+        int weekday;
+    };
+    const Row rows[] = {{1980, 0}, {1995, 4}, {1996, 6}, {2000, 4}, {2080, 6}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.year);
+        EXPECT_EQ(firstWeekday(row.year), row.weekday);
+    }
+    EXPECT_STREQ(weekdayName(4), "Thu");
+    EXPECT_STREQ(weekdayName(4 + 18), "Mon");
+}
+
+TEST(ListingFormats, DegreesToDmsKeepsWholeSeconds) {
+    const Dms kalispell = degreesToDms(KALISPELL_LATITUDE);
+    EXPECT_EQ(kalispell.degrees, 48.0);
+    EXPECT_EQ(kalispell.minutes, 11.0);
+    EXPECT_NEAR(kalispell.seconds, 45.0, 1e-4);
+    const Dms zero = degreesToDms(0.0);
+    EXPECT_EQ(zero.degrees, 0.0);
+    EXPECT_EQ(zero.minutes, 0.0);
+    EXPECT_NEAR(zero.seconds, 0.0, 1e-4);
+    const Dms whole = degreesToDms(20.0 / 60.0);  // 0 20 0 must not show as 0 19 59.99
+    EXPECT_EQ(whole.minutes, 20.0);
+}
+
+}  // namespace

@@ -57,33 +57,40 @@ double arcSine(double x) {
     return x < 0.0 ? -r : r;
 }
 
+double universalHours(const ObservationRecord& record) {
+    const int zonedMinutes = record.minute + record.zoneMinutes;  // summed exactly first
+    return (zonedMinutes * PER_MINUTE + record.second * PER_SECOND - record.hourOffset) + record.hour;
+}
+
+double dayCount(const ObservationRecord& record) {
+    const double yearOffset = record.year - EPOCH_YEAR;
+    const double leapDays = std::floor(yearOffset * QUARTER);
+    double days = universalHours(record) * PER_HOUR_OF_DAY + yearOffset * DAYS_PER_YEAR +
+                  record.dayOfYear + leapDays - 1.0;
+    if (leapDays * 4.0 == yearOffset) days -= 1.0;  // every day of a leap year, January included
+    return days;
+}
+
 void sunAltitude(ObservationRecord& record) {
     const double yearOffset = record.year - EPOCH_YEAR;
-    // Universal time in hours; may lie outside 0..24 and is not reduced.
-    const int zonedMinutes = record.minute + record.zoneMinutes;
-    const double utHours =
-        (zonedMinutes * PER_MINUTE + record.second * PER_SECOND - record.hourOffset) + record.hour;
+    const double utHours = universalHours(record);
+    const double days = dayCount(record);
 
-    const double leapDays = std::floor(yearOffset * QUARTER);
-    double dayCount = utHours * PER_HOUR_OF_DAY + yearOffset * DAYS_PER_YEAR + record.dayOfYear +
-                      leapDays - 1.0;
-    if (leapDays * 4.0 == yearOffset) dayCount -= 1.0;
-
-    const double obliquity = OBLIQUITY_RATE * dayCount + OBLIQUITY_AT_EPOCH;
-    const double eccentricity = ECCENTRICITY_RATE * dayCount + ECCENTRICITY_AT_EPOCH;
-    const double years = YEARS_PER_DAY * dayCount;
+    const double obliquity = OBLIQUITY_RATE * days + OBLIQUITY_AT_EPOCH;
+    const double eccentricity = ECCENTRICITY_RATE * days + ECCENTRICITY_AT_EPOCH;
+    const double years = YEARS_PER_DAY * days;
     const double meanLongitude = years * FULL_TURN;
-    const double meanAnomaly = meanLongitude + (MEAN_ANOMALY_RATE * dayCount) - MEAN_ANOMALY_AT_EPOCH;
+    const double meanAnomaly = meanLongitude + (MEAN_ANOMALY_RATE * days) - MEAN_ANOMALY_AT_EPOCH;
     const double eclipticLongitude = eccentricity * std::sin(meanAnomaly) + meanLongitude +
                                      std::sin(2.0 * meanAnomaly) * SECOND_HARMONIC +
-                                     LONGITUDE_RATE * dayCount + MEAN_LONGITUDE_AT_EPOCH;
+                                     LONGITUDE_RATE * days + MEAN_LONGITUDE_AT_EPOCH;
 
     double rightAscension = std::atan2(std::cos(obliquity) * std::sin(eclipticLongitude),
                                        std::cos(eclipticLongitude));
     if (rightAscension < 0.0) rightAscension += FULL_TURN;
     const double declination = arcSine(std::sin(obliquity) * std::sin(eclipticLongitude));
 
-    double sidereal = (years - yearOffset) * FULL_TURN + SIDEREAL_RATE * dayCount + SIDEREAL_AT_EPOCH;
+    double sidereal = (years - yearOffset) * FULL_TURN + SIDEREAL_RATE * days + SIDEREAL_AT_EPOCH;
     if (sidereal >= FULL_TURN) sidereal -= FULL_TURN;
     // West-positive longitude: a western place lies behind Greenwich.
     double localSidereal = (DEGREES_PER_HOUR * utHours - record.longitude) * RADIANS_PER_DEGREE + sidereal;

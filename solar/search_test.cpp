@@ -1,0 +1,153 @@
+#include "solar/search.h"
+
+#include <gtest/gtest.h>
+
+#include "solar/altitude.h"
+
+namespace {
+
+const double KALISPELL_LATITUDE = (11 * 0.016666666666666666 + 45 * 0.0002777777777777778) + 48;
+const double KALISPELL_LONGITUDE = (18 * 0.016666666666666666 + 47 * 0.0002777777777777778) + 114;
+
+ObservationRecord place(int year, int zoneMinutes, double latitude, double longitude) {
+    ObservationRecord record;
+    record.year = static_cast<std::int16_t>(year);
+    record.zoneMinutes = static_cast<std::int16_t>(zoneMinutes);
+    record.latitude = latitude;
+    record.longitude = longitude;
+    return record;
+}
+
+EventTable tableFor(ObservationRecord record) {
+    EventTable table;
+    computeEventTable(record, table);
+    return table;
+}
+
+void expectTime(const EventTime& time, int hour, int minute) {
+    EXPECT_EQ(time.hour, hour);
+    EXPECT_EQ(time.minute, minute);
+}
+
+TEST(EventTable, KalispellFindsThePublishedTimes) {
+    const EventTable table = tableFor(place(1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE));
+    expectTime(table.sunrise[0], 7, 17);
+    expectTime(table.sunset[0], 18, 23);
+    expectTime(table.sunrise[1], 7, 15);
+    expectTime(table.sunset[1], 18, 24);
+    expectTime(table.sunrise[18], 6, 41);
+    expectTime(table.sunset[18], 18, 50);
+}
+
+TEST(EventTable, LeapYearStartsOnDay62) {
+    ObservationRecord record = place(1996, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
+    EventTable table;
+    computeEventTable(record, table);
+    expectTime(table.sunrise[0], 7, 16);
+    expectTime(table.sunset[0], 18, 24);
+    EXPECT_EQ(record.dayOfYear, 62 + FAST_DAYS);  // one past March 20
+}
+
+TEST(EventTable, PolarDaysWithoutEventsRestartFromMidnight) {
+    const EventTable table = tableFor(place(1995, 0, 89.0, 0.0));
+    for (int i = 0; i < 14; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table.sunrise[i].hour, NO_EVENT_HOUR);
+        EXPECT_EQ(table.sunset[i].hour, NO_EVENT_HOUR);
+    }
+    EXPECT_NE(table.sunrise[14].hour, NO_EVENT_HOUR);  // March 16
+
+    // The first found sunrise is found from 00:00, as if no day came before.
+    ObservationRecord record = place(1995, 0, 89.0, 0.0);
+    record.dayOfYear = 61 + 14;
+    ASSERT_EQ(searchEvent(record, +1), 1);
+    expectTime(table.sunrise[14], record.hour, record.minute);
+}
+
+TEST(EventTable, SunsetAfterMidnightIsFoundAgainFromHourMinusOne) {
+    ObservationRecord record = place(2027, -360, 0.0, 0.0);
+    EventTable table;
+    computeEventTable(record, table);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table.sunset[i].hour, 0);
+        EXPECT_GE(table.sunset[i].minute, 10);
+        EXPECT_LE(table.sunset[i].minute, 20);
+    }
+    // Started from the carry-over of a 00:16 sunset (hour -1, minute 13), the
+    // next day's search goes through 23:13 of the evening before.
+    ObservationRecord next = place(2027, -360, 0.0, 0.0);
+    next.dayOfYear = 62;
+    next.hour = -1;
+    next.minute = 13;
+    ASSERT_EQ(searchEvent(next, -1), 1);
+    expectTime(table.sunset[1], next.hour, next.minute);
+}
+
+TEST(EventTable, EquatorEventsMoveByAtMostAMinuteADay) {
+    const EventTable table = tableFor(place(1995, 0, 0.0, 0.0));
+    EXPECT_EQ(table.sunrise[0].hour, 6);
+    EXPECT_NEAR(table.sunrise[0].minute, 9, 1);
+    EXPECT_EQ(table.sunset[0].hour, 18);
+    EXPECT_NEAR(table.sunset[0].minute, 16, 1);
+    for (int i = 1; i < FAST_DAYS; ++i) {
+        SCOPED_TRACE(i);
+        const int riseChange = table.sunrise[i].minute - table.sunrise[i - 1].minute;
+        const int setChange = table.sunset[i].minute - table.sunset[i - 1].minute;
+        EXPECT_LE(std::abs(riseChange), 1);
+        EXPECT_LE(std::abs(setChange), 1);
+    }
+}
+
+TEST(CoarseSearch, SunriseCountsTheLineAsDaylightAndSunsetAsNight) {
+    // A fake sky whose height above the event line is the clock hour minus 6.
+    struct Row {
+        AltitudeFunction sky;
+        int direction;
+        int startHour;
+        int expectedHour;
+        const char* why;
+    };
+    static const auto rising = [](ObservationRecord& r) { r.altitude = r.hour - 6 - HORIZON_OFFSET; };
+    static const auto setting = [](ObservationRecord& r) { r.altitude = 18 - r.hour - HORIZON_OFFSET; };
+    const Row rows[] = {
+        {rising, +1, 0, 5, "exactly on the line at 06:00 is daylight: hour before is 5"},
+        {setting, -1, 0, 17, "exactly on the line at 18:00 is night: hour before is 17"},
+        {rising, +1, 7, 5, "starting past the event wraps through midnight"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        ObservationRecord record;
+        record.hour = static_cast<std::int16_t>(row.startHour);
+        const int found = row.direction > 0 ? coarseRiseSearch(record, row.sky) : coarseSetSearch(record, row.sky);
+        EXPECT_EQ(found, 1);
+        EXPECT_EQ(record.hour, row.expectedHour);
+    }
+
+    // The sun never crosses the line: 25 samples and no event.
+    ObservationRecord record;
+    EXPECT_EQ(coarseRiseSearch(record, [](ObservationRecord& r) { r.altitude = -10.0; }), 0);
+    EXPECT_EQ(searchEvent(record, -1, [](ObservationRecord& r) { r.altitude = 10.0; }), 0);
+}
+
+int altitudeCalls = 0;
+void countedAltitude(ObservationRecord& record) {
+    ++altitudeCalls;
+    sunAltitude(record);
+}
+
+TEST(EventTable, CarryOverKeepsTheSearchShort) {
+    ObservationRecord record = place(1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
+    EventTable counted;
+    altitudeCalls = 0;
+    computeEventTable(record, counted, countedAltitude);
+    EXPECT_EQ(altitudeCalls, 334);
+
+    const EventTable plain = tableFor(place(1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE));
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        expectTime(counted.sunrise[i], plain.sunrise[i].hour, plain.sunrise[i].minute);
+        expectTime(counted.sunset[i], plain.sunset[i].hour, plain.sunset[i].minute);
+    }
+}
+
+}  // namespace
