@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs korvex as a user would, in an empty directory, with the arguments, TZ
+# and standard input of one expected run, and compares every byte it leaves:
+# standard output, standard error, exit status and the listing (or its absence).
+# Usage: run_fixture.sh KORVEX FIXTURE_DIR
+set -u
+korvex=$1
+fixture=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+args=()
+if [ -s "$fixture/args" ]; then
+  mapfile -t args < "$fixture/args"
+fi
+(
+  cd "$work" || exit 99
+  if [ -f "$fixture/tz" ]; then export TZ="$(cat "$fixture/tz")"; else unset TZ; fi
+  "$korvex" "${args[@]}" < "$fixture/stdin" > "$work/.stdout" 2> "$work/.stderr"
+  echo $? > "$work/.status"
+)
+
+failed=0
+check() {  # expected actual what
+  if ! cmp -s "$1" "$2"; then
+    echo "FAIL: $3 differs from $1"
+    diff <(od -c "$1") <(od -c "$2") | head -20
+    failed=1
+  fi
+}
+check "$fixture/stdout" "$work/.stdout" "standard output"
+check "$fixture/stderr" "$work/.stderr" "standard error"
+check "$fixture/status" "$work/.status" "exit status"
+
+expected_files=$(cd "$fixture" && ls -1 | grep -E '^FAST[0-9]{3}\.LST$' || true)
+actual_files=$(cd "$work" && ls -1)
+if [ "$expected_files" != "$actual_files" ]; then
+  echo "FAIL: files left: '$actual_files', expected: '$expected_files'"
+  failed=1
+fi
+for f in $expected_files; do
+  [ -f "$work/$f" ] && check "$fixture/$f" "$work/$f" "listing $f"
+done
+exit $failed
