@@ -28,6 +28,26 @@ void stepMinutesBack(ObservationRecord& record, int minutes) {
     for (int i = 0; i < minutes; ++i) stepMinuteBack(record);
 }
 
+/// True when a minute walk has left the date it was meant to search: it ended
+/// at 23:59, where the clock wraps to 00:00 of the same date and the walk
+/// loses the sun, or at a negative hour, the evening before.
+bool leftTheDate(const ObservationRecord& record) {
+    return record.hour < 0 || (record.hour == 23 && record.minute == 59);
+}
+
+/// Searches a date from the clock carried over from the day before. When the
+/// event sits just after midnight, the hourly samples from that clock can
+/// bracket the date's wrap and send the minute walk to the wrong end of the
+/// date; the date is then searched again from 00:00, where the samples run
+/// through it in order.
+int searchDate(ObservationRecord& record, int direction, AltitudeFunction altitude) {
+    if (searchEvent(record, direction, altitude) == 0) return 0;
+    if (!leftTheDate(record)) return 1;
+    record.hour = 0;
+    record.minute = 0;
+    return searchEvent(record, direction, altitude);
+}
+
 void startSequence(ObservationRecord& record) {
     record.dayOfYear = record.year % 4 == 0 ? MARCH_2 + 1 : MARCH_2;
     record.hour = 0;
@@ -96,7 +116,7 @@ int searchEvent(ObservationRecord& record, int direction, AltitudeFunction altit
 void computeEventTable(ObservationRecord& record, EventTable& table, AltitudeFunction altitude) {
     startSequence(record);
     for (int i = 0; i < FAST_DAYS; ++i) {
-        if (searchEvent(record, +1, altitude) == 1) {
+        if (searchDate(record, +1, altitude) == 1) {
             table.sunrise[i] = EventTime{record.hour, record.minute};
             stepMinutesBack(record, CARRY_MINUTES);
         } else {
@@ -109,7 +129,7 @@ void computeEventTable(ObservationRecord& record, EventTable& table, AltitudeFun
 
     startSequence(record);
     for (int i = 0; i < FAST_DAYS; ++i) {
-        if (searchEvent(record, -1, altitude) == 1) {
+        if (searchDate(record, -1, altitude) == 1) {
             table.sunset[i] = EventTime{record.hour, record.minute};
             // A plain subtraction: a sunset just after midnight leaves hour -1,
             // which the model reads as 23:00 of the evening before.

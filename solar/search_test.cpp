@@ -84,6 +84,35 @@ TEST(EventTable, SunsetAfterMidnightIsFoundAgainFromHourMinusOne) {
     expectTime(table.sunset[1], next.hour, next.minute);
 }
 
+TEST(EventTable, EventsDriftingThroughMidnightAreNotLostAtTheDateWrap) {
+    // Sunrises (60 N) and sunsets (60 S) a few minutes after midnight on a
+    // clock six hours off the meridian, getting earlier day by day. From the
+    // carried-over clock the hourly samples bracket the date's wrap; the walk
+    // must not end at 23:59. Expected: PyEphem, the sun's centre 50' below
+    // the geometric horizon, minutes after local midnight.
+    struct Row {
+        double latitude;
+        int zoneMinutes;
+        bool sunrise;
+        double expected[FAST_DAYS];
+    };
+    const Row rows[] = {
+        {60.0, 360, true, {55.29, 52.36, 49.41, 46.46, 43.5, 40.53, 37.56, 34.58, 31.59, 28.59,
+                           25.59, 22.59, 19.58, 16.57, 13.55, 10.54, 7.51, 4.49, 1.46}},
+        {-60.0, -360, false, {70.47, 67.5, 64.51, 61.52, 58.53, 55.52, 52.52, 49.51, 46.5, 43.48,
+                              40.46, 37.44, 34.41, 31.39, 28.36, 25.33, 22.3, 19.27, 16.24}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.latitude);
+        const EventTable table = tableFor(place(1980, row.zoneMinutes, row.latitude, 0.0));
+        for (int i = 0; i < FAST_DAYS; ++i) {
+            SCOPED_TRACE(i);
+            const EventTime& found = row.sunrise ? table.sunrise[i] : table.sunset[i];
+            EXPECT_NEAR(found.hour * 60 + found.minute, row.expected[i], 1.0);
+        }
+    }
+}
+
 TEST(EventTable, EquatorEventsMoveByAtMostAMinuteADay) {
     const EventTable table = tableFor(place(1995, 0, 0.0, 0.0));
     EXPECT_EQ(table.sunrise[0].hour, 6);

@@ -1,0 +1,62 @@
+// libFuzzer target: the whole dialogue, the computation and the listing, fed
+// arbitrary bytes. The first byte chooses the clock (bit 0) and whether TZ is
+// set (bit 1); with TZ set, the bytes up to the first line feed are its value.
+// The rest is standard input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/run.h"
+#include "listing/listing.h"
+#include "solar/search.h"
+
+namespace {
+
+std::FILE* openInput(const std::uint8_t* data, std::size_t size) {
+    std::FILE* in = std::tmpfile();
+    if (in == nullptr) return nullptr;
+    std::fwrite(data, 1, size, in);
+    std::rewind(in);
+    return in;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t flags = data[0];
+    ++data;
+    --size;
+
+    std::string tz;
+    const bool tzSet = (flags & 2) != 0;
+    if (tzSet) {
+        const void* end = std::memchr(data, '\n', size);
+        const std::size_t length = end != nullptr ? static_cast<const std::uint8_t*>(end) - data : size;
+        tz.assign(reinterpret_cast<const char*>(data), length);
+        tz = tz.c_str();  // an environment value ends at its first NUL
+        data += length < size ? length + 1 : length;
+        size -= length < size ? length + 1 : length;
+    }
+
+    static std::FILE* sink = std::fopen("/dev/null", "wb");
+    std::FILE* in = openInput(data, size);
+    if (in == nullptr || sink == nullptr) return 0;
+    const Console console{in, sink, sink};
+
+    ObservationRecord record;
+    RunSettings settings;
+    settings.twelveHourClock = (flags & 1) == 0;
+    if (gatherInput(console, record, settings, tzSet ? tz.c_str() : nullptr) == 1) {
+        EventTable table;
+        ObservationRecord searched = record;
+        computeEventTable(searched, table);
+        writeListing(sink, record, settings, table);
+        std::string name = listingFileName(record.year);
+        if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
+    }
+    std::fclose(in);
+    return 0;
+}

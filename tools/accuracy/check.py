@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""Compares every sunrise and sunset that korvex lists with PyEphem.
+
+Runs the real korvex with piped answers for a grid of places, zones and
+years, reads the times back from each listing, and compares each with the
+instant at which the geometric altitude of the sun's centre is -50 arc
+minutes (no refraction), computed by PyEphem in the same local clock over the
+same local day. Prints a table by 10-degree latitude band.
+
+    /usr/bin/python3 tools/accuracy/check.py --korvex build/korvex [--grid ci]
+
+With --grid ci (a coarse grid, a few seconds) it exits 1 if any listed time
+at latitudes up to 75 degrees is more than --limit minutes (0.75) from the
+reference, or if a day has an event on one side only, away from a day on
+which the reference itself starts or stops having that event.
+"""
+
+import argparse
+import datetime
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ProcessPoolExecutor
+
+import ephem
+
+DAYS = 19  # March 2 to March 20
+ROW = re.compile(rb"^ +(\d+) +\w{3} +(\d+) +( -?\d\d?:\d\d  | \(none\)) +( -?\d\d?:\d\d  | \(none\))\r$")
+
+
+def latitudes(grid):
+    if grid == "ci":
+        north = [0, 15, 30, 45, 60, 75, 83, 89]
+    else:
+        north = list(range(0, 81, 5)) + [83, 86, 89]
+    return sorted({s * lat for lat in north for s in (1, -1)})
+
+
+# (longitude, degrees west positive; zone, hours west) pairs: zones of their
+# own longitude and zones an hour or more away, both sides of Greenwich.
+PLACES_FULL = [
+    (0.0, 0), (114 + 18 / 60 + 47 / 3600, 7), (-13.4, -1), (-151.2, -10),
+    (75.0, 3), (0.0, -6), (0.0, 6), (-120.0, -8), (179.5, 12), (-179.5, -12), (45.0, 4.5),
+]
+PLACES_CI = [(114 + 18 / 60 + 47 / 3600, 7), (-151.2, -10), (0.0, -6), (0.0, 6), (75.0, 3)]
+YEARS_FULL = list(range(1980, 2081, 10)) + [1996, 2024, 2052]
+YEARS_CI = [1980, 2001, 2027, 2052, 2080]
+
+
+def dms(angle, positive, negative):
+    a = abs(angle)
+    d = int(a)
+    m = int((a - d) * 60)
+    s = round(((a - d) * 60 - m) * 60, 3)
+    if s >= 60:
+        s, m = 0, m + 1
+    return f"{d} {m} {s:g} {positive if angle >= 0 else negative}"
+
+
+def run_korvex(korvex, lat, lon, zone, year):
+    """The listing's times as minutes after local midnight, None for (none)."""
+    answers = f"Check\n{dms(lat, 'N', 'S')}\n{dms(lon, 'W', 'E')}\n{year}\n{zone:g}\n"
+    with tempfile.TemporaryDirectory() as work:
+        env = {k: v for k, v in os.environ.items() if k != "TZ"}
+        done = subprocess.run([korvex, "/24"], input=answers.encode(), cwd=work, env=env,
+                              capture_output=True, check=False)
+        if done.returncode != 0 or done.stderr:
+            raise RuntimeError(f"korvex failed for {answers!r}: {done.stderr!r}")
+        with open(os.path.join(work, f"FAST{year - 1844}.LST"), "rb") as listing:
+            lines = listing.read().split(b"\n")
+    rise, sets = [], []
+    for line in lines:
+        match = ROW.match(line)
+        if match:
+            rise.append(minutes_of(match.group(3)))
+            sets.append(minutes_of(match.group(4)))
+    if len(rise) != DAYS:
+        raise RuntimeError(f"listing for {answers!r} has {len(rise)} rows")
+    return rise, sets
+
+
+def minutes_of(text):
+    text = text.strip()
+    if text == b"(none)":
+        return None
+    hours, minutes = text.split(b":")
+    return int(hours) * 60 + int(minutes)
+
+
+HORIZON = -50.0 / 60.0 * math.pi / 180.0  # radians
+SAMPLE_DAYS = 15.0 / 1440.0  # altitude samples every 15 minutes
+EDGE_DAYS = 0.5 / 1440.0  # half a minute
+LAST_MINUTE = 1439  # 23:59
+
+
+def height(observer, sun, when):
+    """The sun centre's geometric altitude above the event line, radians."""
+    observer.date = when
+    sun.compute(observer)
+    return sun.alt - HORIZON
+
+
+def reference_events(lat, lon, zone, year, day_of_march):
+    """Rises and sets (minutes after local midnight) on the local day.
+
+    PyEphem's own rising search can loop for ever near a polar transition,
+    so the crossings are found here from its altitudes: samples every 15
+    minutes, then bisection to a tenth of a second."""
+    observer = ephem.Observer()
+    observer.lat = str(lat)
+    observer.lon = str(-lon)  # PyEphem counts east positive
+    observer.elevation = 0
+    observer.pressure = 0  # no refraction: the geometric altitude
+    sun = ephem.Sun()
+    midnight = datetime.datetime(year, 3, 1) + datetime.timedelta(days=day_of_march - 1,
+                                                                   minutes=zone * 60)
+    # The row of a day lists minutes 00:00 to 23:59, each the nearest minute
+    # to its event: events from half a minute before midnight belong to it.
+    start = float(ephem.Date(midnight))
+    steps = round(1.0 / SAMPLE_DAYS)
+    times = [start - EDGE_DAYS + k * SAMPLE_DAYS for k in range(steps + 1)]
+    heights = [height(observer, sun, t) for t in times]
+    rises, sets = [], []
+    for k in range(steps):
+        a, b = heights[k], heights[k + 1]
+        rising = a < 0 <= b
+        setting = a > 0 >= b
+        if not (rising or setting):
+            continue
+        lo, hi = times[k], times[k + 1]
+        while hi - lo > 0.1 / 86400.0:
+            mid = 0.5 * (lo + hi)
+            if (height(observer, sun, mid) >= 0) == rising:
+                hi = mid
+            else:
+                lo = mid
+        (rises if rising else sets).append((0.5 * (lo + hi) - start) * 1440.0)
+    return rises, sets
+
+
+def check_case(args):
+    korvex, lat, lon, zone, year = args
+    rise, sets = run_korvex(korvex, lat, lon, zone, year)
+    results = []
+    # March 1 to March 21, to know where the reference starts or stops having events.
+    both = [reference_events(lat, lon, zone, year, d) for d in range(1, DAYS + 3)]
+    for rising, listed in ((True, rise), (False, sets)):
+        reference = [day[0] if rising else day[1] for day in both]
+        for i, minutes in enumerate(listed):
+            events = reference[i + 1]
+            transition = any(bool(reference[j]) != bool(events) for j in (i, i + 2))
+            if minutes is None or not events:
+                results.append((lat, None, (minutes is None) != (not events), transition,
+                                (lon, zone, year, i + 2, rising, minutes, events)))
+                continue
+            nearest = min(events, key=lambda e: abs(e - minutes))
+            # An event in the last half minute of the day can only be listed as 23:59.
+            nearest = min(max(nearest, 0.0), LAST_MINUTE)
+            results.append((lat, minutes - nearest, False, transition,
+                            (lon, zone, year, i + 2, rising, minutes, nearest)))
+    return results
+
+
+def band_of(lat):
+    low = min(int(abs(lat)) // 10 * 10, 80)
+    return (0 if lat >= 0 else 1, low), f"{low:2d}-{low + 9 if low < 80 else 89} {'N' if lat >= 0 else 'S'}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--korvex", default="build/korvex")
+    parser.add_argument("--grid", choices=["full", "ci"], default="full")
+    parser.add_argument("--limit", type=float, default=0.75, help="minutes, checked up to --limit-latitude")
+    parser.add_argument("--limit-latitude", type=float, default=75.0)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--show", type=int, default=15, help="failures to print")
+    options = parser.parse_args()
+
+    korvex = os.path.abspath(options.korvex)
+    places = PLACES_CI if options.grid == "ci" else PLACES_FULL
+    years = YEARS_CI if options.grid == "ci" else YEARS_FULL
+    cases = [(korvex, lat, lon, zone, year) for lat in latitudes(options.grid)
+             for lon, zone in places for year in years]
+
+    with ProcessPoolExecutor(max_workers=options.jobs) as pool:
+        results = [r for case in pool.map(check_case, cases, chunksize=4) for r in case]
+
+    bands = {}
+    failures = []
+    for lat, difference, disagrees, transition, detail in results:
+        key, name = band_of(lat)
+        band = bands.setdefault(key, {"name": name, "events": 0, "within": 0, "largest": 0.0,
+                                      "none": 0, "disagree": 0, "excused": 0})
+        if difference is None:
+            band["none"] += 1
+            if disagrees:
+                band["disagree"] += 1
+                if transition:
+                    band["excused"] += 1
+                else:
+                    failures.append(f"event on one side only: lat {lat} {detail}")
+            continue
+        band["events"] += 1
+        band["within"] += abs(difference) <= 1.0
+        band["largest"] = max(band["largest"], abs(difference))
+        if abs(lat) <= options.limit_latitude and abs(difference) > options.limit:
+            failures.append(f"{difference:+.2f} min at lat {lat} {detail}")
+
+    print(f"{len(cases)} runs of korvex, {len(results)} days compared with PyEphem {ephem.__version__}")
+    print("(the sun's centre 50' below the geometric horizon; grid: " + options.grid + ")")
+    print()
+    print("| latitude | events | within ±1 min | largest difference (min) | none-days | none-days that disagree |")
+    print("|---|---:|---:|---:|---:|---:|")
+    for key in sorted(bands, key=lambda k: (-1 if k[0] == 0 else 1) * (k[1] + 5)):
+        b = bands[key]
+        share = f"{100.0 * b['within'] / b['events']:.1f} %" if b["events"] else "-"
+        disagree = f"{b['disagree']}" + (f" ({b['excused']} at a transition)" if b["disagree"] else "")
+        print(f"| {b['name']} | {b['events']} | {share} | {b['largest']:.2f} | {b['none']} | {disagree} |")
+
+    if failures:
+        print(f"\n{len(failures)} failures; the first ones:", file=sys.stderr)
+        for line in failures[:options.show]:
+            print("  " + line, file=sys.stderr)
+        return 1 if options.grid == "ci" else 0
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
