@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Checks the user guide and the man page. Usage: docs.sh SOURCE_DIR CASE
+set -u
+top=$1
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+case $2 in
+guide)
+  guide=$top/doc/KORVEX.TXT
+  [ -s "$guide" ] || { echo "FAIL: no $guide"; exit 1; }
+  # Code page 437: printable ASCII, CR, LF, and the accented letters of the
+  # names only; no UTF-8 sequences.
+  other=$(LC_ALL=C tr -d '\040-\176\r\n\240\241\243' < "$guide" | wc -c)
+  [ "$other" -eq 0 ] && echo -n || fail "$other bytes outside the expected code page 437 set"
+  LC_ALL=C grep -q $'Bah\xa0\x27\xa1' "$guide" || fail "Bahá'í is not in code page 437"
+  # CR LF line ends, every one, and the last line ended.
+  bare_lf=$(LC_ALL=C grep -c -v $'\r$' "$guide")
+  [ "$bare_lf" -eq 0 ] || fail "$bare_lf lines end without CR"
+  [ "$(tail -c 2 "$guide" | od -An -tx1 | tr -d ' ')" = 0d0a ] || fail "the last line has no CR LF"
+  cr_inside=$(LC_ALL=C sed 's/\r$//' "$guide" | LC_ALL=C grep -c $'\r')
+  [ "$cr_inside" -eq 0 ] || fail "$cr_inside lines hold a CR before their end"
+  long=$(LC_ALL=C sed 's/\r$//' "$guide" | LC_ALL=C awk 'length($0) > 78' | head -n 3)
+  [ -z "$long" ] || fail "lines longer than 78 characters: $long"
+  # Every message the program can print is explained, taken from the code
+  # so that a new message without its explanation fails here.
+  messages=$(cd "$top" && grep -h -o -E '(reportError\(console, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
+    app/*.cpp dialogue/*.cpp | sed -E 's/^[^"]*"//; s/"$//' | sort -u)
+  count=$(printf '%s\n' "$messages" | grep -c .)
+  [ "$count" -ge 14 ] || fail "found only $count messages in the code"
+  while IFS= read -r message; do
+    LC_ALL=C grep -q -F -- "$message" "$guide" || fail "not explained: $message"
+  done <<< "$messages"
+  for progress in 'Working...' 'Writing sunrise/sunset times to'; do
+    LC_ALL=C grep -q -F -- "$progress" "$guide" || fail "not explained: $progress"
+  done
+  ;;
+man)
+  warnings=$(groff -man -Tutf8 -ww -z "$top/doc/korvex.1" 2>&1)
+  [ -z "$warnings" ] || fail "groff: $warnings"
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES 'EXIT STATUS' EXAMPLES; do
+    grep -q "^\.SH \"\?$section\"\?$" "$top/doc/korvex.1" || fail "no $section section"
+  done
+  ;;
+*)
+  echo "unknown case $2"; exit 2 ;;
+esac
+exit $failed
