@@ -35,3 +35,13 @@ int readReply(const Console& console, char* buffer, int capacity) {
     buffer[length] = '\0';
     return length;
 }
+
+int askReply(const Console& console, const char* prompt, char* buffer) {
+    writeOut(console, prompt);
+    return readReply(console, buffer);
+}
+
+bool endsTheDialogue(const Console& console, int length) {
+    if (length == REPLY_END_OF_INPUT) reportError(console, "Unexpected end of input; KORVEX will abort");
+    return length == REPLY_END_OF_INPUT || length == REPLY_READ_ERROR;
+}

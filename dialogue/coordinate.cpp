@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "dialogue/dialogue.h"
 
 namespace {
 
@@ -102,13 +101,7 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
 int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        writeOut(console, prompt);
-        const int length = readReply(console, reply);
-        if (length == REPLY_READ_ERROR) return 0;
-        if (length == REPLY_END_OF_INPUT) {
-            reportEndOfInput(console);
-            return 0;
-        }
+        if (endsTheDialogue(console, askReply(console, prompt, reply))) return 0;
         const CoordinateCheck check = checkCoordinate(reply, kind);
         if (check.accepted) {
             result = Coordinate{check.value, check.sign};

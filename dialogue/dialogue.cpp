@@ -118,10 +118,6 @@ int zoneFromTz(ObservationRecord& record, RunSettings& settings, const char* tzV
     return 1;
 }
 
-void reportEndOfInput(const Console& console) {
-    reportError(console, "Unexpected end of input; KORVEX will abort");
-}
-
 void showBanner(const Console& console) {
     writeOut(console, BANNER);
 }
@@ -135,13 +131,7 @@ int askLocation(const Console& console, RunSettings& settings) {
 int askYear(const Console& console, ObservationRecord& record) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        writeOut(console, YEAR_PROMPT);
-        const int length = readReply(console, reply);
-        if (length == REPLY_READ_ERROR) return 0;
-        if (length == REPLY_END_OF_INPUT) {
-            reportEndOfInput(console);
-            return 0;
-        }
+        if (endsTheDialogue(console, askReply(console, YEAR_PROMPT, reply))) return 0;
         int year = 0;
         switch (parseYear(reply, year)) {
             case YearCheck::Accepted:
@@ -163,14 +153,10 @@ int askYear(const Console& console, ObservationRecord& record) {
 int askTimeZone(const Console& console, ObservationRecord& record, RunSettings& settings) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        writeOut(console, ZONE_PROMPT);
-        const int length = readReply(console, reply);
-        if (length == REPLY_READ_ERROR) return 0;
-        if (length <= 0 && settings.zoneFromEnvironment) return 1;  // keep TZ's zone
-        if (length == REPLY_END_OF_INPUT) {
-            reportEndOfInput(console);
-            return 0;
-        }
+        const int length = askReply(console, ZONE_PROMPT, reply);
+        // An empty reply, or the end of input, keeps the zone from TZ.
+        if ((length == 0 || length == REPLY_END_OF_INPUT) && settings.zoneFromEnvironment) return 1;
+        if (endsTheDialogue(console, length)) return 0;
         int zoneMinutes = 0;
         switch (parseZone(reply, zoneMinutes)) {
             case ZoneCheck::Accepted:

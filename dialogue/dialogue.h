@@ -46,7 +46,4 @@ int askYear(const Console& console, ObservationRecord& record);
 /// An empty reply, or the end of input, keeps a zone taken from TZ.
 int askTimeZone(const Console& console, ObservationRecord& record, RunSettings& settings);
 
-/// Reports that the input ended where an answer is still needed.
-void reportEndOfInput(const Console& console);
-
 #endif

@@ -24,8 +24,9 @@ AltitudeFunction orModel(AltitudeFunction altitude) {
     return altitude != nullptr ? altitude : sunAltitude;
 }
 
-void stepMinutesBack(ObservationRecord& record, int minutes) {
-    for (int i = 0; i < minutes; ++i) stepMinuteBack(record);
+void startAtMidnight(ObservationRecord& record) {
+    record.hour = 0;
+    record.minute = 0;
 }
 
 /// True when a minute walk has left the date it was meant to search: it ended
@@ -43,15 +44,34 @@ bool leftTheDate(const ObservationRecord& record) {
 int searchDate(ObservationRecord& record, int direction, AltitudeFunction altitude) {
     if (searchEvent(record, direction, altitude) == 0) return 0;
     if (!leftTheDate(record)) return 1;
-    record.hour = 0;
-    record.minute = 0;
+    startAtMidnight(record);
     return searchEvent(record, direction, altitude);
 }
 
-void startSequence(ObservationRecord& record) {
+/// Moves the clock from a found event to where the next date's search starts.
+void carryOver(ObservationRecord& record, int direction) {
+    // A plain subtraction for sunsets: a sunset just after midnight leaves
+    // hour -1, which the model reads as 23:00 of the evening before.
+    if (direction < 0) --record.hour;
+    for (int i = 0; i < CARRY_MINUTES; ++i) stepMinuteBack(record);
+}
+
+/// The nineteen events of one kind, March 2 onwards, each date's search
+/// starting from the one before; after a date without the event, from 00:00.
+void searchSequence(ObservationRecord& record, int direction, EventTime (&events)[FAST_DAYS],
+                    AltitudeFunction altitude) {
     record.dayOfYear = record.year % 4 == 0 ? MARCH_2 + 1 : MARCH_2;
-    record.hour = 0;
-    record.minute = 0;
+    startAtMidnight(record);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        if (searchDate(record, direction, altitude) == 1) {
+            events[i] = EventTime{record.hour, record.minute};
+            carryOver(record, direction);
+        } else {
+            events[i] = EventTime{NO_EVENT_HOUR, 0};
+            startAtMidnight(record);
+        }
+        ++record.dayOfYear;
+    }
 }
 
 }  // namespace
@@ -114,32 +134,6 @@ int searchEvent(ObservationRecord& record, int direction, AltitudeFunction altit
 }
 
 void computeEventTable(ObservationRecord& record, EventTable& table, AltitudeFunction altitude) {
-    startSequence(record);
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        if (searchDate(record, +1, altitude) == 1) {
-            table.sunrise[i] = EventTime{record.hour, record.minute};
-            stepMinutesBack(record, CARRY_MINUTES);
-        } else {
-            table.sunrise[i] = EventTime{NO_EVENT_HOUR, 0};
-            record.hour = 0;
-            record.minute = 0;
-        }
-        ++record.dayOfYear;
-    }
-
-    startSequence(record);
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        if (searchDate(record, -1, altitude) == 1) {
-            table.sunset[i] = EventTime{record.hour, record.minute};
-            // A plain subtraction: a sunset just after midnight leaves hour -1,
-            // which the model reads as 23:00 of the evening before.
-            --record.hour;
-            stepMinutesBack(record, CARRY_MINUTES);
-        } else {
-            table.sunset[i] = EventTime{NO_EVENT_HOUR, 0};
-            record.hour = 0;
-            record.minute = 0;
-        }
-        ++record.dayOfYear;
-    }
+    searchSequence(record, +1, table.sunrise, altitude);
+    searchSequence(record, -1, table.sunset, altitude);
 }
