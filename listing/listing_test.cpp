@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/test_records.h"
 #include "solar/search.h"
 
 namespace {
@@ -41,9 +42,6 @@ struct ExpectedRun {
     bool twelveHourClock;
     const char* tzName;  // nullptr: the zone was typed
 };
-
-const double KALISPELL_LATITUDE = (11 * 0.016666666666666666 + 45 * 0.0002777777777777778) + 48;
-const double KALISPELL_LONGITUDE = (18 * 0.016666666666666666 + 47 * 0.0002777777777777778) + 114;
 
 TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
     const ExpectedRun runs[] = {

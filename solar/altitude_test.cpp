@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/test_records.h"
+
 namespace {
 
 // Days from 1970-01-01 to a Gregorian date (Hinnant's days_from_civil): an
@@ -21,25 +23,13 @@ bool isLeap(int y) {
 
 ObservationRecord at(int year, int day, int hour, int minute, int zoneMinutes, double latitude,
                      double longitude) {
-    ObservationRecord record;
-    record.year = static_cast<std::int16_t>(year);
-    record.dayOfYear = static_cast<std::int16_t>(day);
-    record.hour = static_cast<std::int16_t>(hour);
-    record.minute = static_cast<std::int16_t>(minute);
-    record.zoneMinutes = static_cast<std::int16_t>(zoneMinutes);
-    record.latitude = latitude;
-    record.longitude = longitude;
-    return record;
+    return observation(year, zoneMinutes, latitude, longitude, day, hour, minute);
 }
 
 double altitudeOf(ObservationRecord record) {
     sunAltitude(record);
     return record.altitude;
 }
-
-// Kalispell as the coordinate prompts convert 48 11 45 N and 114 18 47 W.
-const double KALISPELL_LATITUDE = (11 * 0.016666666666666666 + 45 * 0.0002777777777777778) + 48;
-const double KALISPELL_LONGITUDE = (18 * 0.016666666666666666 + 47 * 0.0002777777777777778) + 114;
 
 TEST(SunAltitude, MatchesAnIndependentImplementationOfTheModel) {
     struct Row {

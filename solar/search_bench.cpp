@@ -2,21 +2,14 @@
 // typical run (Kalispell, 1995), with the altitude calls it makes per table.
 #include <benchmark/benchmark.h>
 
+#include "core/test_records.h"
 #include "solar/altitude.h"
 #include "solar/search.h"
 
 namespace {
 
 ObservationRecord kalispell() {
-    ObservationRecord record;
-    record.year = 1995;
-    record.dayOfYear = 61;
-    record.hour = 7;
-    record.minute = 17;
-    record.zoneMinutes = 420;
-    record.latitude = (11 * 0.016666666666666666 + 45 * 0.0002777777777777778) + 48;
-    record.longitude = (18 * 0.016666666666666666 + 47 * 0.0002777777777777778) + 114;
-    return record;
+    return observation(1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE, 61, 7, 17);
 }
 
 void BM_SunAltitude(benchmark::State& state) {

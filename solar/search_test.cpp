@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/test_records.h"
 #include "solar/altitude.h"
 
 namespace {
 
-const double KALISPELL_LATITUDE = (11 * 0.016666666666666666 + 45 * 0.0002777777777777778) + 48;
-const double KALISPELL_LONGITUDE = (18 * 0.016666666666666666 + 47 * 0.0002777777777777778) + 114;
-
 ObservationRecord place(int year, int zoneMinutes, double latitude, double longitude) {
-    ObservationRecord record;
-    record.year = static_cast<std::int16_t>(year);
-    record.zoneMinutes = static_cast<std::int16_t>(zoneMinutes);
-    record.latitude = latitude;
-    record.longitude = longitude;
-    return record;
+    return observation(year, zoneMinutes, latitude, longitude);
 }
 
 EventTable tableFor(ObservationRecord record) {
