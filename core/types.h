@@ -6,6 +6,9 @@
 /// Days of the Fast: March 2 (index 0, day 1 of `Alá) to March 20 (index 18).
 constexpr int FAST_DAYS = 19;
 
+/// Gregorian year minus this is the Bahá'í year: the Fast of 151BE is in March 1995.
+constexpr int BAHAI_ERA_OFFSET = 1844;
+
 /// Hour of an EventTime that marks a day without the event.
 constexpr std::int16_t NO_EVENT_HOUR = 99;
 

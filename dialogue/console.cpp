@@ -36,9 +36,9 @@ int readReply(const Console& console, char* buffer, int capacity) {
     return length;
 }
 
-int askReply(const Console& console, const char* prompt, char* buffer) {
+int askReply(const Console& console, const char* prompt, char* buffer, int capacity) {
     writeOut(console, prompt);
-    return readReply(console, buffer);
+    return readReply(console, buffer, capacity);
 }
 
 bool endsTheDialogue(const Console& console, int length) {

@@ -34,7 +34,7 @@ void writeOut(const Console& console, const char* text);
 int readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
 
 /// Writes prompt, then reads a reply as readReply does.
-int askReply(const Console& console, const char* prompt, char* buffer);
+int askReply(const Console& console, const char* prompt, char* buffer, int capacity = REPLY_CAPACITY);
 
 /// True when a reply's length says the dialogue cannot go on: a read error
 /// (already reported) or the end of input, which it reports.

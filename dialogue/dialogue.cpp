@@ -17,7 +17,6 @@ constexpr int FIRST_YEAR = 1980;
 constexpr int LAST_YEAR = 2080;
 constexpr int FIRST_BAHAI_YEAR = 136;
 constexpr int LAST_BAHAI_YEAR = 236;
-constexpr int BAHAI_ERA_OFFSET = 1844;
 constexpr double ZONE_LIMIT_HOURS = 12.0;
 
 constexpr const char* DEFAULT_TZ_NAME = "PST";  // an empty TZ
@@ -123,9 +122,9 @@ void showBanner(const Console& console) {
 }
 
 int askLocation(const Console& console, RunSettings& settings) {
-    writeOut(console, LOCATION_PROMPT);
     // At the end of input the name stays empty; the next prompt stops the run.
-    return readReply(console, settings.locationName, LOCATION_CAPACITY) == REPLY_READ_ERROR ? 0 : 1;
+    const int length = askReply(console, LOCATION_PROMPT, settings.locationName, LOCATION_CAPACITY);
+    return length == REPLY_READ_ERROR ? 0 : 1;
 }
 
 int askYear(const Console& console, ObservationRecord& record) {

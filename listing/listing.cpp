@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int BAHAI_ERA_OFFSET = 1844;             // Gregorian year of 1 BE, less one
 constexpr double DMS_NUDGE = 2.777777777777778e-09;  // 1e-5 arc second, so 45" does not show as 44.99
 constexpr double PER_MINUTE = 0.016666666666666666;  // hours per minute
 
