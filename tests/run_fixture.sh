@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs korvex as a user would, in an empty directory, with the arguments, TZ
-# and standard input of one expected run, and compares every byte it leaves:
+# Runs korvex as a user would, in an empty directory, with the arguments, TZ,
+# locale and standard input of one expected run, and nothing else in its
+# environment, and compares every byte it leaves:
 # standard output, standard error, exit status and the listing (or its absence).
 # Usage: run_fixture.sh KORVEX FIXTURE_DIR
 set -u
@@ -15,8 +16,9 @@ if [ -s "$fixture/args" ]; then
 fi
 (
   cd "$work" || exit 99
-  if [ -f "$fixture/tz" ]; then export TZ="$(cat "$fixture/tz")"; else unset TZ; fi
-  "$korvex" "${args[@]}" < "$fixture/stdin" > "$work/.stdout" 2> "$work/.stderr"
+  environment=(LC_ALL="$(cat "$fixture/locale" 2>/dev/null || echo C)")
+  if [ -f "$fixture/tz" ]; then environment+=(TZ="$(cat "$fixture/tz")"); fi
+  env -i "${environment[@]}" "$korvex" "${args[@]}" < "$fixture/stdin" > "$work/.stdout" 2> "$work/.stderr"
   echo $? > "$work/.status"
 )
 
