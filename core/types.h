@@ -3,11 +3,9 @@
 
 #include <cstdint>
 
-/// Days of the Fast: March 2 (index 0, day 1 of `Alá) to March 20 (index 18).
+/// Days of the Fast, the month of `Alá: index 0 is day 1, on March 1 or 2
+/// (see fastFirstDayOfMarch), index 18 day 19.
 constexpr int FAST_DAYS = 19;
-
-/// Gregorian year minus this is the Bahá'í year: the Fast of 151BE is in March 1995.
-constexpr int BAHAI_ERA_OFFSET = 1844;
 
 /// Hour of an EventTime that marks a day without the event.
 constexpr std::int16_t NO_EVENT_HOUR = 99;
@@ -31,7 +29,7 @@ struct EventTime {
     std::int16_t minute = 0;            // 0..59; meaningless without an event
 };
 
-/// The nineteen sunrises and sunsets of the Fast; index 0 is March 2.
+/// The nineteen sunrises and sunsets of the Fast; index 0 is day 1 of `Alá.
 struct EventTable {
     EventTime sunrise[FAST_DAYS];
     EventTime sunset[FAST_DAYS];

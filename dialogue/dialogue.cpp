@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/calendar.h"
+
 namespace {
 
 constexpr const char* BANNER =

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/calendar.h"
+
 namespace {
 
 constexpr double DMS_NUDGE = 2.777777777777778e-09;  // 1e-5 arc second, so 45" does not show as 44.99
@@ -83,8 +85,7 @@ std::string yearLabel(int year) {
 }
 
 int firstWeekday(int year) {
-    const int yearOffset = year - 1980;  // March 2, 1980 was a Sunday
-    return static_cast<int>(std::fmod(365.0 * yearOffset + std::floor(yearOffset * 0.25), 7.0));
+    return weekdayOf(year, fastFirstDayOfYear(year));
 }
 
 const char* weekdayName(int i) {
@@ -128,9 +129,10 @@ void writeListing(std::FILE* stream, const ObservationRecord& record, const RunS
     putText(stream, header);
 
     const int first = firstWeekday(record.year);
+    const int firstOfMarch = fastFirstDayOfMarch(record.year);
     for (int i = 0; i < FAST_DAYS; ++i) {
         char row[128];
-        std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i), i + 2,
+        std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i), firstOfMarch + i,
                       formatEventTime(table.sunrise[i], settings.twelveHourClock).c_str(),
                       formatEventTime(table.sunset[i], settings.twelveHourClock).c_str());
         putText(stream, row);

@@ -22,7 +22,7 @@ Dms degreesToDms(double x);
 std::string zoneLabel(int zoneMinutes);
 /// "151BE (1995)" for 1995.
 std::string yearLabel(int year);
-/// Weekday of March 2 of year, 0 = Sunday.
+/// Weekday of the Fast's first day in year, 0 = Sunday.
 int firstWeekday(int year);
 /// "Sun".."Sat" for i mod 7, i >= 0.
 const char* weekdayName(int i);

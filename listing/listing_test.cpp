@@ -53,6 +53,8 @@ TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
         {"far-east-zone", "FAST183.LST", "Greenwich on a far-east clock", 2027, -360, 0.0, 0.0, false, nullptr},
         {"every-message", "FAST186.LST", "Sydney, NSW", 2030, 420, -(52 * 0.016666666666666666 + 33),
          -(12 * 0.016666666666666666 + 151), true, "MST"},
+        {"fast-from-march-1", "FAST184.LST", "Haifa", 2028, -120, 32 + 49 * 0.016666666666666666,
+         -(34 + 59 * 0.016666666666666666), true, nullptr},
     };
     for (const ExpectedRun& run : runs) {
         SCOPED_TRACE(run.fixture);
@@ -135,7 +137,8 @@ TEST(ListingFormats, LabelsNamesAndWeekdays) {
         int year;
         int weekday;
     };
-    const Row rows[] = {{1980, 0}, {1995, 4}, {1996, 6}, {2000, 4}, {2080, 6}};
+    // The weekday of the Fast's first day: March 2 up to 2015, then March 1 or 2.
+    const Row rows[] = {{1980, 0}, {1995, 4}, {1996, 6}, {2000, 4}, {2026, 1}, {2028, 3}, {2080, 5}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.year);
         EXPECT_EQ(firstWeekday(row.year), row.weekday);

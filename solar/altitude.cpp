@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/calendar.h"
+
 namespace {
 
 // A compact solar series referred to 0h UT on 2 January 1980: mean anomaly,
@@ -67,7 +69,7 @@ double dayCount(const ObservationRecord& record) {
     const double leapDays = std::floor(yearOffset * QUARTER);
     double days = universalHours(record) * PER_HOUR_OF_DAY + yearOffset * DAYS_PER_YEAR +
                   record.dayOfYear + leapDays - 1.0;
-    if (leapDays * 4.0 == yearOffset) days -= 1.0;  // every day of a leap year, January included
+    if (isLeapYear(record.year)) days -= 1.0;  // every day of a leap year, January included
     return days;
 }
 

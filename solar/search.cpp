@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/calendar.h"
 #include "solar/altitude.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr int FINE_SAMPLES = 62;
 constexpr double RISE_START_MARKER = 1000.0;   // no sample can complete a crossing from here
 constexpr double SET_START_MARKER = -1000.0;
 constexpr double FINE_START_BEST = 1000.0;
-constexpr std::int16_t MARCH_2 = 61;           // in a common year; one more in a leap year
 constexpr int CARRY_MINUTES = 3;               // the next day starts this much before the event
 
 /// The sun's height above the event line, after one call of the model.
@@ -56,11 +56,11 @@ void carryOver(ObservationRecord& record, int direction) {
     for (int i = 0; i < CARRY_MINUTES; ++i) stepMinuteBack(record);
 }
 
-/// The nineteen events of one kind, March 2 onwards, each date's search
+/// The nineteen events of one kind, from the Fast's first day, each date's search
 /// starting from the one before; after a date without the event, from 00:00.
 void searchSequence(ObservationRecord& record, int direction, EventTime (&events)[FAST_DAYS],
                     AltitudeFunction altitude) {
-    record.dayOfYear = record.year % 4 == 0 ? MARCH_2 + 1 : MARCH_2;
+    record.dayOfYear = static_cast<std::int16_t>(fastFirstDayOfYear(record.year));
     startAtMidnight(record);
     for (int i = 0; i < FAST_DAYS; ++i) {
         if (searchDate(record, direction, altitude) == 1) {

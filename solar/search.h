@@ -22,8 +22,8 @@ int coarseSetSearch(ObservationRecord& record, AltitudeFunction altitude = nullp
 /// on the minute nearest the event line, 0 if the day has no such event.
 int searchEvent(ObservationRecord& record, int direction, AltitudeFunction altitude = nullptr);
 
-/// Fills all nineteen sunrises, then all nineteen sunsets, of March 2..20 of
-/// record.year. Leaves day and clock wherever the last step left them.
+/// Fills all nineteen sunrises, then all nineteen sunsets, of the days of the
+/// Fast of record.year (March 1..19 or 2..20). Leaves day and clock wherever the last step left them.
 void computeEventTable(ObservationRecord& record, EventTable& table,
                        AltitudeFunction altitude = nullptr);
 

@@ -41,6 +41,18 @@ TEST(EventTable, LeapYearStartsOnDay62) {
     EXPECT_EQ(record.dayOfYear, 62 + FAST_DAYS);  // one past March 20
 }
 
+TEST(EventTable, FromMarch1InYearsWhoseNawRuzIsMarch20) {
+    // 2028: day 1 of `Alá is March 1, day 61 of a leap year.
+    ObservationRecord record = place(2028, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
+    EventTable table;
+    computeEventTable(record, table);
+    EXPECT_EQ(record.dayOfYear, 61 + FAST_DAYS);
+    ObservationRecord march1 = place(2028, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
+    march1.dayOfYear = 61;
+    ASSERT_EQ(searchEvent(march1, +1), 1);
+    expectTime(table.sunrise[0], march1.hour, march1.minute);
+}
+
 TEST(EventTable, PolarDaysWithoutEventsRestartFromMidnight) {
     const EventTable table = tableFor(place(1995, 0, 89.0, 0.0));
     for (int i = 0; i < 14; ++i) {

@@ -5,14 +5,26 @@ Runs the real korvex with piped answers for a grid of places, zones and
 years, reads the times back from each listing, and compares each with the
 instant at which the geometric altitude of the sun's centre is -50 arc
 minutes (no refraction), computed by PyEphem in the same local clock over the
-same local day. Prints a table by 10-degree latitude band.
+same local day. Prints a table by 10-degree latitude band. Each row is
+compared on its own date: the Fast is March 2 to 20 up to 2015 and, from
+2016, the nineteen days before Naw-Rúz (March 1 to 19 when Naw-Rúz is March
+20), and the first row's day of March must be the one of this file's own copy
+of that calendar.
+
+It also checks the calendar itself: for every year it reads the first day
+of the Fast from a listing, compares it with this file's copy, and, from
+2015, with Naw-Rúz worked out from PyEphem (the day on which the March
+equinox falls before sunset in Tehran), wherever the equinox and that sunset
+are more than ten minutes apart. A deliberately wrong entry must be caught;
+the check shows that it is.
 
     /usr/bin/python3 tools/accuracy/check.py --korvex build/korvex [--grid ci]
 
 With --grid ci (a coarse grid, a few seconds) it exits 1 if any listed time
 at latitudes up to 75 degrees is more than --limit minutes (0.75) from the
 reference, or if a day has an event on one side only, away from a day on
-which the reference itself starts or stops having that event.
+which the reference itself starts or stops having that event, or if the calendar
+check finds a disagreement.
 """
 
 import argparse
@@ -27,7 +39,22 @@ from concurrent.futures import ProcessPoolExecutor
 
 import ephem
 
-DAYS = 19  # March 2 to March 20
+DAYS = 19  # the days of the Fast
+ERA = 1844  # Gregorian year minus this is the Bahá'í year
+
+# From 2015 to 2080, the years whose Naw-Rúz is March 21 (the Fast is March 2
+# to 20); in the others Naw-Rúz is March 20 and the Fast March 1 to 19. Before
+# 2015 the Fast is listed as March 2 to 20. A copy of the program's own table,
+# kept here so that a slip in the program's cannot pass unseen.
+NAW_RUZ_ON_MARCH_21 = {2015, 2018, 2019, 2022, 2023, 2026, 2027, 2031, 2035, 2039, 2043, 2047,
+                       2051, 2055}
+
+
+def fast_first_day(year):
+    """Day of March of day 1 of the Fast."""
+    if year < 2015:
+        return 2
+    return 2 if year in NAW_RUZ_ON_MARCH_21 else 1
 ROW = re.compile(rb"^ +(\d+) +\w{3} +(\d+) +( -?\d\d?:\d\d  | \(none\)) +( -?\d\d?:\d\d  | \(none\))\r$")
 
 
@@ -61,7 +88,8 @@ def dms(angle, positive, negative):
 
 
 def run_korvex(korvex, lat, lon, zone, year):
-    """The listing's times as minutes after local midnight, None for (none)."""
+    """The listing's first day of March, and its times as minutes after local
+    midnight, None for (none)."""
     answers = f"Check\n{dms(lat, 'N', 'S')}\n{dms(lon, 'W', 'E')}\n{year}\n{zone:g}\n"
     with tempfile.TemporaryDirectory() as work:
         env = {k: v for k, v in os.environ.items() if k != "TZ"}
@@ -69,17 +97,21 @@ def run_korvex(korvex, lat, lon, zone, year):
                               capture_output=True, check=False)
         if done.returncode != 0 or done.stderr:
             raise RuntimeError(f"korvex failed for {answers!r}: {done.stderr!r}")
-        with open(os.path.join(work, f"FAST{year - 1844}.LST"), "rb") as listing:
+        with open(os.path.join(work, f"FAST{year - ERA}.LST"), "rb") as listing:
             lines = listing.read().split(b"\n")
-    rise, sets = [], []
+    rise, sets, days = [], [], []
     for line in lines:
         match = ROW.match(line)
         if match:
+            days.append((int(match.group(1)), int(match.group(2))))
             rise.append(minutes_of(match.group(3)))
             sets.append(minutes_of(match.group(4)))
     if len(rise) != DAYS:
         raise RuntimeError(f"listing for {answers!r} has {len(rise)} rows")
-    return rise, sets
+    first = days[0][1]
+    if days != [(i + 1, first + i) for i in range(DAYS)]:
+        raise RuntimeError(f"listing for {answers!r} has rows out of order: {days}")
+    return first, rise, sets
 
 
 def minutes_of(text):
@@ -143,10 +175,13 @@ def reference_events(lat, lon, zone, year, day_of_march):
 
 def check_case(args):
     korvex, lat, lon, zone, year = args
-    rise, sets = run_korvex(korvex, lat, lon, zone, year)
+    first, rise, sets = run_korvex(korvex, lat, lon, zone, year)
+    if first != fast_first_day(year):
+        return [], [f"{year}: the listing starts on March {first}, the calendar on March {fast_first_day(year)}"]
     results = []
-    # March 1 to March 21, to know where the reference starts or stops having events.
-    both = [reference_events(lat, lon, zone, year, d) for d in range(1, DAYS + 3)]
+    # From the day before the Fast to the day after, to know where the
+    # reference starts or stops having events. Day 0 of March is the last of February.
+    both = [reference_events(lat, lon, zone, year, d) for d in range(first - 1, first + DAYS + 1)]
     for rising, listed in ((True, rise), (False, sets)):
         reference = [day[0] if rising else day[1] for day in both]
         for i, minutes in enumerate(listed):
@@ -154,14 +189,79 @@ def check_case(args):
             transition = any(bool(reference[j]) != bool(events) for j in (i, i + 2))
             if minutes is None or not events:
                 results.append((lat, None, (minutes is None) != (not events), transition,
-                                (lon, zone, year, i + 2, rising, minutes, events)))
+                                (lon, zone, year, first + i, rising, minutes, events)))
                 continue
             nearest = min(events, key=lambda e: abs(e - minutes))
             # An event in the last half minute of the day can only be listed as 23:59.
             nearest = min(max(nearest, 0.0), LAST_MINUTE)
             results.append((lat, minutes - nearest, False, transition,
-                            (lon, zone, year, i + 2, rising, minutes, nearest)))
-    return results
+                            (lon, zone, year, first + i, rising, minutes, nearest)))
+    return results, []
+
+
+TEHRAN = ("35.69", "51.42", 3.5)  # latitude N, longitude E, zone in hours east
+CALL_MARGIN = 10.0  # minutes between equinox and sunset below which a year is too close to call
+
+
+def naw_ruz(year):
+    """Naw-Rúz from PyEphem, as (day of March, minutes between the equinox and
+    the sunset that decides it): the day on which the March equinox falls
+    before sunset in Tehran, sunset being the sun's centre 50' below the
+    geometric horizon (no refraction)."""
+    lat, lon, zone = TEHRAN
+    equinox = ephem.next_vernal_equinox(f"{year}/1/1")
+    local_date = ephem.Date(equinox + zone / 24.0).datetime().date()
+    observer = ephem.Observer()
+    observer.lat, observer.lon = lat, lon
+    observer.elevation = 0
+    observer.pressure = 0
+    observer.horizon = "-0:50"
+    observer.date = ephem.Date(datetime.datetime(local_date.year, local_date.month, local_date.day)
+                               - datetime.timedelta(hours=zone))
+    sunset = observer.next_setting(ephem.Sun(), use_center=True)
+    day = local_date.day if equinox < sunset else local_date.day + 1
+    if local_date.month != 3:
+        raise RuntimeError(f"{year}: the equinox falls on {local_date}")
+    return day, abs(sunset - equinox) * 1440.0
+
+
+def calendar_failures(listed, reference):
+    """listed: year -> first day of March of the listings; reference: year ->
+    (Naw-Rúz day of March, margin in minutes) from 2015."""
+    failures = []
+    for year, first in sorted(listed.items()):
+        if first != fast_first_day(year):
+            failures.append(f"{year}: listed from March {first}, the table says March {fast_first_day(year)}")
+        if year in reference:
+            day, margin = reference[year]
+            if margin > CALL_MARGIN and first != day - DAYS:
+                failures.append(f"{year}: listed from March {first}, but Naw-Rúz is March {day} "
+                                f"(equinox {margin:.0f} min from sunset)")
+    return failures
+
+
+def check_calendar(korvex, jobs):
+    years = list(range(1980, 2081))
+    lat, lon, zone = TEHRAN
+    cases = [(korvex, float(lat), -float(lon), -zone, year) for year in years]
+    with ProcessPoolExecutor(max_workers=jobs) as pool:
+        firsts = [first for first, _, _ in pool.map(run_korvex_case, cases)]
+    listed = dict(zip(years, firsts))
+    reference = {year: naw_ruz(year) for year in years if year >= 2015}
+    failures = calendar_failures(listed, reference)
+    close = [f"{year} ({margin:.1f} min)" for year, (_, margin) in reference.items() if margin <= CALL_MARGIN]
+    print(f"Calendar: the first day of the Fast in {len(years)} listings; from 2015 against Naw-Rúz "
+          f"from PyEphem, except the years too close to call: {', '.join(close)}")
+    # The check must be able to fail: a table with one year moved is caught.
+    wrong = dict(listed)
+    wrong[2024] = 3 - wrong[2024]
+    if not calendar_failures(wrong, reference):
+        failures.append("the calendar check did not catch a wrong first day in 2024")
+    return failures
+
+
+def run_korvex_case(args):
+    return run_korvex(*args)
 
 
 def band_of(lat):
@@ -185,11 +285,14 @@ def main():
     cases = [(korvex, lat, lon, zone, year) for lat in latitudes(options.grid)
              for lon, zone in places for year in years]
 
+    failures = check_calendar(korvex, options.jobs)
     with ProcessPoolExecutor(max_workers=options.jobs) as pool:
-        results = [r for case in pool.map(check_case, cases, chunksize=4) for r in case]
+        results = []
+        for case_results, case_failures in pool.map(check_case, cases, chunksize=4):
+            results += case_results
+            failures += case_failures
 
     bands = {}
-    failures = []
     for lat, difference, disagrees, transition, detail in results:
         key, name = band_of(lat)
         band = bands.setdefault(key, {"name": name, "events": 0, "within": 0, "largest": 0.0,

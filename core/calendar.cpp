@@ -1,0 +1,53 @@
+#include "core/calendar.h"
+
+namespace {
+
+constexpr int FIRST_BADI_YEAR = 2015;  // Naw-Rúz 172BE: the Badí' calendar kept worldwide
+constexpr int LAST_KNOWN_YEAR = 2080;
+constexpr int OLD_FIRST_DAY = 2;       // March 2 to 20, the Fast as listed before the Badí' calendar
+constexpr int DAYS_BEFORE_MARCH = 59;  // January and February of a common year
+
+// Years from 2015 to 2080 whose Naw-Rúz is March 21, so that the Fast is
+// March 2 to 20; in every other year of that span Naw-Rúz is March 20 and the
+// Fast is March 1 to 19. Naw-Rúz is the day on which the March equinox falls
+// before sunset in Tehran. Up to 2064 these are the dates published by the
+// calendar's governing body, worked out by an almanac office; 2065 to 2080 follow
+// from the equinox and Tehran's sunset computed with PyEphem, each with more
+// than an hour to spare. The closest year is 2026 (published: March 21, the
+// equinox about two minutes from sunset), then 2059 (March 20). This is data:
+// the program's own solar model is far too coarse to decide such years.
+constexpr int NAW_RUZ_ON_MARCH_21[] = {2015, 2018, 2019, 2022, 2023, 2026, 2027,
+                                       2031, 2035, 2039, 2043, 2047, 2051, 2055};
+
+bool nawRuzOnMarch21(int year) {
+    for (int listed : NAW_RUZ_ON_MARCH_21) {
+        if (listed == year) return true;
+    }
+    return false;
+}
+
+/// Days from January 1 of year 1 (proleptic Gregorian) to January 1 of year.
+long daysBeforeYear(int year) {
+    const long y = year - 1;
+    return 365 * y + y / 4 - y / 100 + y / 400;
+}
+
+}  // namespace
+
+bool isLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int fastFirstDayOfMarch(int year) {
+    if (year < FIRST_BADI_YEAR || year > LAST_KNOWN_YEAR) return OLD_FIRST_DAY;
+    return nawRuzOnMarch21(year) ? 2 : 1;
+}
+
+int fastFirstDayOfYear(int year) {
+    return DAYS_BEFORE_MARCH + (isLeapYear(year) ? 1 : 0) + fastFirstDayOfMarch(year);
+}
+
+int weekdayOf(int year, int dayOfYear) {
+    // January 1 of year 1 was a Monday (1).
+    return static_cast<int>((daysBeforeYear(year) + dayOfYear) % 7);
+}

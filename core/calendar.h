@@ -1,0 +1,26 @@
+#ifndef KORVEX_CORE_CALENDAR_H
+#define KORVEX_CORE_CALENDAR_H
+
+// The calendar rules the program needs, in one place: the Gregorian leap
+// rule, the Bahá'í era, the first day of the Fast in a year and the weekday
+// of a date. Years are Gregorian.
+
+/// Gregorian year minus this is the Bahá'í year: the Fast of 151BE is in March 1995.
+constexpr int BAHAI_ERA_OFFSET = 1844;
+
+/// True for a Gregorian leap year (in 1980..2080, every year divisible by 4).
+bool isLeapYear(int year);
+
+/// Day of March on which the Fast (day 1 of `Alá) begins: 2 up to 2015; from
+/// 2016, 1 or 2, the nineteenth day before Naw-Rúz. Years after 2080 are not
+/// known and give 2.
+int fastFirstDayOfMarch(int year);
+
+/// The same day as a day of the year, 1 = January 1: 60..62.
+int fastFirstDayOfYear(int year);
+
+/// Weekday of a date given as year and day of the year (1 = January 1),
+/// 0 = Sunday .. 6 = Saturday. For any year >= 1.
+int weekdayOf(int year, int dayOfYear);
+
+#endif

@@ -1,0 +1,88 @@
+#include "core/calendar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Fast begins on March 1 in these years and on March 2 in every other
+// year from 1980 to 2080, as the published Badí' calendar lists them (the
+// Naw-Rúz of each is March 20). Written as ranges, the way they are usually
+// quoted, rather than as the program's own list of exceptions.
+struct YearSpan {
+    int first;
+    int last;
+};
+constexpr YearSpan FAST_FROM_MARCH_1[] = {
+    {2016, 2017}, {2020, 2021}, {2024, 2025}, {2028, 2030}, {2032, 2034}, {2036, 2038},
+    {2040, 2042}, {2044, 2046}, {2048, 2050}, {2052, 2054}, {2056, 2080},
+};
+
+bool fastFromMarch1(int year) {
+    for (const YearSpan& span : FAST_FROM_MARCH_1) {
+        if (year >= span.first && year <= span.last) return true;
+    }
+    return false;
+}
+
+TEST(Calendar, FirstDayOfTheFastInEveryYear) {
+    int march1 = 0;
+    for (int year = 1980; year <= 2080; ++year) {
+        SCOPED_TRACE(year);
+        const int expected = fastFromMarch1(year) ? 1 : 2;
+        EXPECT_EQ(fastFirstDayOfMarch(year), expected);
+        march1 += expected == 1;
+    }
+    EXPECT_EQ(march1, 52);  // of the 65 years from 2016; 2015 and earlier keep March 2
+
+    struct Row {
+        int year;
+        int dayOfYear;
+        const char* why;
+    };
+    const Row rows[] = {
+        {1995, 61, "March 2 of a common year"},
+        {1996, 62, "March 2 of a leap year"},
+        {2000, 62, "2000 is a leap year"},
+        {2026, 61, "March 2: Naw-Rúz on March 21"},
+        {2028, 61, "March 1 of a leap year"},
+        {2030, 60, "March 1 of a common year"},
+        {2080, 61, "the last year, a leap year from March 1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(fastFirstDayOfYear(row.year), row.dayOfYear);
+    }
+}
+
+TEST(Calendar, LeapYears) {
+    EXPECT_TRUE(isLeapYear(1980));
+    EXPECT_TRUE(isLeapYear(2000));
+    EXPECT_TRUE(isLeapYear(2080));
+    EXPECT_FALSE(isLeapYear(1995));
+    EXPECT_FALSE(isLeapYear(2030));
+    EXPECT_FALSE(isLeapYear(1900));
+    EXPECT_FALSE(isLeapYear(2100));
+}
+
+TEST(Calendar, WeekdaysAcrossLeapDaysAndYearEnds) {
+    struct Row {
+        int year;
+        int dayOfYear;
+        int weekday;  // 0 = Sunday
+        const char* date;
+    };
+    const Row rows[] = {
+        {2000, 1, 6, "Sat 2000-01-01"},   {2000, 60, 2, "Tue 2000-02-29"},
+        {2000, 61, 3, "Wed 2000-03-01"},  {2000, 366, 0, "Sun 2000-12-31"},
+        {2024, 60, 4, "Thu 2024-02-29"},  {2024, 61, 5, "Fri 2024-03-01"},
+        {2024, 79, 2, "Tue 2024-03-19"},  {2028, 61, 3, "Wed 2028-03-01"},
+        {2028, 79, 0, "Sun 2028-03-19"},  {1980, 62, 0, "Sun 1980-03-02"},
+        {1995, 61, 4, "Thu 1995-03-02"},  {2080, 61, 5, "Fri 2080-03-01"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.date);
+        EXPECT_EQ(weekdayOf(row.year, row.dayOfYear), row.weekday);
+    }
+}
+
+}  // namespace
