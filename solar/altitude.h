@@ -15,7 +15,8 @@ double universalHours(const ObservationRecord& record);
 /// and clock. The model's second step, open for checking.
 double dayCount(const ObservationRecord& record);
 
-/// Polynomial arcsine in radians (error below 2e-8 rad); arguments beyond
+/// Polynomial arcsine in radians, within 2.2e-8 rad of the true arcsine
+/// (largest at 0, where the cut constants leave 2.18e-8); arguments beyond
 /// +-1 are taken as +-1.
 double arcSine(double x);
 

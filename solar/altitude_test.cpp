@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/test_records.h"
 
 namespace {
@@ -101,6 +103,21 @@ TEST(ArcSine, MatchesThePolynomialAndClampsBeyondOne) {
         SCOPED_TRACE(row.why);
         EXPECT_NEAR(arcSine(row.x), row.expected, row.tolerance);
     }
+}
+
+TEST(ArcSine, StaysWithinItsBoundOfTheTrueArcsine) {
+    // Every 1e-5 over the whole domain, against the library's arcsine.
+    double worst = 0.0;
+    double worstAt = 0.0;
+    for (int i = -100000; i <= 100000; ++i) {
+        const double x = i / 100000.0;
+        const double error = std::fabs(arcSine(x) - std::asin(x));
+        if (error > worst) {
+            worst = error;
+            worstAt = x;
+        }
+    }
+    EXPECT_LT(worst, 2.2e-8) << "at x = " << worstAt;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ their ratio.
 
 import argparse
 import os
+import shutil
 import statistics
 import subprocess
 import tempfile
@@ -19,13 +20,17 @@ import time
 ANSWERS = b"Kalispell, MT\n48 11 45 N\n114 18 47 W\n1995\n7\n"
 
 
-def time_runs(command, runs, work):
+def time_runs(command, runs, parent):
+    """Wall times of runs, each in a new empty directory under parent, made
+    and removed outside the timed span."""
     times = []
     for _ in range(runs):
+        work = tempfile.mkdtemp(dir=parent)
         start = time.perf_counter()
         subprocess.run(command, input=ANSWERS, cwd=work, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=True)
         times.append(time.perf_counter() - start)
+        shutil.rmtree(work)
     return times
 
 
