@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Every include of the project's own headers must follow the layers:
+# app may use dialogue, solar, listing and core; dialogue, solar and listing
+# only core; core nothing but itself. Tests, benchmarks and test helpers may
+# reach further and are not checked. Usage: layers.sh SOURCE_DIR
+set -u
+cd "$1" || exit 2
+allowed() {  # folder -> the folders it may include
+  case $1 in
+    app) echo "app dialogue solar listing core" ;;
+    dialogue) echo "dialogue core" ;;
+    solar) echo "solar core" ;;
+    listing) echo "listing core" ;;
+    core) echo "core" ;;
+  esac
+}
+failed=0
+checked=0
+for folder in app core dialogue listing solar; do
+  for file in "$folder"/*.h "$folder"/*.cpp; do
+    [ -e "$file" ] || continue
+    case $(basename "$file") in *_test.cpp | *_bench.cpp | test_*.h) continue ;; esac
+    checked=$((checked + 1))
+    while IFS= read -r included; do
+      target=${included%%/*}
+      if [ "$target" = "$included" ]; then
+        echo "FAIL: $file includes \"$included\" without its folder"
+        failed=1
+      elif ! grep -qw "$target" <<< "$(allowed "$folder")"; then
+        echo "FAIL: $file includes \"$included\": $folder may not use $target"
+        failed=1
+      fi
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  done
+done
+[ "$checked" -ge 10 ] || { echo "FAIL: only $checked files found"; failed=1; }
+exit $failed
