@@ -1,6 +1,10 @@
 #include "app/entry.h"
 
+#include <clocale>
 #include <cstring>
+#include <string>
+
+#include <langinfo.h>
 
 namespace {
 
@@ -40,7 +44,13 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
     return EntryChoice::Help;
 }
 
-void writeHelp(std::FILE* stream) {
-    std::fputs(HELP_TEXT, stream);
+ScreenCharset screenCharsetFromLocale() {
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return ScreenCharset::Cp437;  // no such locale: C stays
+    const char* codeset = nl_langinfo(CODESET);
+    return std::strcmp(codeset, "UTF-8") == 0 ? ScreenCharset::Utf8 : ScreenCharset::Cp437;
+}
+
+void writeHelp(std::FILE* stream, ScreenCharset screen) {
+    std::fputs(screenText(HELP_TEXT, screen).c_str(), stream);
     std::fflush(stream);
 }

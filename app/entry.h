@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "dialogue/cp437.h"
+
 /// What the command line asks for.
 enum class EntryChoice { TwelveHourRun, TwentyFourHourRun, Help };
 
@@ -10,7 +12,13 @@ enum class EntryChoice { TwelveHourRun, TwentyFourHourRun, Help };
 /// times, anything else for the help text; no argument, 12-hour times.
 EntryChoice chooseEntry(int argc, const char* const* argv);
 
-/// Writes the help text (code page 437) to stream.
-void writeHelp(std::FILE* stream);
+/// Sets the character type, and only it, from the environment (so that
+/// numbers are read alike in every locale) and says how the console shows
+/// the banner's and the help's accented letters: in UTF-8 when that is the
+/// codeset of the character type, otherwise as code page 437 bytes.
+ScreenCharset screenCharsetFromLocale();
+
+/// Writes the help text to stream, its accented letters as screen shows them.
+void writeHelp(std::FILE* stream, ScreenCharset screen);
 
 #endif

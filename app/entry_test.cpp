@@ -37,17 +37,32 @@ TEST(ChooseEntry, OnlyTheFirstArgumentCountsAndOnlyWholeSwitches) {
     }
 }
 
-TEST(WriteHelp, IsTheExpectedTextByteForByte) {
-    std::ifstream in(std::string(KORVEX_FIXTURES_DIR) + "/help/stdout", std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(expected.empty());
+std::string helpWritten(ScreenCharset screen) {
     std::FILE* stream = std::tmpfile();
-    writeHelp(stream);
+    writeHelp(stream, screen);
     std::rewind(stream);
     std::string written;
     for (int c; (c = std::fgetc(stream)) != EOF;) written += static_cast<char>(c);
     std::fclose(stream);
-    EXPECT_EQ(written, expected);
+    return written;
+}
+
+TEST(WriteHelp, IsTheExpectedTextByteForByteOnEitherScreen) {
+    std::ifstream in(std::string(KORVEX_FIXTURES_DIR) + "/help/stdout", std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(helpWritten(ScreenCharset::Cp437), expected);
+
+    // On a UTF-8 screen the only accented letters, those of Bah\xA0'\xA1,
+    // are two bytes each: a acute C3 A1, i acute C3 AD.
+    std::string utf8 = expected;
+    const std::string cp437Name = "Bah\xA0'\xA1";
+    int names = 0;
+    for (std::size_t at; (at = utf8.find(cp437Name)) != std::string::npos; ++names) {
+        utf8.replace(at, cp437Name.size(), "Bah\xC3\xA1'\xC3\xAD");
+    }
+    EXPECT_EQ(names, 2);
+    EXPECT_EQ(helpWritten(ScreenCharset::Utf8), utf8);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <cstdio>
 
+#include "dialogue/cp437.h"
+
 /// The streams the dialogue talks through: the process's own in the program,
 /// temporary files in the tests.
 struct Console {
     std::FILE* in = nullptr;   // reply lines
     std::FILE* out = nullptr;  // banner, prompts, progress
     std::FILE* err = nullptr;  // error messages
+    ScreenCharset screen = ScreenCharset::Cp437;  // how the banner shows its accented letters
 };
 
 /// Longest reply kept from one line, in characters.

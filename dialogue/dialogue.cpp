@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/calendar.h"
+#include "dialogue/place.h"
 
 namespace {
 
@@ -120,12 +121,13 @@ int zoneFromTz(ObservationRecord& record, RunSettings& settings, const char* tzV
 }
 
 void showBanner(const Console& console) {
-    writeOut(console, BANNER);
+    writeOut(console, screenText(BANNER, console.screen).c_str());
 }
 
 int askLocation(const Console& console, RunSettings& settings) {
     // At the end of input the name stays empty; the next prompt stops the run.
-    const int length = askReply(console, LOCATION_PROMPT, settings.locationName, LOCATION_CAPACITY);
+    writeOut(console, LOCATION_PROMPT);
+    const int length = readPlaceLine(console, settings.locationName);
     return length == REPLY_READ_ERROR ? 0 : 1;
 }
 

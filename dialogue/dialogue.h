@@ -39,8 +39,8 @@ int zoneFromTz(ObservationRecord& record, RunSettings& settings, const char* tzV
 
 /// The greeting line and the hint to ask for help.
 void showBanner(const Console& console);
-/// Reads the place name; any text, empty included, is accepted. Returns 0
-/// only after a read error.
+/// Reads the place name into code page 437 (see readPlaceLine); any text,
+/// empty included, is accepted. Returns 0 only after a read error.
 int askLocation(const Console& console, RunSettings& settings);
 int askYear(const Console& console, ObservationRecord& record);
 /// An empty reply, or the end of input, keeps a zone taken from TZ.

@@ -204,6 +204,20 @@ TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
               "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
 
+TEST(ShowBanner, AccentedLettersAsTheScreenShowsThem) {
+    const char* const cp437 =
+        "\n  KORVEX V02.13  -- Calculates sunrise/sunset for Bah\xA0'\xA1 Fast\n  Type KORVEX ? for help.\n\n";
+    const char* const utf8 =
+        "\n  KORVEX V02.13  -- Calculates sunrise/sunset for Bah\xC3\xA1'\xC3\xAD Fast\n  Type KORVEX ? for help.\n\n";
+    TestConsole t("");
+    showBanner(t.console);
+    EXPECT_EQ(t.out(), cp437);
+    TestConsole u("");
+    u.console.screen = ScreenCharset::Utf8;
+    showBanner(u.console);
+    EXPECT_EQ(u.out(), utf8);
+}
+
 TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     TestConsole t(std::string(200, 'K') + "\n1995\n");
     RunSettings settings;
@@ -213,6 +227,11 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     ObservationRecord record;
     EXPECT_EQ(askYear(t.console, record), 1);  // the rest of the long line is not a reply
     EXPECT_EQ(record.year, 1995);
+
+    TestConsole utf8("Z\xC3\xBCrich, Schweiz\n");
+    RunSettings zurich;
+    EXPECT_EQ(askLocation(utf8.console, zurich), 1);
+    EXPECT_STREQ(zurich.locationName, "Z\x81rich, Schweiz");  // code page 437
 
     TestConsole empty("");
     RunSettings unnamed;

@@ -11,7 +11,7 @@ guide)
   [ -s "$guide" ] || { echo "FAIL: no $guide"; exit 1; }
   # Code page 437: printable ASCII, CR, LF, and the accented letters of the
   # names only; no UTF-8 sequences.
-  other=$(LC_ALL=C tr -d '\040-\176\r\n\240\241\243' < "$guide" | wc -c)
+  other=$(LC_ALL=C tr -d '\040-\176\r\n\201\240\241\243' < "$guide" | wc -c)
   [ "$other" -eq 0 ] && echo -n || fail "$other bytes outside the expected code page 437 set"
   LC_ALL=C grep -q $'Bah\xa0\x27\xa1' "$guide" || fail "Bahá'í is not in code page 437"
   # CR LF line ends, every one, and the last line ended.

@@ -9,6 +9,7 @@ work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 99
 unset TZ
+export LC_ALL=C  # the screen follows the locale; these runs compare its bytes
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }

@@ -1,13 +1,15 @@
 // libFuzzer target: the whole dialogue, the computation and the listing, fed
-// arbitrary bytes. The first byte chooses the clock (bit 0) and whether TZ is
-// set (bit 1); with TZ set, the bytes up to the first line feed are its value.
-// The rest is standard input.
+// arbitrary bytes. The first byte chooses the clock (bit 0), whether TZ is
+// set (bit 1) and the locale, C or C.UTF-8 (bit 2); with TZ set, the bytes up
+// to the first line feed are its value. The rest is standard input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/entry.h"
 #include "app/run.h"
 #include "listing/listing.h"
 #include "solar/search.h"
@@ -44,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::FILE* sink = std::fopen("/dev/null", "wb");
     std::FILE* in = openInput(data, size);
     if (in == nullptr || sink == nullptr) return 0;
-    const Console console{in, sink, sink};
+    setenv("LC_ALL", (flags & 4) != 0 ? "C.UTF-8" : "C", 1);
+    const ScreenCharset screen = screenCharsetFromLocale();
+    writeHelp(sink, screen);
+    const Console console{in, sink, sink, screen};
 
     ObservationRecord record;
     RunSettings settings;
@@ -56,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writeListing(sink, record, settings, table);
         std::string name = listingFileName(record.year);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
+        // The place name: at most 79 characters, none of them a control.
+        const std::size_t nameLength = strnlen(settings.locationName, sizeof settings.locationName);
+        if (nameLength > LOCATION_CAPACITY) __builtin_trap();
+        for (std::size_t i = 0; i < nameLength; ++i) {
+            const unsigned char byte = static_cast<unsigned char>(settings.locationName[i]);
+            if (byte < 0x20 || byte == 0x7F) __builtin_trap();
+        }
     }
     std::fclose(in);
     return 0;

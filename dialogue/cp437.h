@@ -1,0 +1,28 @@
+#ifndef KORVEX_DIALOGUE_CP437_H
+#define KORVEX_DIALOGUE_CP437_H
+
+#include <string>
+
+// Code page 437, the listing's character set, against Unicode: the standard
+// mapping table (the one iconv's CP437 and Python's cp437 codec use), in
+// which bytes below 0x80 are ASCII.
+
+/// How the console shows the few non-ASCII letters of the banner and help.
+enum class ScreenCharset {
+    Cp437,  // as the bytes of the text (C, POSIX or no locale): as ever
+    Utf8,   // the locale's character type has the UTF-8 codeset
+};
+
+/// cp437FromCodePoint's result for a character that code page 437 lacks.
+constexpr int NOT_IN_CP437 = -1;
+
+/// The Unicode character that a code page 437 byte stands for.
+char32_t codePointFromCp437(unsigned char byte);
+
+/// The code page 437 byte (0..255) for a Unicode character, or NOT_IN_CP437.
+int cp437FromCodePoint(char32_t codePoint);
+
+/// A code page 437 text as the console shows it: unchanged, or in UTF-8.
+std::string screenText(const char* text, ScreenCharset screen);
+
+#endif

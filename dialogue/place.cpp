@@ -1,0 +1,131 @@
+#include "dialogue/place.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "dialogue/cp437.h"
+
+namespace {
+
+constexpr char32_t BYTE_ORDER_MARK = 0xFEFF;
+constexpr char32_t ELLIPSIS = 0x2026;
+constexpr char NOT_IN_CP437_MARK = '?';
+
+/// Blank for the control bytes that would reach a printer as commands.
+char printable(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F ? ' ' : static_cast<char>(byte);
+}
+
+void keepDecoded(PlaceLine& line, char byte) {
+    if (line.decodedLength < LOCATION_CAPACITY) line.decoded[line.decodedLength++] = printable(static_cast<unsigned char>(byte));
+}
+
+/// The plain form of punctuation that code page 437 lacks, or nullptr.
+const char* plainPunctuation(char32_t codePoint) {
+    if (codePoint >= 0x2018 && codePoint <= 0x201B) return "'";   // single quotes, high and low
+    if (codePoint >= 0x201C && codePoint <= 0x201F) return "\"";  // double quotes, high and low
+    if (codePoint >= 0x2010 && codePoint <= 0x2015) return "-";   // hyphens and dashes
+    if (codePoint == ELLIPSIS) return "...";
+    return nullptr;
+}
+
+void keepCharacter(PlaceLine& line, char32_t codePoint) {
+    const bool first = line.atStart;
+    line.atStart = false;
+    if (first && codePoint == BYTE_ORDER_MARK) return;
+    if (line.decodedLength == LOCATION_CAPACITY) return;
+    const int byte = cp437FromCodePoint(codePoint);
+    if (byte != NOT_IN_CP437) {
+        keepDecoded(line, static_cast<char>(byte));
+        return;
+    }
+    const char* plain = plainPunctuation(codePoint);
+    if (plain == nullptr) {
+        keepDecoded(line, NOT_IN_CP437_MARK);
+        return;
+    }
+    for (; *plain != '\0'; ++plain) keepDecoded(line, *plain);
+}
+
+/// Starts a character at its lead byte, after the well-formed UTF-8 byte
+/// sequences of the Unicode standard (its table 3-7): no overlong forms, no
+/// surrogates, nothing above U+10FFFF. Returns false for a byte that cannot
+/// lead one.
+bool startCharacter(PlaceLine& line, unsigned char byte) {
+    line.lowest = 0x80;
+    line.highest = 0xBF;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        line.codePoint = byte & 0x1F;
+        line.continuationBytes = 1;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+        line.codePoint = byte & 0x0F;
+        line.continuationBytes = 2;
+        if (byte == 0xE0) line.lowest = 0xA0;   // below: overlong
+        if (byte == 0xED) line.highest = 0x9F;  // above: surrogates
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+        line.codePoint = byte & 0x07;
+        line.continuationBytes = 3;
+        if (byte == 0xF0) line.lowest = 0x90;   // below: overlong
+        if (byte == 0xF4) line.highest = 0x8F;  // above: past U+10FFFF
+    } else {
+        return false;  // a continuation byte, C0, C1 or F5..FF
+    }
+    return true;
+}
+
+void decode(PlaceLine& line, unsigned char byte) {
+    if (line.continuationBytes == 0) {
+        if (byte < 0x80) {
+            keepCharacter(line, byte);
+        } else if (!startCharacter(line, byte)) {
+            line.wellFormed = false;
+        }
+        return;
+    }
+    if (byte < line.lowest || byte > line.highest) {
+        line.wellFormed = false;
+        return;
+    }
+    line.codePoint = (line.codePoint << 6) | (byte & 0x3F);
+    line.lowest = 0x80;
+    line.highest = 0xBF;
+    if (--line.continuationBytes == 0) keepCharacter(line, line.codePoint);
+}
+
+}  // namespace
+
+void feedPlaceLine(PlaceLine& line, unsigned char byte) {
+    if (line.asBytesLength < LOCATION_CAPACITY) line.asBytes[line.asBytesLength++] = printable(byte);
+    if (byte >= 0x80) line.nonAscii = true;
+    if (line.wellFormed) decode(line, byte);
+}
+
+int finishPlaceLine(const PlaceLine& line, char* name) {
+    const bool utf8 = line.wellFormed && line.continuationBytes == 0 && line.nonAscii;
+    const char* kept = utf8 ? line.decoded : line.asBytes;
+    const int length = utf8 ? line.decodedLength : line.asBytesLength;
+    std::memcpy(name, kept, static_cast<std::size_t>(length));
+    name[length] = '\0';
+    return length;
+}
+
+int readPlaceLine(const Console& console, char* name) {
+    PlaceLine line;
+    bool crHeld = false;  // a CR that ends the line if an LF follows it
+    name[0] = '\0';
+    for (;;) {
+        const int c = std::fgetc(console.in);
+        if (c == EOF) {
+            if (std::ferror(console.in)) {
+                reportError(console, "Read error; KORVEX will abort");
+                return REPLY_READ_ERROR;
+            }
+            return REPLY_END_OF_INPUT;  // as readReply: a last line without its line end is dropped
+        }
+        if (c == '\n') break;
+        if (crHeld) feedPlaceLine(line, '\r');
+        crHeld = c == '\r';
+        if (!crHeld) feedPlaceLine(line, static_cast<unsigned char>(c));
+    }
+    return finishPlaceLine(line, name);
+}

@@ -1,0 +1,46 @@
+#ifndef KORVEX_DIALOGUE_PLACE_H
+#define KORVEX_DIALOGUE_PLACE_H
+
+#include "core/types.h"
+#include "dialogue/console.h"
+
+// The place name, the only text a user puts into the listing, turned into
+// code page 437. A line that is well-formed UTF-8 throughout and not plain
+// ASCII is decoded (a leading byte order mark dropped), each character
+// becoming its code page 437 byte, typographic quotes, dashes and the
+// ellipsis their plain forms, and "?" any other character that code page 437
+// lacks. Any other line (ASCII, or bytes already in code page 437 or in no
+// encoding at all) keeps its bytes. Control bytes (0x00..0x1F, 0x7F) then
+// become blanks, and the first LOCATION_CAPACITY characters are kept.
+
+/// A place line part way through: whether it is UTF-8 is known only at its
+/// end, so both readings of its start are kept, in bounded space.
+struct PlaceLine {
+    char asBytes[LOCATION_CAPACITY] = {};   // first bytes as read, controls blanked
+    int asBytesLength = 0;                  // 0..LOCATION_CAPACITY
+    char decoded[LOCATION_CAPACITY] = {};   // first characters decoded to code page 437
+    int decodedLength = 0;                  // 0..LOCATION_CAPACITY
+    bool wellFormed = true;                 // false from the first byte that breaks UTF-8
+    bool nonAscii = false;                  // a byte of 0x80 or above was seen
+    bool atStart = true;                    // no character decoded yet: a BOM here is dropped
+    char32_t codePoint = 0;                 // character being decoded
+    int continuationBytes = 0;              // 0..3 still expected for codePoint
+    unsigned char lowest = 0x80;            // range allowed for the next continuation byte
+    unsigned char highest = 0xBF;
+};
+
+/// Takes the next byte of the line (its line end excluded).
+void feedPlaceLine(PlaceLine& line, unsigned char byte);
+
+/// Writes the name the listing gets, NUL-terminated, into name (room for
+/// LOCATION_CAPACITY characters and the NUL); returns its length.
+int finishPlaceLine(const PlaceLine& line, char* name);
+
+/// Reads the place line, LF or CR LF ended, into name as finishPlaceLine
+/// writes it, discarding the rest of a long line. Returns the length, or,
+/// with an empty name, REPLY_END_OF_INPUT when the input ends (even part way
+/// through the line) or REPLY_READ_ERROR after reporting "Read error; KORVEX
+/// will abort".
+int readPlaceLine(const Console& console, char* name);
+
+#endif

@@ -1,0 +1,116 @@
+#include "dialogue/place.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "dialogue/test_console.h"
+
+namespace {
+
+std::string placeName(const std::string& line) {
+    PlaceLine place;
+    for (const char c : line) feedPlaceLine(place, static_cast<unsigned char>(c));
+    char name[LOCATION_CAPACITY + 1];
+    const int length = finishPlaceLine(place, name);
+    EXPECT_EQ(static_cast<std::size_t>(length), std::strlen(name));
+    return std::string(name, static_cast<std::size_t>(length));
+}
+
+const std::string A78(78, 'A');
+const std::string A79(79, 'A');
+
+// Expected bytes from the standard code page 437 table: u-umlaut 0x81,
+// o-umlaut 0x94, a-grave 0x85.
+TEST(PlaceName, BytesTheListingGets) {
+    struct Row {
+        std::string line;
+        std::string expected;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"Kalispell, MT", "Kalispell, MT", "ASCII as typed"},
+        {"", "", "empty"},
+        {"Z\xC3\xBCrich, Schweiz", "Z\x81rich, Schweiz", "UTF-8 decoded"},
+        {"\xEF\xBB\xBFZ\xC3\xBCrich", "Z\x81rich", "a leading byte order mark is dropped"},
+        {"\xEF\xBB\xBF", "", "a byte order mark alone"},
+        {"A\xEF\xBB\xBF", "A?", "a byte order mark later is a character code page 437 lacks"},
+        {"\xE6\x9D\xB1\xE4\xBA\xAC", "??", "CJK: not in code page 437"},
+        {"S\xC3\xA3o Paulo", "S?o Paulo", "a tilde: not in code page 437"},
+        {"\xF0\x9F\x98\x80!", "?!", "four bytes, one character"},
+        {"\xF4\x8F\xBF\xBF\xED\x9F\xBF", "??", "U+10FFFF and U+D7FF are well-formed"},
+        {"\xC2\x85 x", "? x", "a C1 control in UTF-8 is one character code page 437 lacks"},
+        {"K\x94ln, \x85 la", "K\x94ln, \x85 la", "already code page 437: kept"},
+        {"Z\x81rich", "Z\x81rich", "a lone continuation byte: kept"},
+        {"\xC0\xAF/", "\xC0\xAF/", "overlong two-byte form: kept"},
+        {"\xE0\x80\xAF/", "\xE0\x80\xAF/", "overlong three-byte form: kept"},
+        {"\xF0\x8F\xBF\xBF", "\xF0\x8F\xBF\xBF", "overlong four-byte form: kept"},
+        {"\xED\xA0\x80", "\xED\xA0\x80", "a surrogate: kept"},
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80", "above U+10FFFF: kept"},
+        {"\xF5\x80\x80\x80", "\xF5\x80\x80\x80", "F5 leads nothing: kept"},
+        {"Z\xC3", "Z\xC3", "a character cut off by the line end: kept"},
+        {"Z\xC3\xBCrich \xFF", "Z\xC3\xBCrich \xFF", "one bad byte keeps the whole line as bytes"},
+        {"\xE2\x80\x98" "Ain\xE2\x80\x99 \xE2\x80\x9A\xE2\x80\x9B", "'Ain' ''", "single quotes"},
+        {"\xE2\x80\x9CX\xE2\x80\x9D \xE2\x80\x9E\xE2\x80\x9F", "\"X\" \"\"", "double quotes"},
+        {"\xE2\x80\x90\xE2\x80\x93\xE2\x80\x94\xE2\x80\x95|\xE2\x80\x96", "----|?",
+         "U+2010 to U+2015 are dashes, U+2016 is not"},
+        {"Wait\xE2\x80\xA6", "Wait...", "ellipsis"},
+        {"A\fB\x1B[2JC\aD\x7F\tE", "A B [2JC D  E", "controls become blanks"},
+        {std::string("A\0B", 3), "A B", "NUL too"},
+        {"Z\xC3\xBC\x1B", "Z\x81 ", "controls in a UTF-8 line"},
+        {"\x81\x1B", "\x81 ", "controls in a line kept as bytes"},
+        {A78 + "\xC3\xBCx", A78 + "\x81", "the 79th character is two bytes: kept whole"},
+        {A79 + "\xC3\xBC", A79, "the 80th character is dropped whole"},
+        {A78 + "\xC3\xBC\xFF", A78 + "\xC3", "not UTF-8: the 79th byte is a character of its own"},
+        {std::string(77, 'A') + "\xE2\x80\xA6", std::string(77, 'A') + "..",
+         "the ellipsis' full stops are characters of the name"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(placeName(row.line), row.expected);
+    }
+}
+
+TEST(PlaceName, ValidityIsThatOfTheWholeLine) {
+    std::string umlauts;
+    for (int i = 0; i < 100000; ++i) umlauts += "\xC3\xBC";
+    EXPECT_EQ(placeName(umlauts), std::string(LOCATION_CAPACITY, '\x81'));
+
+    std::string firstBytes;
+    for (int i = 0; i < 40; ++i) firstBytes += "\xC3\xBC";
+    firstBytes.resize(LOCATION_CAPACITY);
+    EXPECT_EQ(placeName(umlauts + "\xC3"), firstBytes);  // cut off at the very end
+    EXPECT_EQ(placeName(umlauts + "\x1B\xFF"), firstBytes);
+}
+
+TEST(ReadPlaceLine, LineEndsAndTheEndOfInput) {
+    TestConsole t("Z\xC3\xBCrich\r\nA\rB\n" + A79 + "\r\n" + std::string(1 << 20, '\xFF') + "\nnext\nunended");
+    char name[LOCATION_CAPACITY + 1];
+    EXPECT_EQ(readPlaceLine(t.console, name), 6);
+    EXPECT_STREQ(name, "Z\x81rich");  // the CR of CR LF is the line end's
+    EXPECT_EQ(readPlaceLine(t.console, name), 3);
+    EXPECT_STREQ(name, "A B");  // a CR inside the line is a control
+    EXPECT_EQ(readPlaceLine(t.console, name), LOCATION_CAPACITY);
+    EXPECT_EQ(std::string(name), A79);
+    EXPECT_EQ(readPlaceLine(t.console, name), LOCATION_CAPACITY);
+    EXPECT_EQ(std::string(name), std::string(LOCATION_CAPACITY, '\xFF'));
+    EXPECT_EQ(readPlaceLine(t.console, name), 4);  // nothing of the long line is left over
+    EXPECT_STREQ(name, "next");
+    EXPECT_EQ(readPlaceLine(t.console, name), REPLY_END_OF_INPUT);  // as readReply: dropped
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(t.err(), "");
+}
+
+TEST(ReadPlaceLine, ReportsAReadError) {
+    TestConsole t("");
+    std::fclose(t.console.in);
+    t.console.in = std::fopen(".", "r");  // a directory: reading it fails
+    ASSERT_NE(t.console.in, nullptr);
+    char name[LOCATION_CAPACITY + 1];
+    EXPECT_EQ(readPlaceLine(t.console, name), REPLY_READ_ERROR);
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(t.err(), "?KORVEX - Error: Read error; KORVEX will abort\n");
+}
+
+}  // namespace
