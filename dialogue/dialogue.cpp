@@ -280,6 +280,25 @@ void showBanner(const Console& console) {
     writeOut(console, BANNER);
 }
 
+namespace {
+
+/// True when there is a zone from TZ to keep. A zone file's zone is looked
+/// up only now, when it is asked for and the year is known.
+bool keepsTzZone(ObservationRecord& record, RunSettings& settings) {
+    if (!settings.zoneFromEnvironment) return false;
+    if (!settings.zoneFromDatabase) return true;
+    TzZone zone;
+    if (standardTime(record.year, zone) == 0) {
+        settings.zoneFromEnvironment = false;  // too far from Greenwich: it must be typed
+        return false;
+    }
+    record.zoneMinutes = static_cast<std::int16_t>(zone.zoneMinutes);
+    std::memcpy(settings.zoneName, zone.name, sizeof settings.zoneName);
+    return true;
+}
+
+}  // namespace
+
 int askLocation(const Console& console, RunSettings& settings) {
     // At the end of input the name stays empty; the next prompt stops the run.
     const int length = askReply(console, LOCATION_PROMPT, settings.locationName, LOCATION_CAPACITY);
@@ -309,21 +328,11 @@ int askYear(const Console& console, ObservationRecord& record) {
 }
 
 int askTimeZone(const Console& console, ObservationRecord& record, RunSettings& settings) {
-    if (settings.zoneFromEnvironment && settings.zoneFromDatabase) {
-        // Only now is the year known, and with it the zone's standard time.
-        TzZone zone;
-        if (standardTime(record.year, zone) == 1) {
-            record.zoneMinutes = static_cast<std::int16_t>(zone.zoneMinutes);
-            std::memcpy(settings.zoneName, zone.name, sizeof settings.zoneName);
-        } else {
-            settings.zoneFromEnvironment = false;  // too far from Greenwich: it must be typed
-        }
-    }
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
         const int length = askReply(console, ZONE_PROMPT, reply);
         // An empty reply, or the end of input, keeps the zone from TZ.
-        if ((length == 0 || length == REPLY_END_OF_INPUT) && settings.zoneFromEnvironment) return 1;
+        if ((length == 0 || length == REPLY_END_OF_INPUT) && keepsTzZone(record, settings)) return 1;
         if (endsTheDialogue(console, length)) return 0;
         int zoneMinutes = 0;
         switch (parseZone(reply, zoneMinutes)) {

@@ -71,8 +71,8 @@ void showBanner(const Console& console);
 int askLocation(const Console& console, RunSettings& settings);
 int askYear(const Console& console, ObservationRecord& record);
 /// An empty reply, or the end of input, keeps a zone taken from TZ. A zone
-/// named by a zone file is looked up first, for record.year (standardTime);
-/// when it cannot be used, the zone must be typed.
+/// named by a zone file is looked up then, for record.year (standardTime);
+/// when it cannot be used, the reply is refused and the zone must be typed.
 int askTimeZone(const Console& console, ObservationRecord& record, RunSettings& settings);
 
 #endif
