@@ -190,6 +190,21 @@ std::time_t noonOfMarch(int year, int dayOfMarch) {
     return static_cast<std::time_t>(days * SECONDS_PER_DAY + NOON_SECONDS);
 }
 
+/// True when there is a zone from TZ to keep. A zone file's zone is looked
+/// up only now, when it is asked for and the year is known.
+bool keepsTzZone(ObservationRecord& record, RunSettings& settings) {
+    if (!settings.zoneFromEnvironment) return false;
+    if (!settings.zoneFromDatabase) return true;
+    TzZone zone;
+    if (standardTime(record.year, zone) == 0) {
+        settings.zoneFromEnvironment = false;  // too far from Greenwich: it must be typed
+        return false;
+    }
+    record.zoneMinutes = static_cast<std::int16_t>(zone.zoneMinutes);
+    std::memcpy(settings.zoneName, zone.name, sizeof settings.zoneName);
+    return true;
+}
+
 }  // namespace
 
 int parseTz(const char* value, TzZone& zone) {
@@ -279,25 +294,6 @@ int zoneFromTz(ObservationRecord& record, RunSettings& settings, const char* tzV
 void showBanner(const Console& console) {
     writeOut(console, BANNER);
 }
-
-namespace {
-
-/// True when there is a zone from TZ to keep. A zone file's zone is looked
-/// up only now, when it is asked for and the year is known.
-bool keepsTzZone(ObservationRecord& record, RunSettings& settings) {
-    if (!settings.zoneFromEnvironment) return false;
-    if (!settings.zoneFromDatabase) return true;
-    TzZone zone;
-    if (standardTime(record.year, zone) == 0) {
-        settings.zoneFromEnvironment = false;  // too far from Greenwich: it must be typed
-        return false;
-    }
-    record.zoneMinutes = static_cast<std::int16_t>(zone.zoneMinutes);
-    std::memcpy(settings.zoneName, zone.name, sizeof settings.zoneName);
-    return true;
-}
-
-}  // namespace
 
 int askLocation(const Console& console, RunSettings& settings) {
     // At the end of input the name stays empty; the next prompt stops the run.

@@ -50,6 +50,7 @@ bool isZoneFile(const char* name);
 /// with its abbreviation as the name. Returns 1 with zone set, or 0 when that
 /// offset is more than 12 hours from Greenwich (the zone must be typed).
 int standardTime(int year, TzZone& zone);
+
 /// Gregorian 1980..2080 or Bahá'í 136..236, from the leading integer of
 /// reply; year is written only when Accepted.
 YearCheck parseYear(const char* reply, int& year);
