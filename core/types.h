@@ -12,7 +12,7 @@ constexpr std::int16_t NO_EVENT_HOUR = 99;
 
 /// Longest place name kept, in characters.
 constexpr int LOCATION_CAPACITY = 79;
-/// Longest zone name kept from TZ, in characters.
+/// Longest zone name kept from TZ, in characters: the listing shows at most three.
 constexpr int ZONE_NAME_CAPACITY = 3;
 
 /// How the run was asked for and what the listing's header says of it.
@@ -20,7 +20,10 @@ struct RunSettings {
     char locationName[LOCATION_CAPACITY + 1] = {};  // place as typed, NUL-terminated
     bool twelveHourClock = true;                    // false after a 24-hour switch
     bool zoneFromEnvironment = false;               // true while the zone is TZ's
-    char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name taken from TZ, NUL-terminated
+    bool zoneFromDatabase = false;                  // TZ names a zone file: the zone prompt looks up
+                                                    // its standard time for the year
+    char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name of TZ's zone, NUL-terminated; empty: the
+                                                    // listing shows the zone as a GMT offset
 };
 
 /// A moment of the local clock, to the minute.

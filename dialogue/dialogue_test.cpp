@@ -1,10 +1,16 @@
 #include "dialogue/dialogue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "dialogue/test_console.h"
+#include "listing/listing.h"
 
 namespace {
 
@@ -79,10 +85,11 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
     struct Row {
         const char* value;
         int found;
-        const char* name;
+        const char* name;  // the listing's name; empty: a GMT offset
         int zoneMinutes;
     };
     const Row rows[] = {
+        // A name of three characters and an optional offset, read as always.
         {"EST5EDT", 1, "EST", 300},
         {"MST7", 1, "MST", 420},
         {"IST-5:30", 1, "IST", -330},
@@ -92,27 +99,275 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
         {"ABC0:59:59", 1, "ABC", 59},  // seconds count, then truncate toward zero
         {"ABC-0:00:59", 1, "ABC", 0},
         {"ABC24", 1, "ABC", 1440},
-        {"UTC", 1, "UTC", 0},
+        {"XYZ", 1, "XYZ", 0},  // names no zone file
         {"", 1, "PST", 480},
         {"ABC25", 0, "", 0},
         {"ABC24:00:01", 0, "", 0},
         {"ABC99999999999999999999", 0, "", 0},
         {"UT", 0, "", 0},
         {"U", 0, "", 0},
-        {"Europe/Berlin", 0, "", 0},
-        {"AEST-10", 0, "", 0},
         {"UTC+", 0, "", 0},
         {"UTC-", 0, "", 0},
+        // Longer names: the listing shows the offset.
+        {"AEST-10AEDT", 1, "", -600},
+        {"AEST-10", 1, "", -600},
+        {"AKST9AKDT", 1, "", 540},
+        {"NZST-12NZDT,M9.5.0,M4.1.0/3", 1, "", -720},
+        {"ACST-9:30ACDT", 1, "", -570},
+        {"AEST24:00:01", 0, "", 0},
+        {"AEST", 0, "", 0},  // a name without an offset: no such zone file either
+        {"AEST+", 0, "", 0},
+        // Quoted names.
+        {"<+0330>-3:30", 1, "", -210},
+        {"<-03>3", 1, "", 180},
+        {"<+05>-5<+06>,M3.5.0,M10.5.0", 1, "", -300},
+        {"<ABC>5", 1, "ABC", 300},
+        {"<abc>5", 1, "", 300},  // shown by name only in capitals
+        {"<+03>", 0, "", 0},
+        {"<+0330-3:30", 0, "", 0},
+        {"<ab>1", 0, "", 0},
+        {"<a/b>1", 0, "", 0},
+        {"<+03>25", 0, "", 0},
+        {"<", 0, "", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
         TzZone zone;
         EXPECT_EQ(parseTz(row.value, zone), row.found);
         if (row.found == 1) {
+            EXPECT_FALSE(zone.zoneFile);
             EXPECT_STREQ(zone.name, row.name);
             EXPECT_EQ(zone.zoneMinutes, row.zoneMinutes);
         }
     }
+}
+
+/// Sets an environment variable for one test (nullptr: unsets it) and puts
+/// the old value back afterwards. It leaves tzset to the code under test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        hadValue_ = old != nullptr;
+        if (hadValue_) oldValue_ = old;
+        set(value);
+    }
+    ~ScopedEnv() { set(hadValue_ ? oldValue_.c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void set(const char* value) {
+        if (value != nullptr) {
+            setenv(name_.c_str(), value, 1);
+        } else {
+            unsetenv(name_.c_str());
+        }
+    }
+    std::string name_;
+    bool hadValue_ = false;
+    std::string oldValue_;
+};
+
+/// What an empty answer to the zone prompt gives with TZ set to value, as the
+/// program runs: TZ read before the dialogue, the zone looked up at the prompt.
+struct EmptyAnswer {
+    int result;
+    int zoneMinutes;
+    std::string label;
+    std::string err;
+};
+
+EmptyAnswer emptyAnswer(const char* value, int year) {
+    ScopedEnv tz("TZ", value);
+    ObservationRecord record;
+    RunSettings settings;
+    zoneFromTz(record, settings, value);
+    record.year = static_cast<std::int16_t>(year);
+    TestConsole t("\n");
+    EmptyAnswer answer;
+    answer.result = askTimeZone(t.console, record, settings);
+    answer.zoneMinutes = record.zoneMinutes;
+    answer.label = zoneText(record, settings);
+    answer.err = t.err();
+    return answer;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Offsets and abbreviations are the published ones of the zone database
+// (Debian's tzdata); standard time is the zone's winter time in each
+// hemisphere, and Dublin's winter time is GMT.
+TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
+    struct Outcome {
+        bool used;  // false: the empty answer is refused and the zone must be typed
+        int zoneMinutes;
+        const char* label;
+    };
+    constexpr Outcome REFUSED{false, 0, ""};
+    struct Row {
+        std::string value;
+        Outcome in1995;
+        Outcome in2030;  // the Fast begins March 1
+    };
+    const Row rows[] = {
+        {"Europe/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},
+        {"Asia/Kolkata", {true, -330, "IST"}, {true, -330, "IST"}},
+        {"America/New_York", {true, 300, "EST"}, {true, 300, "EST"}},
+        {"Australia/Sydney", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},  // AEDT in March
+        {"Asia/Tehran", {true, -210, "GMT+3.50"}, {true, -210, "GMT+3.50"}},   // "+0330"
+        {"America/St_Johns", {true, 210, "NST"}, {true, 210, "NST"}},
+        {"Europe/Dublin", {true, 0, "GMT"}, {true, 0, "GMT"}},
+        {"UTC", {true, 0, "UTC"}, {true, 0, "UTC"}},
+        {"EST", {true, 300, "EST"}, {true, 300, "EST"}},
+        {"CET", {true, -60, "CET"}, {true, -60, "CET"}},
+        {"PRC", {true, -480, "CST"}, {true, -480, "CST"}},
+        {"Japan", {true, -540, "JST"}, {true, -540, "JST"}},
+        {"Etc/GMT+5", {true, 300, "GMT-5"}, {true, 300, "GMT-5"}},  // "-05"
+        {":Europe/London", {true, 0, "GMT"}, {true, 0, "GMT"}},
+        {"Pacific/Auckland", {true, -720, "GMT+12"}, {true, -720, "GMT+12"}},  // NZDT in March
+        {"Pacific/Apia", {true, 660, "GMT-11"}, REFUSED},  // +13 since the end of 2011
+        {"Pacific/Kiritimati", REFUSED, REFUSED},          // +14
+        {"Europe", REFUSED, REFUSED},                      // a directory
+        {"zone.tab", REFUSED, REFUSED},                    // a table, not a zone file
+        {"Mars/Olympus_Mons", REFUSED, REFUSED},
+        {"../../etc/passwd", REFUSED, REFUSED},
+        {"../zoneinfo/Europe/Berlin", REFUSED, REFUSED},  // a zone file, but reached through ".."
+        {"/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
+        {":/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
+        {"Europe" + repeated("/.", 121) + "/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},  // 255
+        {"Europe/" + repeated("/.", 143) + "/Berlin", REFUSED, REFUSED},                      // 300
+        // POSIX zones: the standard-time part of the value, whatever the year.
+        {"<+0330>-3:30", {true, -210, "GMT+3.50"}, {true, -210, "GMT+3.50"}},
+        {"<-03>3", {true, 180, "GMT-3"}, {true, 180, "GMT-3"}},
+        {"AEST-10AEDT", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},
+        {"AKST9AKDT", {true, 540, "GMT-9"}, {true, 540, "GMT-9"}},
+        {"MST7", {true, 420, "MST"}, {true, 420, "MST"}},
+        {"XYZ", {true, 0, "XYZ"}, {true, 0, "XYZ"}},
+    };
+    EXPECT_EQ(rows[24].value.size(), 255u);
+    EXPECT_EQ(rows[25].value.size(), 300u);
+    ScopedEnv noZoneDirectory("TZDIR", nullptr);
+    for (const Row& row : rows) {
+        for (const int year : {1995, 2030}) {
+            SCOPED_TRACE(row.value + " in " + std::to_string(year));
+            const Outcome& expected = year == 1995 ? row.in1995 : row.in2030;
+            const EmptyAnswer answer = emptyAnswer(row.value.c_str(), year);
+            if (expected.used) {
+                EXPECT_EQ(answer.result, 1);
+                EXPECT_EQ(answer.zoneMinutes, expected.zoneMinutes);
+                EXPECT_EQ(answer.label, expected.label);
+                EXPECT_EQ(answer.err, "");
+            } else {
+                EXPECT_EQ(answer.result, 0);
+                EXPECT_EQ(answer.err,
+                          "?KORVEX - Error: Bad value for Time Zone\n"
+                          "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+            }
+        }
+    }
+}
+
+TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
+    ScopedEnv tz("TZ", "Asia/Kolkata");
+    ObservationRecord record;
+    record.year = 1995;
+    RunSettings settings;
+    ASSERT_EQ(zoneFromTz(record, settings, "Asia/Kolkata"), 1);
+    EXPECT_TRUE(settings.zoneFromDatabase);
+
+    RunSettings atEnd = settings;
+    TestConsole ended("");
+    EXPECT_EQ(askTimeZone(ended.console, record, atEnd), 1);
+    EXPECT_EQ(record.zoneMinutes, -330);
+    EXPECT_EQ(zoneText(record, atEnd), "IST");
+    EXPECT_EQ(ended.err(), "");
+
+    TestConsole typed("5\n");
+    EXPECT_EQ(askTimeZone(typed.console, record, settings), 1);
+    EXPECT_EQ(record.zoneMinutes, 300);
+    EXPECT_FALSE(settings.zoneFromEnvironment);
+    EXPECT_EQ(zoneText(record, settings), "GMT-5");
+}
+
+/// A zone directory of its own, for TZDIR.
+class ZoneDirectory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/korvex-tzdir-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        path_ = pattern;
+        copyFile("/usr/share/zoneinfo/Asia/Kolkata", path_ + "/Good");
+        writeFile(path_ + "/NoMagic", "# a zone table, not a zone file\n");
+        writeFile(path_ + "/Short", "TZ");
+        ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
+        ASSERT_EQ(mkdir((path_ + "/Area").c_str(), 0700), 0);
+        copyFile("/usr/share/zoneinfo/Europe/Berlin", path_ + "/Area/Place");
+    }
+    void TearDown() override {
+        for (const char* name : {"/Good", "/NoMagic", "/Short", "/Fifo", "/Area/Place"}) {
+            std::remove((path_ + name).c_str());
+        }
+        rmdir((path_ + "/Area").c_str());
+        rmdir(path_.c_str());
+    }
+    static void writeFile(const std::string& name, const std::string& bytes) {
+        std::FILE* f = std::fopen(name.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    static void copyFile(const std::string& from, const std::string& to) {
+        std::FILE* in = std::fopen(from.c_str(), "rb");
+        ASSERT_NE(in, nullptr) << from << ": is Debian's tzdata installed?";
+        std::string bytes;
+        for (int c; (c = std::fgetc(in)) != EOF;) bytes += static_cast<char>(c);
+        std::fclose(in);
+        writeFile(to, bytes);
+    }
+    std::string path_;
+};
+
+TEST_F(ZoneDirectory, TzdirIsWhereZoneFilesAreLookedFor) {
+    ScopedEnv tzdir("TZDIR", path_.c_str());
+    EXPECT_TRUE(isZoneFile("Good"));
+    EXPECT_TRUE(isZoneFile(":Good"));
+    EXPECT_TRUE(isZoneFile("Area/Place"));
+    EXPECT_FALSE(isZoneFile("Europe/Berlin"));  // not in this directory
+    EXPECT_FALSE(isZoneFile("NoMagic"));
+    EXPECT_FALSE(isZoneFile("Short"));
+    EXPECT_FALSE(isZoneFile("Fifo"));  // refused without waiting for a writer
+    EXPECT_FALSE(isZoneFile("Area"));
+    EXPECT_FALSE(isZoneFile("Area/../Good"));
+    EXPECT_FALSE(isZoneFile(""));
+    EXPECT_FALSE(isZoneFile(":"));
+
+    // The C library reads the same directory.
+    const EmptyAnswer good = emptyAnswer("Good", 1995);
+    EXPECT_EQ(good.result, 1);
+    EXPECT_EQ(good.zoneMinutes, -330);
+    EXPECT_EQ(good.label, "IST");
+    const EmptyAnswer place = emptyAnswer("Area/Place", 2030);
+    EXPECT_EQ(place.zoneMinutes, -60);
+    EXPECT_EQ(place.label, "CET");
+}
+
+TEST_F(ZoneDirectory, AnEmptyTzdirMeansTheSystemsZoneFiles) {
+    ScopedEnv tzdir("TZDIR", "");
+    EXPECT_TRUE(isZoneFile("Europe/Berlin"));
+    EXPECT_FALSE(isZoneFile("Good"));
+}
+
+TEST(IsZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
+    // The C library opens an absolute name as it is, not under the directory.
+    ScopedEnv tzdir("TZDIR", "/");
+    EXPECT_TRUE(isZoneFile("usr/share/zoneinfo/Europe/Berlin"));
+    EXPECT_FALSE(isZoneFile("/usr/share/zoneinfo/Europe/Berlin"));
+    EXPECT_FALSE(isZoneFile(":/usr/share/zoneinfo/Europe/Berlin"));
 }
 
 TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
@@ -120,6 +375,7 @@ TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
     RunSettings settings;
     EXPECT_EQ(zoneFromTz(record, settings, "MST7"), 1);
     EXPECT_TRUE(settings.zoneFromEnvironment);
+    EXPECT_FALSE(settings.zoneFromDatabase);
     EXPECT_STREQ(settings.zoneName, "MST");
     EXPECT_EQ(record.zoneMinutes, 420);
 
@@ -127,8 +383,9 @@ TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
     EXPECT_EQ(zoneFromTz(record, unset, nullptr), 0);
     EXPECT_FALSE(unset.zoneFromEnvironment);
     RunSettings unusable;
-    EXPECT_EQ(zoneFromTz(record, unusable, "Europe/Berlin"), 0);
+    EXPECT_EQ(zoneFromTz(record, unusable, "Europe"), 0);
     EXPECT_FALSE(unusable.zoneFromEnvironment);
+    EXPECT_FALSE(unusable.zoneFromDatabase);
 }
 
 struct Asked {

@@ -78,6 +78,11 @@ std::string zoneLabel(int zoneMinutes) {
     return label;
 }
 
+std::string zoneText(const ObservationRecord& record, const RunSettings& settings) {
+    if (settings.zoneFromEnvironment && settings.zoneName[0] != '\0') return settings.zoneName;
+    return zoneLabel(record.zoneMinutes);
+}
+
 std::string yearLabel(int year) {
     char text[32];
     std::snprintf(text, sizeof text, "%dBE (%d)", year - BAHAI_ERA_OFFSET, year);
@@ -116,7 +121,7 @@ void writeListing(std::FILE* stream, const ObservationRecord& record, const RunS
                   const EventTable& table) {
     const DisplayAngle latitude = displayAngle(record.latitude, 'N', 'S');
     const DisplayAngle longitude = displayAngle(record.longitude, 'W', 'E');
-    const std::string zone = settings.zoneFromEnvironment ? settings.zoneName : zoneLabel(record.zoneMinutes);
+    const std::string zone = zoneText(record, settings);
     const std::string yearText = yearLabel(record.year);
 
     // Place (79) + zone (<= 10) + year (<= 14) + four angles + fixed text stays far below this.

@@ -20,6 +20,9 @@ std::string listingFileName(int year);
 Dms degreesToDms(double x);
 /// The zone as a GMT offset: 420 gives GMT-7, -330 GMT+5.50, 0 GMT.
 std::string zoneLabel(int zoneMinutes);
+/// The header's zone: TZ's zone name when the zone is TZ's and has one (MST,
+/// CET), otherwise zoneLabel of the record's zone.
+std::string zoneText(const ObservationRecord& record, const RunSettings& settings);
 /// "151BE (1995)" for 1995.
 std::string yearLabel(int year);
 /// Weekday of the Fast's first day in year, 0 = Sunday.
