@@ -40,7 +40,8 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
     return EntryChoice::Help;
 }
 
-void writeHelp(std::FILE* stream) {
-    std::fputs(HELP_TEXT, stream);
-    std::fflush(stream);
+int writeHelp(std::FILE* stream) {
+    const bool written = std::fputs(HELP_TEXT, stream) >= 0;
+    const bool flushed = std::fflush(stream) == 0;
+    return written && flushed && std::ferror(stream) == 0 ? 1 : 0;
 }

@@ -10,7 +10,8 @@ enum class EntryChoice { TwelveHourRun, TwentyFourHourRun, Help };
 /// times, anything else for the help text; no argument, 12-hour times.
 EntryChoice chooseEntry(int argc, const char* const* argv);
 
-/// Writes the help text (code page 437) to stream.
-void writeHelp(std::FILE* stream);
+/// Writes the help text (code page 437) to stream and flushes it. Returns 1,
+/// or 0 when writing or flushing failed.
+int writeHelp(std::FILE* stream);
 
 #endif
