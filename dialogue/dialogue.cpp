@@ -72,16 +72,12 @@ bool parseClockZone(const char* reply, ZoneCheck& check, int& zoneMinutes) {
         check = ZoneCheck::NotANumber;  // "5:75" is no time of day, not a zone out of range
         return true;
     }
-    if (hours > ZONE_LIMIT_HOURS) {
-        check = ZoneCheck::OutOfRange;
-        return true;
-    }
-    const long totalSeconds = hours * 3600 + minutes * 60 + seconds;
+    const long long totalSeconds = hours * 3600LL + minutes * 60 + seconds;  // hours < 10^7
     if (totalSeconds > ZONE_LIMIT_SECONDS) {
         check = ZoneCheck::OutOfRange;
         return true;
     }
-    const long minutesWest = totalSeconds / 60;  // truncates toward zero, as for TZ
+    const long long minutesWest = totalSeconds / 60;  // truncates toward zero, as for TZ
     zoneMinutes = static_cast<int>(east ? -minutesWest : minutesWest);
     check = ZoneCheck::Accepted;
     return true;
