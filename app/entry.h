@@ -18,7 +18,8 @@ EntryChoice chooseEntry(int argc, const char* const* argv);
 /// codeset of the character type, otherwise as code page 437 bytes.
 ScreenCharset screenCharsetFromLocale();
 
-/// Writes the help text to stream, its accented letters as screen shows them.
-void writeHelp(std::FILE* stream, ScreenCharset screen);
+/// Writes the help text to stream, its accented letters as screen shows
+/// them, and flushes it. Returns 1, or 0 when writing or flushing failed.
+int writeHelp(std::FILE* stream, ScreenCharset screen);
 
 #endif

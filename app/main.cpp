@@ -2,14 +2,17 @@
 #include <cstdlib>
 
 #include "app/entry.h"
+#include "app/process.h"
 #include "app/run.h"
 
 int main(int argc, char** argv) {
+    bool outputWasClosed = false;
+    if (openClosedStandardFds(outputWasClosed) == 0) return EXIT_RUN_FAILED;
     const EntryChoice choice = chooseEntry(argc, argv);
     const ScreenCharset screen = screenCharsetFromLocale();
     if (choice == EntryChoice::Help) {
-        writeHelp(stdout, screen);
-        return EXIT_RUN_OK;
+        // The help text is the only result: lost, on a closed or full output, is failed.
+        return writeHelp(stdout, screen) == 1 && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
     }
     RunSettings settings;
     settings.twelveHourClock = choice == EntryChoice::TwelveHourRun;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/process.h"
 #include "dialogue/coordinate.h"
 #include "dialogue/dialogue.h"
 #include "listing/listing.h"
@@ -57,8 +58,14 @@ int gatherInput(const Console& console, ObservationRecord& record, RunSettings& 
 
 int writeListingFile(const Console& console, const char* fileName, const ObservationRecord& record,
                      const RunSettings& settings, const EventTable& table) {
+    // From its creation to its rename, a signal that ends the run removes the
+    // temporary file first: the directory holds the earlier listing or the
+    // complete new one, and nothing else.
     std::string temporaryName;
+    holdExitSignals();
     std::FILE* stream = createTemporary(fileName, temporaryName);
+    if (stream != nullptr) armTemporaryRemoval(temporaryName.c_str());
+    releaseExitSignals();
     if (stream == nullptr) {
         reportError(console, "Unable to open listing file");
         return 0;
@@ -67,13 +74,21 @@ int writeListingFile(const Console& console, const char* fileName, const Observa
     std::fflush(console.out);
 
     writeListing(stream, record, settings, table);
-    const bool written = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+    // Synced before the rename, so that after a crash the name holds the old
+    // listing or the new one, never an empty file.
+    const bool written = std::fflush(stream) == 0 && std::ferror(stream) == 0 &&
+                         syncDescriptor(fileno(stream)) == 1;
     const bool closed = std::fclose(stream) == 0;
-    if (!written || !closed || std::rename(temporaryName.c_str(), fileName) != 0) {
-        std::remove(temporaryName.c_str());
+    holdExitSignals();
+    const bool renamed = written && closed && std::rename(temporaryName.c_str(), fileName) == 0;
+    if (!renamed) std::remove(temporaryName.c_str());
+    disarmTemporaryRemoval();
+    releaseExitSignals();  // a signal held over the rename ends the run only now
+    if (!renamed) {
         reportError(console, "Unable to write listing file");
         return 0;
     }
+    syncCurrentDirectory();  // makes the rename itself durable
     return 1;
 }
 

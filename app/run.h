@@ -15,9 +15,10 @@ int gatherInput(const Console& console, ObservationRecord& record, RunSettings& 
                 const char* tzValue);
 
 /// Writes the listing under fileName in the current directory: into a new
-/// temporary file first, renamed over fileName only once it is complete, so a
-/// failed write never leaves a partial listing or harms an earlier one.
-/// Returns 1 on success, or 0 after reporting why.
+/// temporary file first, synced to the disk and renamed over fileName only
+/// once it is complete, so a failed write never leaves a partial listing or
+/// harms an earlier one. A signal that ends the run in between removes the
+/// temporary file first. Returns 1 on success, or 0 after reporting why.
 int writeListingFile(const Console& console, const char* fileName, const ObservationRecord& record,
                      const RunSettings& settings, const EventTable& table);
 

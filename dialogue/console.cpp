@@ -12,18 +12,24 @@ void writeOut(const Console& console, const char* text) {
 
 int readReply(const Console& console, char* buffer, int capacity) {
     int length = 0;
-    bool crKept = false;  // the last character kept is a CR that may end the line
+    bool lineStarted = false;  // a character of this line has been read
+    bool crKept = false;       // the last character kept is a CR that may end the line
     buffer[0] = '\0';
     for (;;) {
         const int c = std::fgetc(console.in);
         if (c == EOF) {
-            buffer[0] = '\0';
             if (std::ferror(console.in)) {
+                buffer[0] = '\0';
                 reportError(console, "Read error; KORVEX will abort");
                 return REPLY_READ_ERROR;
             }
-            return REPLY_END_OF_INPUT;  // a last line without its line end is dropped
+            if (!lineStarted) {
+                buffer[0] = '\0';
+                return REPLY_END_OF_INPUT;
+            }
+            break;  // a last line without its line end is a reply; the next read ends
         }
+        lineStarted = true;
         if (c == '\n') break;
         crKept = false;
         if (length < capacity) {

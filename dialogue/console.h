@@ -31,9 +31,10 @@ void writeOut(const Console& console, const char* text);
 
 /// Reads one line, LF or CR LF ended, into buffer (capacity characters + NUL),
 /// keeping its first capacity characters and discarding the rest of the line.
-/// Returns the length kept; REPLY_END_OF_INPUT with an empty buffer when the
-/// input ends, even part way through a line; REPLY_READ_ERROR after reporting
-/// "Read error; KORVEX will abort".
+/// A last line without its line end is a line like any other (a CR at its end
+/// is dropped too). Returns the length kept; REPLY_END_OF_INPUT with an empty
+/// buffer when the input ends before a line starts; REPLY_READ_ERROR after
+/// reporting "Read error; KORVEX will abort".
 int readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
 
 /// Writes prompt, then reads a reply as readReply does.

@@ -2,25 +2,46 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialogue/test_console.h"
 
 namespace {
 
 TEST(ReadReply, SplitsLinesAndDropsTheirEnds) {
-    TestConsole t("first\nsecond\r\n\r\n\nlast without end");
-    char buffer[REPLY_CAPACITY + 1];
-    EXPECT_EQ(readReply(t.console, buffer), 5);
-    EXPECT_STREQ(buffer, "first");
-    EXPECT_EQ(readReply(t.console, buffer), 6);
-    EXPECT_STREQ(buffer, "second");  // CR LF: the CR is not part of the reply
-    EXPECT_EQ(readReply(t.console, buffer), 0);
-    EXPECT_EQ(readReply(t.console, buffer), 0);
-    EXPECT_EQ(readReply(t.console, buffer), REPLY_END_OF_INPUT);  // the unended line is dropped
-    EXPECT_STREQ(buffer, "");
-    EXPECT_EQ(readReply(t.console, buffer), REPLY_END_OF_INPUT);  // and stays ended
-    EXPECT_EQ(t.err(), "");
+    struct Row {
+        const char* input;
+        std::vector<const char*> replies;  // nullptr: the end of input
+        const char* why;
+    };
+    const Row rows[] = {
+        {"first\nsecond\r\n\r\n\nlast without end",
+         {"first", "second", "", "", "last without end", nullptr, nullptr},
+         "LF and CR LF ends; the unended last line is a reply, then the input stays ended"},
+        {"5", {"5", nullptr}, "a single unended line"},
+        {"5\r", {"5", nullptr}, "a CR at the end of the unended line goes, as before an LF"},
+        {"\r", {"", nullptr}, "an unended line of only a CR is an empty reply"},
+        {"5\n", {"5", nullptr}, "an ended last line"},
+        {"", {nullptr, nullptr}, "no input at all"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        TestConsole t(row.input);
+        for (const char* expected : row.replies) {
+            char buffer[REPLY_CAPACITY + 1];
+            const int length = readReply(t.console, buffer);
+            if (expected == nullptr) {
+                EXPECT_EQ(length, REPLY_END_OF_INPUT);
+                EXPECT_STREQ(buffer, "");
+            } else {
+                EXPECT_EQ(length, static_cast<int>(std::strlen(expected)));
+                EXPECT_STREQ(buffer, expected);
+            }
+        }
+        EXPECT_EQ(t.err(), "");
+    }
 }
 
 TEST(ReadReply, KeepsTheStartOfALongLineAndDiscardsTheRest) {

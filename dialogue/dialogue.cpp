@@ -27,6 +27,7 @@ constexpr int LAST_YEAR = 2080;
 constexpr int FIRST_BAHAI_YEAR = 136;
 constexpr int LAST_BAHAI_YEAR = 236;
 constexpr double ZONE_LIMIT_HOURS = 12.0;
+constexpr long ZONE_LIMIT_SECONDS = 12L * 3600L;
 
 constexpr const char* DEFAULT_TZ_NAME = "PST";  // an empty TZ
 constexpr int DEFAULT_TZ_MINUTES = 480;
@@ -192,6 +193,55 @@ bool keepsTzZone(ObservationRecord& record, RunSettings& settings) {
     return true;
 }
 
+/// White space as the formatted-input conversions skip it.
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+/// Reads a zone written as TZ writes its offset, "[+|-]h:mm[:ss]", at the
+/// start of reply (after white space); trailing text is ignored. Returns
+/// false when the reply is not in that form; otherwise check holds the
+/// outcome and zoneMinutes is written when it is Accepted.
+bool parseClockZone(const char* reply, ZoneCheck& check, int& zoneMinutes) {
+    const char* p = reply;
+    while (isSpace(*p)) ++p;
+    const bool east = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    if (!isDigit(*p)) return false;
+    long hours = 0;
+    p = readDigits(p, hours);
+    if (!(p[0] == ':' && isDigit(p[1]))) return false;
+    long minutes = 0;
+    long seconds = 0;
+    p = readClockPart(p, minutes);
+    readClockPart(p, seconds);
+    if (minutes >= 60 || seconds >= 60) {
+        check = ZoneCheck::NotANumber;  // "5:75" is no time of day, not a zone out of range
+        return true;
+    }
+    const long long totalSeconds = hours * 3600LL + minutes * 60 + seconds;  // hours < 10^7
+    if (totalSeconds > ZONE_LIMIT_SECONDS) {
+        check = ZoneCheck::OutOfRange;
+        return true;
+    }
+    const long long minutesWest = totalSeconds / 60;  // truncates toward zero, as for TZ
+    zoneMinutes = static_cast<int>(east ? -minutesWest : minutesWest);
+    check = ZoneCheck::Accepted;
+    return true;
+}
+
+/// Where reply has a decimal comma, "[+|-]digits,digits" after white space:
+/// the comma's position, or -1.
+int decimalCommaAt(const char* reply) {
+    const char* p = reply;
+    while (isSpace(*p)) ++p;
+    if (*p == '-' || *p == '+') ++p;
+    if (!isDigit(*p)) return -1;
+    while (isDigit(*p)) ++p;
+    if (!(p[0] == ',' && isDigit(p[1]))) return -1;
+    return static_cast<int>(p - reply);
+}
+
 }  // namespace
 
 int parseTz(const char* value, TzZone& zone) {
@@ -256,9 +306,21 @@ YearCheck parseYear(const char* reply, int& year) {
 }
 
 ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
+    ZoneCheck check = ZoneCheck::NotANumber;
+    if (parseClockZone(reply, check, zoneMinutes)) return check;
+
+    // A decimal comma reads as the same text with a point: "-5,75" is -5.75.
+    std::string pointed;
+    const int comma = decimalCommaAt(reply);
+    if (comma >= 0) {
+        pointed = reply;
+        pointed[static_cast<std::size_t>(comma)] = '.';
+    }
+    const char* text = comma >= 0 ? pointed.c_str() : reply;
+
     char* end = nullptr;
-    const double hours = std::strtod(reply, &end);
-    if (end == reply) return ZoneCheck::NotANumber;
+    const double hours = std::strtod(text, &end);
+    if (end == text) return ZoneCheck::NotANumber;
     if (!(std::fabs(hours) <= ZONE_LIMIT_HOURS)) return ZoneCheck::OutOfRange;  // NaN too
     zoneMinutes = static_cast<int>(60.0 * hours);
     return ZoneCheck::Accepted;

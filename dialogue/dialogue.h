@@ -55,8 +55,11 @@ int standardTime(int year, TzZone& zone);
 /// reply; year is written only when Accepted.
 YearCheck parseYear(const char* reply, int& year);
 
-/// Hours west of Greenwich, -12..12 with fractions, from the leading number
-/// of reply; zoneMinutes (truncated toward zero) is written only when Accepted.
+/// Hours west of Greenwich, -12..12, from the start of reply: a number with
+/// fractions ("5.5", or "5,5" with a decimal comma), or hours and minutes
+/// as TZ writes them ("-5:30", "5:45:00"; minutes and seconds below 60, the
+/// sign for the whole). Trailing text is ignored. zoneMinutes (truncated
+/// toward zero) is written only when Accepted.
 ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 
 /// Takes the default zone from a TZ value (nullptr: TZ unset). Returns 1

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "dialogue/test_console.h"
 #include "listing/listing.h"
@@ -79,6 +80,64 @@ TEST(ParseZone, HoursWestWithFractions) {
         EXPECT_EQ(parseZone(row.reply, zoneMinutes), row.expected);
         EXPECT_EQ(zoneMinutes, row.expected == ZoneCheck::Accepted ? row.zoneMinutes : -7);
     }
+}
+
+struct ZoneRow {
+    const char* reply;
+    ZoneCheck expected;
+    int zoneMinutes;  // when accepted
+};
+
+void expectZones(const std::vector<ZoneRow>& rows) {
+    for (const ZoneRow& row : rows) {
+        SCOPED_TRACE(row.reply);
+        int zoneMinutes = -7;
+        EXPECT_EQ(parseZone(row.reply, zoneMinutes), row.expected);
+        EXPECT_EQ(zoneMinutes, row.expected == ZoneCheck::Accepted ? row.zoneMinutes : -7);
+    }
+}
+
+TEST(ParseZone, HoursAndMinutesAsTzWritesThem) {
+    expectZones({
+        {"-5:30", ZoneCheck::Accepted, -330},  // the sign is the whole value's, not the hours' alone
+        {"5:45", ZoneCheck::Accepted, 345},
+        {"+5:30", ZoneCheck::Accepted, 330},
+        {" \t-5:30 IST", ZoneCheck::Accepted, -330},
+        {"5:3", ZoneCheck::Accepted, 303},
+        {"5:30:", ZoneCheck::Accepted, 330},
+        {"5:30:59", ZoneCheck::Accepted, 330},  // 19859 s, truncated to whole minutes
+        {"-0:59:59", ZoneCheck::Accepted, -59},
+        {"-0:00:59", ZoneCheck::Accepted, 0},
+        {"12:00", ZoneCheck::Accepted, 720},
+        {"-12:00:00", ZoneCheck::Accepted, -720},
+        {"0:00", ZoneCheck::Accepted, 0},
+        {"12:00:01", ZoneCheck::OutOfRange, 0},
+        {"-12:01", ZoneCheck::OutOfRange, 0},
+        {"99999999999:30", ZoneCheck::OutOfRange, 0},
+        {"5:60", ZoneCheck::NotANumber, 0},
+        {"13:75", ZoneCheck::NotANumber, 0},  // a bad value before any range check
+        {"5:30:60", ZoneCheck::NotANumber, 0},
+        {"5:99999999999", ZoneCheck::NotANumber, 0},
+        {"5:", ZoneCheck::Accepted, 300},  // no digit after the colon: just the number
+        {"5.5:30", ZoneCheck::Accepted, 330},
+        {"- 5:30", ZoneCheck::NotANumber, 0},
+    });
+}
+
+TEST(ParseZone, DecimalCommaReadsAsAPoint) {
+    expectZones({
+        {"-5,75", ZoneCheck::Accepted, -345},
+        {"5,5", ZoneCheck::Accepted, 330},
+        {" +5,5 hours", ZoneCheck::Accepted, 330},
+        {"4,1", ZoneCheck::Accepted, 245},  // 60 x 4.1 is just below 246 in binary, as for "4.1"
+        {"4.1", ZoneCheck::Accepted, 245},
+        {"5,5,5", ZoneCheck::Accepted, 330},
+        {"12,0", ZoneCheck::Accepted, 720},
+        {"12,5", ZoneCheck::OutOfRange, 0},
+        {"5,", ZoneCheck::Accepted, 300},  // no digit after the comma: just the number
+        {"5 ,5", ZoneCheck::Accepted, 300},
+        {",5", ZoneCheck::NotANumber, 0},
+    });
 }
 
 TEST(ParseTz, NameAndOffsetOrNoZone) {
@@ -433,6 +492,11 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
               "?KORVEX - Error: Bad value for Time Zone\n"
               "?KORVEX - Error: The zone cannot be less than -12 or more than 12\n");
 
+    const Asked unended = askZone("5", "MST7");  // typed, without a line end: not TZ's 7
+    EXPECT_EQ(unended.result, 1);
+    EXPECT_EQ(unended.record.zoneMinutes, 300);
+    EXPECT_FALSE(unended.settings.zoneFromEnvironment);
+
     const Asked ended = askZone("EST\n", nullptr);
     EXPECT_EQ(ended.result, 0);
     EXPECT_EQ(ended.err,
@@ -452,7 +516,13 @@ TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
               "?KORVEX - Error: The year cannot be later than 236BE (2080)\n"
               "?KORVEX - Error: Bad value for year\n");
 
-    TestConsole ended("1979\n1995");  // the last line has no line end
+    TestConsole unended("1979\n1995");  // the last line has no line end, and counts
+    ObservationRecord typed;
+    EXPECT_EQ(askYear(unended.console, typed), 1);
+    EXPECT_EQ(typed.year, 1995);
+    EXPECT_EQ(unended.err(), "?KORVEX - Error: The year cannot be earlier than 136BE (1980)\n");
+
+    TestConsole ended("1979\n");
     ObservationRecord unchanged;
     EXPECT_EQ(askYear(ended.console, unchanged), 0);
     EXPECT_EQ(unchanged.year, 0);

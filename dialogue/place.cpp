@@ -111,7 +111,8 @@ int finishPlaceLine(const PlaceLine& line, char* name) {
 
 int readPlaceLine(const Console& console, char* name) {
     PlaceLine line;
-    bool crHeld = false;  // a CR that ends the line if an LF follows it
+    bool lineStarted = false;  // a byte of this line has been read
+    bool crHeld = false;       // a CR that ends the line if an LF, or the end of input, follows it
     name[0] = '\0';
     for (;;) {
         const int c = std::fgetc(console.in);
@@ -120,8 +121,10 @@ int readPlaceLine(const Console& console, char* name) {
                 reportError(console, "Read error; KORVEX will abort");
                 return REPLY_READ_ERROR;
             }
-            return REPLY_END_OF_INPUT;  // as readReply: a last line without its line end is dropped
+            if (!lineStarted) return REPLY_END_OF_INPUT;
+            break;  // as readReply: a last line without its line end is a reply
         }
+        lineStarted = true;
         if (c == '\n') break;
         if (crHeld) feedPlaceLine(line, '\r');
         crHeld = c == '\r';

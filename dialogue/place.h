@@ -37,10 +37,10 @@ void feedPlaceLine(PlaceLine& line, unsigned char byte);
 int finishPlaceLine(const PlaceLine& line, char* name);
 
 /// Reads the place line, LF or CR LF ended, into name as finishPlaceLine
-/// writes it, discarding the rest of a long line. Returns the length, or,
-/// with an empty name, REPLY_END_OF_INPUT when the input ends (even part way
-/// through the line) or REPLY_READ_ERROR after reporting "Read error; KORVEX
-/// will abort".
+/// writes it, discarding the rest of a long line; a last line without its
+/// line end counts, its CR dropped. Returns the length, or, with an empty
+/// name, REPLY_END_OF_INPUT when the input has ended before the line, or
+/// REPLY_READ_ERROR after reporting "Read error; KORVEX will abort".
 int readPlaceLine(const Console& console, char* name);
 
 #endif

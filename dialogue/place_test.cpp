@@ -97,9 +97,15 @@ TEST(ReadPlaceLine, LineEndsAndTheEndOfInput) {
     EXPECT_EQ(std::string(name), std::string(LOCATION_CAPACITY, '\xFF'));
     EXPECT_EQ(readPlaceLine(t.console, name), 4);  // nothing of the long line is left over
     EXPECT_STREQ(name, "next");
-    EXPECT_EQ(readPlaceLine(t.console, name), REPLY_END_OF_INPUT);  // as readReply: dropped
+    EXPECT_EQ(readPlaceLine(t.console, name), 7);  // a last line without its line end counts
+    EXPECT_STREQ(name, "unended");
+    EXPECT_EQ(readPlaceLine(t.console, name), REPLY_END_OF_INPUT);  // only the next read ends
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "");
+
+    TestConsole crAtTheEnd("Haifa\r");
+    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, name), 5);  // its CR is dropped, as before an LF
+    EXPECT_STREQ(name, "Haifa");
 }
 
 TEST(ReadPlaceLine, ReportsAReadError) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/calendar.h"
 
@@ -25,6 +26,7 @@ constexpr const char* HEADER_FORMAT =
 //                     1   Thu   2        7:17AM     6:23PM
 constexpr const char* ROW_FORMAT = "\n                  %3d   %s %3d       %s    %s\n";
 constexpr const char* END_OF_LISTING = "\f";
+constexpr const char* SECONDS_FORMAT = "%5.2f";  // the seconds of the Latitude and Longitude lines
 
 constexpr const char* WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
@@ -41,8 +43,22 @@ struct DisplayAngle {
     char letter;
 };
 
+/// The angle as the header shows it. Seconds that the header's "%5.2f" would
+/// round up to "60.00" show as 0 and carry into the minutes, and 60 minutes
+/// into the degrees: 48 11 59.996 shows as 48 12 0.00.
 DisplayAngle displayAngle(double angle, char positiveLetter, char negativeLetter) {
-    return DisplayAngle{degreesToDms(std::fabs(angle)), angle < 0.0 ? negativeLetter : positiveLetter};
+    DisplayAngle display{degreesToDms(std::fabs(angle)), angle < 0.0 ? negativeLetter : positiveLetter};
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, SECONDS_FORMAT, display.dms.seconds);
+    if (std::strcmp(seconds, "60.00") == 0) {
+        display.dms.seconds = 0.0;
+        display.dms.minutes += 1.0;
+        if (display.dms.minutes >= 60.0) {
+            display.dms.minutes = 0.0;
+            display.dms.degrees += 1.0;
+        }
+    }
+    return display;
 }
 
 }  // namespace

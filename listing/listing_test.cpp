@@ -102,6 +102,39 @@ TEST(WriteListing, RowsAndHeaderPieces) {
     }
 }
 
+/// An angle as the coordinate prompts convert degrees, minutes and seconds.
+double typedAngle(double degrees, double minutes, double seconds) {
+    return (minutes * 0.016666666666666666 + seconds * 0.0002777777777777778) + degrees;
+}
+
+TEST(WriteListing, SecondsThatRoundToSixtyCarry) {
+    struct Row {
+        double latitude;
+        double longitude;
+        const char* latitudeLine;
+        const char* longitudeLine;
+        const char* why;
+    };
+    const Row rows[] = {
+        {typedAngle(48, 11, 59.996), -typedAngle(179, 59, 59.999), "   Latitude:  48\xA7 12'  0.00\" N\r\n",
+         "  Longitude: 180\xA7 00'  0.00\" E\r\n", "into the minutes; through the minutes into the degrees"},
+        {typedAngle(48, 11, 59.994), typedAngle(0, 59, 59.996), "   Latitude:  48\xA7 11' 59.99\" N\r\n",
+         "  Longitude:   1\xA7 00'  0.00\" W\r\n", "59.994 stays; 0 59 59.996 becomes one degree"},
+        {-typedAngle(89, 59, 59.999), typedAngle(0, 0, 59.996), "   Latitude:  90\xA7 00'  0.00\" S\r\n",
+         "  Longitude:   0\xA7 01'  0.00\" W\r\n", "to the pole; the letter stays"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        ObservationRecord record;
+        record.year = 1995;
+        record.latitude = row.latitude;
+        record.longitude = row.longitude;
+        const std::string text = listingOf(record, RunSettings{}, EventTable{});
+        EXPECT_NE(text.find(row.latitudeLine), std::string::npos) << text.substr(0, 120);
+        EXPECT_NE(text.find(row.longitudeLine), std::string::npos) << text.substr(0, 160);
+    }
+}
+
 TEST(ListingFormats, EventTimes) {
     struct Row {
         EventTime time;

@@ -69,11 +69,103 @@ end-of-input)
   [ -s err ] && fail "errors with TZ at the end of input"
   grep -q -a 'Time Zone: MST' FAST151.LST || fail "TZ zone name not in the listing"
   rm -f out err FAST151.LST
-  # A last answer without its line end is dropped.
-  printf '%s' "${typical_input%$'\n'}" | "$korvex" > out 2> err
-  expect_status $? 1 "unended last line"
-  rm -f out err
+  # A last answer without its line end counts like any other, a CR at its end too.
+  for last_end in "" $'\r'; do
+    printf '%s' "${typical_input%$'\n'}$last_end" | "$korvex" > out 2> err
+    expect_status $? 0 "unended last line"
+    [ -s err ] && fail "errors for an unended last line: $(cat err)"
+    cmp -s FAST151.LST "$typical_listing" || fail "listing from an unended last line"
+    rm -f out err FAST151.LST
+  done
   expect_files ""
+  ;;
+closed-streams)
+  # A closed standard stream reads as /dev/null: no file the program opens
+  # takes its place, so the listing is that of a normal run.
+  printf '%s' "$typical_input" > input
+  "$korvex" < input >&-
+  expect_status $? 0 "standard output closed"
+  cmp -s FAST151.LST "$typical_listing" || fail "listing with standard output closed"
+  rm -f FAST151.LST
+  "$korvex" < input >&- 2>&-
+  expect_status $? 0 "standard output and error closed"
+  cmp -s FAST151.LST "$typical_listing" || fail "listing with standard output and error closed"
+  rm -f FAST151.LST
+  "$korvex" <&- > out 2> err
+  expect_status $? 1 "standard input closed"
+  [ "$(cat err)" = "?KORVEX - Error: Unexpected end of input; KORVEX will abort" ] || fail "message: $(cat err)"
+  rm -f out err
+  expect_files "input"
+  ;;
+help-fails)
+  # The help text is the only result of a help run: lost, it fails the run.
+  "$korvex" '?' > /dev/full 2> err
+  expect_status $? 1 "help to a full device"
+  [ -s err ] && fail "standard error for help to a full device"
+  "$korvex" '?' >&- 2> err
+  expect_status $? 1 "help with standard output closed"
+  [ -s err ] && fail "standard error for help with standard output closed"
+  rm -f err
+  expect_files ""
+  ;;
+signals)
+  # A signal that ends the run between the temporary file's creation and its
+  # rename removes that file, and the run still ends by that signal.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # no leak check under ptrace
+  printf '%s' "$typical_input" > input
+  expect_earlier_listing_alone() {  # what
+    [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "$1: the earlier listing was changed"
+    rm -f out err
+    expect_files "FAST151.LST input"
+  }
+  # The file size limit, with SIGXFSZ at its default action, stops the write.
+  printf 'an earlier listing\r\n' > FAST151.LST
+  { (ulimit -c 0 && ulimit -f 1 && exec env --default-signal=XFSZ "$korvex" < input > out 2> err); } 2> /dev/null
+  expect_status $? $((128 + $(kill -l XFSZ))) "SIGXFSZ"
+  expect_earlier_listing_alone SIGXFSZ
+  # strace sends the signal while the complete temporary file is being
+  # synced, so that it is handled just after the fsync, before the rename.
+  # Shells may start a job with SIGINT ignored: env gives the default back.
+  for signal in TERM INT HUP PIPE; do
+    printf 'an earlier listing\r\n' > FAST151.LST
+    { strace -o /dev/null -e trace=fsync -e inject=fsync:signal="SIG$signal":when=1 \
+        env --default-signal "$korvex" < input > out 2> err; } 2> /dev/null
+    expect_status $? $((128 + $(kill -l "$signal"))) "SIG$signal"
+    expect_earlier_listing_alone "SIG$signal"
+  done
+  # A signal ignored when the run starts stays ignored.
+  (
+    trap '' INT
+    strace -o /dev/null -e trace=fsync -e inject=fsync:signal=SIGINT:when=1 "$korvex" < input > out 2> err
+  )
+  expect_status $? 0 "SIGINT ignored"
+  cmp -s FAST151.LST "$typical_listing" || fail "SIGINT ignored: the listing was not written"
+  rm -f out err FAST151.LST
+  expect_files "input"
+  ;;
+durable-replace)
+  # The new listing is on the disk before it replaces the old one, and the
+  # rename is synced after it: fsync, rename, then fsync of the directory.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # no leak check under ptrace
+  printf '%s' "$typical_input" > input
+  strace -o trace -e trace=fsync,rename,renameat,renameat2 "$korvex" < input > out 2> err
+  expect_status $? 0
+  calls=$(grep -o -E '^[a-z0-9]+\(' trace | sed -E 's/^rename(at2?)?\(/rename/; s/\($//' | tr '\n' ' ')
+  [ "$calls" = "fsync rename fsync " ] || fail "calls: '$calls', expected 'fsync rename fsync '"
+  cmp -s FAST151.LST "$typical_listing" || fail "the listing"
+  # A failed fsync of the listing is a failed write: the earlier one stays.
+  printf 'an earlier listing\r\n' > FAST151.LST
+  strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=1 "$korvex" < input > out 2> err
+  expect_status $? 1 "failed fsync of the listing"
+  expect_last_error "Unable to write listing file"
+  [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the earlier listing was changed"
+  # A failed fsync of the directory comes after the rename: not reported.
+  strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=2 "$korvex" < input > out 2> err
+  expect_status $? 0 "failed fsync of the directory"
+  [ -s err ] && fail "errors after a failed fsync of the directory: $(cat err)"
+  cmp -s FAST151.LST "$typical_listing" || fail "the listing after a failed fsync of the directory"
+  rm -f out err trace
+  expect_files "FAST151.LST input"
   ;;
 read-error)
   "$korvex" < / > out 2> err

@@ -1,0 +1,34 @@
+#ifndef KORVEX_APP_PROCESS_H
+#define KORVEX_APP_PROCESS_H
+
+// What the program does with the process itself: its standard descriptors,
+// and the signals that could end it while a temporary listing exists.
+
+/// Opens /dev/null on each of fds 0, 1 and 2 that is closed, so that no file
+/// the program opens later can take the place of a standard stream. Call it
+/// before anything else. outputWasClosed tells whether fd 1 was closed.
+/// Returns 1, or 0 when /dev/null could not be opened.
+int openClosedStandardFds(bool& outputWasClosed);
+
+/// Holds back SIGINT, SIGTERM, SIGHUP, SIGPIPE and SIGXFSZ (the exit
+/// signals) until releaseExitSignals; calls do not nest.
+void holdExitSignals();
+void releaseExitSignals();
+
+/// From now until disarmTemporaryRemoval, an exit signal removes the file
+/// named fileName (which must stay valid) and then ends the process with
+/// that same signal. A signal that was ignored at start-up stays ignored.
+/// Call both with the exit signals held, so that the file and the handlers
+/// come and go together.
+void armTemporaryRemoval(const char* fileName);
+void disarmTemporaryRemoval();
+
+/// Writes the data of an open descriptor to the storage device (fsync).
+/// Returns 1 on success, 0 on failure.
+int syncDescriptor(int fd);
+/// Writes the current directory's entries to the storage device, so that a
+/// rename in it survives a crash. A failure is not reported: the listing is
+/// complete either way.
+void syncCurrentDirectory();
+
+#endif
