@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "core/test_records.h"
 #include "solar/altitude.h"
 
@@ -170,6 +174,76 @@ TEST(EventTable, CarryOverKeepsTheSearchShort) {
         expectTime(counted.sunrise[i], plain.sunrise[i].hour, plain.sunrise[i].minute);
         expectTime(counted.sunset[i], plain.sunset[i].hour, plain.sunset[i].minute);
     }
+}
+
+// The model's height above the event line at a minute of a date's continuous
+// clock: minute -1 is 23:59 of the evening before, 1440 the next midnight.
+double heightAt(ObservationRecord record, int dayOfYear, int minutes) {
+    record.dayOfYear = static_cast<std::int16_t>(dayOfYear);
+    record.hour = static_cast<std::int16_t>(minutes < 0 ? -1 : minutes / 60);
+    record.minute = static_cast<std::int16_t>(minutes < 0 ? 59 : minutes % 60);
+    sunAltitude(record);
+    return record.altitude + HORIZON_OFFSET;
+}
+
+// A minute is a sunrise when the height goes from <= 0 to >= 0 between the
+// minute before and it, or between it and the minute after; a sunset the
+// other way round.
+bool isEvent(const ObservationRecord& place, int dayOfYear, int minutes, bool sunrise) {
+    const double before = heightAt(place, dayOfYear, minutes - 1);
+    const double at = heightAt(place, dayOfYear, minutes);
+    const double after = heightAt(place, dayOfYear, minutes + 1);
+    const auto crossing = [sunrise](double a, double b) { return sunrise ? a <= 0 && b >= 0 : a >= 0 && b <= 0; };
+    return crossing(before, at) || crossing(at, after);
+}
+
+// Every listed time, around the start and end of polar day and night, must be
+// a moment at which the sun crosses the line in the listed direction, and not
+// the minute where the walk found the sun closest to the line while it was
+// still moving away (a graze).
+TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
+    struct Place {
+        double longitude;  // degrees west
+        int zoneMinutes;
+    };
+    const Place places[] = {
+        {0.0, 0}, {0.0, 360}, {0.0, -360}, {KALISPELL_LONGITUDE, 420}, {-151.2, -600}, {75.0, 180},
+    };
+    const int years[] = {1980, 1990, 1996, 2001, 2024, 2052, 2080};
+    std::vector<double> latitudes;
+    for (int tenths = 600; tenths < 899; tenths += 10) latitudes.push_back(tenths / 10.0);
+    latitudes.push_back(89.9);
+
+    int listed = 0;
+    std::vector<std::string> grazes;
+    for (const double north : latitudes) {
+        for (const double latitude : {north, -north}) {
+            for (const Place& at : places) {
+                for (const int year : years) {
+                    ObservationRecord record = place(year, at.zoneMinutes, latitude, at.longitude);
+                    EventTable table;
+                    computeEventTable(record, table);
+                    const int firstDay = record.dayOfYear - FAST_DAYS;  // one past the last date
+                    for (int i = 0; i < FAST_DAYS; ++i) {
+                        for (const bool sunrise : {true, false}) {
+                            const EventTime& time = sunrise ? table.sunrise[i] : table.sunset[i];
+                            if (time.hour == NO_EVENT_HOUR) continue;
+                            ++listed;
+                            if (isEvent(record, firstDay + i, time.hour * 60 + time.minute, sunrise)) continue;
+                            char line[160];
+                            std::snprintf(line, sizeof line, "lat %.1f lon %.2f zone %d %d, date %d: %s %02d:%02d",
+                                          latitude, at.longitude, at.zoneMinutes, year, firstDay + i,
+                                          sunrise ? "sunrise" : "sunset", time.hour, time.minute);
+                            grazes.push_back(line);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(listed, 50000);
+    EXPECT_EQ(grazes.size(), 0u) << "of " << listed << " listed times";
+    for (std::size_t i = 0; i < grazes.size() && i < 10; ++i) ADD_FAILURE() << "no event: " << grazes[i];
 }
 
 }  // namespace
