@@ -246,4 +246,48 @@ TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
     for (std::size_t i = 0; i < grazes.size() && i < 10; ++i) ADD_FAILURE() << "no event: " << grazes[i];
 }
 
+TEST(EventTable, AGrazeListsTheDatesNearestCrossingOrNone) {
+    // Expected: every crossing of the date, by the model sampled at every
+    // minute from 23:59 the evening before to the next midnight; each taken
+    // at the nearer of its two minutes. Each date here has at most one
+    // crossing of the kind. NONE: the date has no crossing of that kind.
+    constexpr int NONE = -1;
+    struct Row {
+        double latitude;
+        double longitude;
+        int zoneMinutes;
+        int year;
+        int dayOfMarch;
+        bool sunrise;
+        int expectedMinutes;  // after local midnight, or NONE
+        const char* why;
+    };
+    const Row rows[] = {
+        {-86.0, 0.0, 0, 1990, 13, true, 0 * 60 + 52, "the walk stopped at 00:00, the sun still sinking"},
+        {84.0, 0.0, 0, 1990, 3, false, 12 * 60 + 35, "42 minutes of sun about noon; the walk stopped at 12:00"},
+        {-83.0, 0.0, 360, 1980, 4, true, 18 * 60 + 52, "the walk stopped at 18:00"},
+        {-82.0, KALISPELL_LONGITUDE, 420, 1980, 3, false, 23 * 60 + 5, "the walk stopped at 23:18"},
+        {89.9, 0.0, 0, 1990, 19, false, NONE, "the sun stays up all day; the walk stopped at 23:23"},
+        {60.0, 0.0, -360, 1980, 14, false, NONE, "sunset moved past midnight; the walk stopped at 23:59"},
+        {60.5, 0.0, -360, 1990, 15, false, NONE, "sunset moved past midnight; the walk stopped at 00:00"},
+        {-60.0, 0.0, 360, 1980, 19, true, NONE, "sunrise moved past midnight; the walk stopped at 23:59"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        ObservationRecord record = place(row.year, row.zoneMinutes, row.latitude, row.longitude);
+        EventTable table;
+        computeEventTable(record, table);
+        const int marchFirst = row.year % 4 == 0 ? 61 : 60;
+        const int index = marchFirst + row.dayOfMarch - 1 - (record.dayOfYear - FAST_DAYS);
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, FAST_DAYS);
+        const EventTime& found = row.sunrise ? table.sunrise[index] : table.sunset[index];
+        if (row.expectedMinutes == NONE) {
+            EXPECT_EQ(found.hour, NO_EVENT_HOUR) << found.hour << ":" << found.minute;
+        } else {
+            expectTime(found, row.expectedMinutes / 60, row.expectedMinutes % 60);
+        }
+    }
+}
+
 }  // namespace
