@@ -5,7 +5,12 @@ Runs the real korvex with piped answers for a grid of places, zones and
 years, reads the times back from each listing, and compares each with the
 instant at which the geometric altitude of the sun's centre is -50 arc
 minutes (no refraction), computed by PyEphem in the same local clock over the
-same local day. Prints a table by 10-degree latitude band.
+same local day. Prints a table by 10-degree latitude band, and for the
+bands from 80 degrees a second one: how many listed times are a sunrise or a
+sunset of the reference itself, by the rule the program lists them by (the
+height above the line goes from <= 0 to >= 0, or the other way for a sunset,
+between the minute before and the listed minute, or between it and the minute
+after).
 
     /usr/bin/python3 tools/accuracy/check.py --korvex build/korvex [--grid ci]
 
@@ -141,6 +146,28 @@ def reference_events(lat, lon, zone, year, day_of_march):
     return rises, sets
 
 
+POLAR_LATITUDE = 80.0  # from here on, each listed time is also checked by the rule
+
+
+def reference_crossing(lat, lon, zone, year, day_of_march, rising, minutes):
+    """True when the reference's sun crosses the line in the event's direction
+    between the minute before the listed one and it, or between it and the
+    minute after: the rule by which korvex lists a time."""
+    observer = ephem.Observer()
+    observer.lat = str(lat)
+    observer.lon = str(-lon)
+    observer.elevation = 0
+    observer.pressure = 0
+    sun = ephem.Sun()
+    midnight = datetime.datetime(year, 3, 1) + datetime.timedelta(days=day_of_march - 1,
+                                                                   minutes=zone * 60)
+    start = float(ephem.Date(midnight))
+    before, at, after = (height(observer, sun, start + (minutes + k) / 1440.0) for k in (-1, 0, 1))
+    if rising:
+        return before <= 0 <= at or at <= 0 <= after
+    return before >= 0 >= at or at >= 0 >= after
+
+
 def check_case(args):
     korvex, lat, lon, zone, year = args
     rise, sets = run_korvex(korvex, lat, lon, zone, year)
@@ -152,14 +179,17 @@ def check_case(args):
         for i, minutes in enumerate(listed):
             events = reference[i + 1]
             transition = any(bool(reference[j]) != bool(events) for j in (i, i + 2))
+            crossing = None
+            if minutes is not None and abs(lat) >= POLAR_LATITUDE:
+                crossing = reference_crossing(lat, lon, zone, year, i + 2, rising, minutes)
             if minutes is None or not events:
-                results.append((lat, None, (minutes is None) != (not events), transition,
+                results.append((lat, None, (minutes is None) != (not events), transition, crossing,
                                 (lon, zone, year, i + 2, rising, minutes, events)))
                 continue
             nearest = min(events, key=lambda e: abs(e - minutes))
             # An event in the last half minute of the day can only be listed as 23:59.
             nearest = min(max(nearest, 0.0), LAST_MINUTE)
-            results.append((lat, minutes - nearest, False, transition,
+            results.append((lat, minutes - nearest, False, transition, crossing,
                             (lon, zone, year, i + 2, rising, minutes, nearest)))
     return results
 
@@ -190,10 +220,14 @@ def main():
 
     bands = {}
     failures = []
-    for lat, difference, disagrees, transition, detail in results:
+    for lat, difference, disagrees, transition, crossing, detail in results:
         key, name = band_of(lat)
         band = bands.setdefault(key, {"name": name, "events": 0, "within": 0, "largest": 0.0,
-                                      "none": 0, "disagree": 0, "excused": 0})
+                                      "none": 0, "disagree": 0, "excused": 0,
+                                      "listed": 0, "crossings": 0})
+        if crossing is not None:
+            band["listed"] += 1
+            band["crossings"] += crossing
         if difference is None:
             band["none"] += 1
             if disagrees:
@@ -219,6 +253,17 @@ def main():
         share = f"{100.0 * b['within'] / b['events']:.1f} %" if b["events"] else "-"
         disagree = f"{b['disagree']}" + (f" ({b['excused']} at a transition)" if b["disagree"] else "")
         print(f"| {b['name']} | {b['events']} | {share} | {b['largest']:.2f} | {b['none']} | {disagree} |")
+
+    polar = [key for key in sorted(bands, key=lambda k: k[0]) if bands[key]["listed"]]
+    if polar:
+        print()
+        print(f"From {POLAR_LATITUDE:g} degrees, each listed time against the rule, with the reference's altitudes:")
+        print()
+        print("| latitude | listed times | a sunrise or sunset of the reference |")
+        print("|---|---:|---:|")
+        for key in polar:
+            b = bands[key]
+            print(f"| {b['name']} | {b['listed']} | {b['crossings']} ({100.0 * b['crossings'] / b['listed']:.1f} %) |")
 
     if failures:
         print(f"\n{len(failures)} failures; the first ones:", file=sys.stderr)
