@@ -59,6 +59,7 @@ int clockMinutes(const ObservationRecord& record) {
     return record.hour * MINUTES_PER_HOUR + record.minute;
 }
 
+/// Sets the clock to a minute of the continuous clock (minute 0..59 always).
 void setClockMinutes(ObservationRecord& record, int minutes) {
     const int hour = minutes >= 0 ? minutes / MINUTES_PER_HOUR : -((-minutes - 1) / MINUTES_PER_HOUR) - 1;
     record.hour = static_cast<std::int16_t>(hour);
