@@ -20,10 +20,16 @@ int coarseSetSearch(ObservationRecord& record, AltitudeFunction altitude = nullp
 
 /// direction >= 0 looks for sunrise, < 0 for sunset. Returns 1 with the clock
 /// on the minute nearest the event line, 0 if the day has no such event.
+/// Where the sun grazes the line, that can be a minute at which it does not
+/// cross it; computeEventTable checks each minute it lists.
 int searchEvent(ObservationRecord& record, int direction, AltitudeFunction altitude = nullptr);
 
 /// Fills all nineteen sunrises, then all nineteen sunsets, of the days of the
 /// Fast of record.year (March 1..19 or 2..20). Leaves day and clock wherever the last step left them.
+/// Each listed minute is a crossing of the line in the event's direction,
+/// between the minute before and it or between it and the minute after (hour
+/// -1 is the evening before, hour 24 the next midnight); a date with no such
+/// crossing has NO_EVENT_HOUR.
 void computeEventTable(ObservationRecord& record, EventTable& table,
                        AltitudeFunction altitude = nullptr);
 

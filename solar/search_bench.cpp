@@ -1,5 +1,7 @@
 // Benchmarks of the two hot paths: one altitude, and the whole table of the
-// typical run (Kalispell, 1995), with the altitude calls it makes per table.
+// typical run (Kalispell, 1995), with the altitude calls it makes per table;
+// and the dearest table known, where the walk stops at a graze on two dates
+// and each of them is sampled minute by minute.
 #include <benchmark/benchmark.h>
 
 #include "core/test_records.h"
@@ -28,18 +30,31 @@ void countedAltitude(ObservationRecord& record) {
     sunAltitude(record);
 }
 
-void BM_ComputeEventTable(benchmark::State& state) {
+/// Runs the whole search for one place and counts its altitude calls per table.
+void benchmarkTable(benchmark::State& state, const ObservationRecord& place) {
     EventTable table;
     altitudeCalls = 0;
     for (auto _ : state) {
-        ObservationRecord record = kalispell();
+        ObservationRecord record = place;
         computeEventTable(record, table, countedAltitude);
         benchmark::DoNotOptimize(table);
     }
     state.counters["altitudes"] =
         benchmark::Counter(static_cast<double>(altitudeCalls) / static_cast<double>(state.iterations()));
 }
+
+void BM_ComputeEventTable(benchmark::State& state) {
+    benchmarkTable(state, kalispell());
+}
 BENCHMARK(BM_ComputeEventTable)->Unit(benchmark::kMicrosecond);
+
+// The worst of 437532 tables (latitudes every half degree from 90 S to 90 N,
+// twelve longitude and zone pairs, every year 1980..2080): 83.5 N on a clock
+// six hours east of the meridian, 1991.
+void BM_ComputeEventTableWorstKnown(benchmark::State& state) {
+    benchmarkTable(state, observation(1991, -360, 83.5, 0.0));
+}
+BENCHMARK(BM_ComputeEventTableWorstKnown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/calendar.h"
 #include "core/test_records.h"
 #include "solar/altitude.h"
 
@@ -181,6 +186,120 @@ TEST(EventTable, CarryOverKeepsTheSearchShort) {
     for (int i = 0; i < FAST_DAYS; ++i) {
         expectTime(counted.sunrise[i], plain.sunrise[i].hour, plain.sunrise[i].minute);
         expectTime(counted.sunset[i], plain.sunset[i].hour, plain.sunset[i].minute);
+    }
+}
+
+// The model's height above the event line at a minute of a date's continuous
+// clock: minute -1 is 23:59 of the evening before, 1440 the next midnight.
+double heightAt(ObservationRecord record, int dayOfYear, int minutes) {
+    record.dayOfYear = static_cast<std::int16_t>(dayOfYear);
+    record.hour = static_cast<std::int16_t>(minutes < 0 ? -1 : minutes / 60);
+    record.minute = static_cast<std::int16_t>(minutes < 0 ? 59 : minutes % 60);
+    sunAltitude(record);
+    return record.altitude + HORIZON_OFFSET;
+}
+
+// A minute is a sunrise when the height goes from <= 0 to >= 0 between the
+// minute before and it, or between it and the minute after; a sunset the
+// other way round.
+bool isEvent(const ObservationRecord& place, int dayOfYear, int minutes, bool sunrise) {
+    const double before = heightAt(place, dayOfYear, minutes - 1);
+    const double at = heightAt(place, dayOfYear, minutes);
+    const double after = heightAt(place, dayOfYear, minutes + 1);
+    const auto crossing = [sunrise](double a, double b) { return sunrise ? a <= 0 && b >= 0 : a >= 0 && b <= 0; };
+    return crossing(before, at) || crossing(at, after);
+}
+
+// Every listed time, around the start and end of polar day and night, must be
+// a moment at which the sun crosses the line in the listed direction, and not
+// the minute where the walk found the sun closest to the line while it was
+// still moving away (a graze).
+TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
+    struct Place {
+        double longitude;  // degrees west
+        int zoneMinutes;
+    };
+    const Place places[] = {
+        {0.0, 0}, {0.0, 360}, {0.0, -360}, {KALISPELL_LONGITUDE, 420}, {-151.2, -600}, {75.0, 180},
+    };
+    const int years[] = {1980, 1990, 1996, 2001, 2024, 2052, 2080};
+    std::vector<double> latitudes;
+    for (int tenths = 600; tenths < 899; tenths += 10) latitudes.push_back(tenths / 10.0);
+    latitudes.push_back(89.9);
+
+    int listed = 0;
+    std::vector<std::string> grazes;
+    for (const double north : latitudes) {
+        for (const double latitude : {north, -north}) {
+            for (const Place& at : places) {
+                for (const int year : years) {
+                    ObservationRecord record = place(year, at.zoneMinutes, latitude, at.longitude);
+                    EventTable table;
+                    computeEventTable(record, table);
+                    const int firstDay = record.dayOfYear - FAST_DAYS;  // one past the last date
+                    for (int i = 0; i < FAST_DAYS; ++i) {
+                        for (const bool sunrise : {true, false}) {
+                            const EventTime& time = sunrise ? table.sunrise[i] : table.sunset[i];
+                            if (time.hour == NO_EVENT_HOUR) continue;
+                            ++listed;
+                            if (isEvent(record, firstDay + i, time.hour * 60 + time.minute, sunrise)) continue;
+                            char line[160];
+                            std::snprintf(line, sizeof line, "lat %.1f lon %.2f zone %d %d, date %d: %s %02d:%02d",
+                                          latitude, at.longitude, at.zoneMinutes, year, firstDay + i,
+                                          sunrise ? "sunrise" : "sunset", time.hour, time.minute);
+                            grazes.push_back(line);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(listed, 50000);
+    EXPECT_EQ(grazes.size(), 0u) << "of " << listed << " listed times";
+    for (std::size_t i = 0; i < grazes.size() && i < 10; ++i) ADD_FAILURE() << "no event: " << grazes[i];
+}
+
+TEST(EventTable, AGrazeListsTheDatesNearestCrossingOrNone) {
+    // Expected: every crossing of the date, by the model sampled at every
+    // minute from 23:59 the evening before to the next midnight; each taken
+    // at the nearer of its two minutes. Each date here has at most one
+    // crossing of the kind. NONE: the date has no crossing of that kind.
+    constexpr int NONE = -1;
+    struct Row {
+        double latitude;
+        double longitude;
+        int zoneMinutes;
+        int year;
+        int dayOfMarch;
+        bool sunrise;
+        int expectedMinutes;  // after local midnight, or NONE
+        const char* why;
+    };
+    const Row rows[] = {
+        {-86.0, 0.0, 0, 1990, 13, true, 0 * 60 + 52, "the walk stopped at 00:00, the sun still sinking"},
+        {84.0, 0.0, 0, 1990, 3, false, 12 * 60 + 35, "42 minutes of sun about noon; the walk stopped at 12:00"},
+        {-83.0, 0.0, 360, 1980, 4, true, 18 * 60 + 52, "the walk stopped at 18:00"},
+        {-82.0, KALISPELL_LONGITUDE, 420, 1980, 3, false, 23 * 60 + 5, "the walk stopped at 23:18"},
+        {89.9, 0.0, 0, 1990, 19, false, NONE, "the sun stays up all day; the walk stopped at 23:23"},
+        {60.0, 0.0, -360, 1980, 14, false, NONE, "sunset moved past midnight; the walk stopped at 23:59"},
+        {60.5, 0.0, -360, 1990, 15, false, NONE, "sunset moved past midnight; the walk stopped at 00:00"},
+        {-60.0, 0.0, 360, 1980, 19, true, NONE, "sunrise moved past midnight; the walk stopped at 23:59"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        ObservationRecord record = place(row.year, row.zoneMinutes, row.latitude, row.longitude);
+        EventTable table;
+        computeEventTable(record, table);
+        const int marchFirst = isLeapYear(row.year) ? 61 : 60;
+        const int index = marchFirst + row.dayOfMarch - 1 - (record.dayOfYear - FAST_DAYS);
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, FAST_DAYS);
+        const EventTime& found = row.sunrise ? table.sunrise[index] : table.sunset[index];
+        if (row.expectedMinutes == NONE) {
+            EXPECT_EQ(found.hour, NO_EVENT_HOUR) << found.hour << ":" << found.minute;
+        } else {
+            expectTime(found, row.expectedMinutes / 60, row.expectedMinutes % 60);
+        }
     }
 }
 

@@ -18,6 +18,12 @@ equinox falls before sunset in Tehran), wherever the equinox and that sunset
 are more than ten minutes apart. A deliberately wrong entry must be caught;
 the check shows that it is.
 
+For the bands from 80 degrees it prints a second table: how many listed
+times are a sunrise or a sunset of the reference itself, by the rule the
+program lists them by (the height above the line goes from <= 0 to >= 0, or
+the other way for a sunset, between the minute before and the listed minute,
+or between it and the minute after).
+
     /usr/bin/python3 tools/accuracy/check.py --korvex build/korvex [--grid ci]
 
 With --grid ci (a coarse grid, a few seconds) it exits 1 if any listed time
@@ -173,6 +179,28 @@ def reference_events(lat, lon, zone, year, day_of_march):
     return rises, sets
 
 
+POLAR_LATITUDE = 80.0  # from here on, each listed time is also checked by the rule
+
+
+def reference_crossing(lat, lon, zone, year, day_of_march, rising, minutes):
+    """True when the reference's sun crosses the line in the event's direction
+    between the minute before the listed one and it, or between it and the
+    minute after: the rule by which korvex lists a time."""
+    observer = ephem.Observer()
+    observer.lat = str(lat)
+    observer.lon = str(-lon)
+    observer.elevation = 0
+    observer.pressure = 0
+    sun = ephem.Sun()
+    midnight = datetime.datetime(year, 3, 1) + datetime.timedelta(days=day_of_march - 1,
+                                                                   minutes=zone * 60)
+    start = float(ephem.Date(midnight))
+    before, at, after = (height(observer, sun, start + (minutes + k) / 1440.0) for k in (-1, 0, 1))
+    if rising:
+        return before <= 0 <= at or at <= 0 <= after
+    return before >= 0 >= at or at >= 0 >= after
+
+
 def check_case(args):
     korvex, lat, lon, zone, year = args
     first, rise, sets = run_korvex(korvex, lat, lon, zone, year)
@@ -187,14 +215,17 @@ def check_case(args):
         for i, minutes in enumerate(listed):
             events = reference[i + 1]
             transition = any(bool(reference[j]) != bool(events) for j in (i, i + 2))
+            crossing = None
+            if minutes is not None and abs(lat) >= POLAR_LATITUDE:
+                crossing = reference_crossing(lat, lon, zone, year, first + i, rising, minutes)
             if minutes is None or not events:
-                results.append((lat, None, (minutes is None) != (not events), transition,
+                results.append((lat, None, (minutes is None) != (not events), transition, crossing,
                                 (lon, zone, year, first + i, rising, minutes, events)))
                 continue
             nearest = min(events, key=lambda e: abs(e - minutes))
             # An event in the last half minute of the day can only be listed as 23:59.
             nearest = min(max(nearest, 0.0), LAST_MINUTE)
-            results.append((lat, minutes - nearest, False, transition,
+            results.append((lat, minutes - nearest, False, transition, crossing,
                             (lon, zone, year, first + i, rising, minutes, nearest)))
     return results, []
 
@@ -293,10 +324,14 @@ def main():
             failures += case_failures
 
     bands = {}
-    for lat, difference, disagrees, transition, detail in results:
+    for lat, difference, disagrees, transition, crossing, detail in results:
         key, name = band_of(lat)
         band = bands.setdefault(key, {"name": name, "events": 0, "within": 0, "largest": 0.0,
-                                      "none": 0, "disagree": 0, "excused": 0})
+                                      "none": 0, "disagree": 0, "excused": 0,
+                                      "listed": 0, "crossings": 0})
+        if crossing is not None:
+            band["listed"] += 1
+            band["crossings"] += crossing
         if difference is None:
             band["none"] += 1
             if disagrees:
@@ -322,6 +357,17 @@ def main():
         share = f"{100.0 * b['within'] / b['events']:.1f} %" if b["events"] else "-"
         disagree = f"{b['disagree']}" + (f" ({b['excused']} at a transition)" if b["disagree"] else "")
         print(f"| {b['name']} | {b['events']} | {share} | {b['largest']:.2f} | {b['none']} | {disagree} |")
+
+    polar = [key for key in sorted(bands, key=lambda k: k[0]) if bands[key]["listed"]]
+    if polar:
+        print()
+        print(f"From {POLAR_LATITUDE:g} degrees, each listed time against the rule, with the reference's altitudes:")
+        print()
+        print("| latitude | listed times | a sunrise or sunset of the reference |")
+        print("|---|---:|---:|")
+        for key in polar:
+            b = bands[key]
+            print(f"| {b['name']} | {b['listed']} | {b['crossings']} ({100.0 * b['crossings'] / b['listed']:.1f} %) |")
 
     if failures:
         print(f"\n{len(failures)} failures; the first ones:", file=sys.stderr)
