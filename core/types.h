@@ -12,18 +12,25 @@ constexpr std::int16_t NO_EVENT_HOUR = 99;
 
 /// Longest place name kept, in characters.
 constexpr int LOCATION_CAPACITY = 79;
-/// Longest zone name kept from TZ, in characters: the listing shows at most three.
+/// Longest zone name the listing shows, in characters.
 constexpr int ZONE_NAME_CAPACITY = 3;
 
-/// How the run was asked for and what the listing's header says of it.
+/// What the command line asked for; fixed for the whole run.
+struct RunOptions {
+    bool twelveHourClock = true;  // false after a 24-hour switch
+};
+
+/// The dialogue's answers: the place, where it is, the year and the zone.
+/// The search and the listing take what they need from here.
 struct RunSettings {
-    char locationName[LOCATION_CAPACITY + 1] = {};  // place as typed, NUL-terminated
-    bool twelveHourClock = true;                    // false after a 24-hour switch
-    bool zoneFromEnvironment = false;               // true while the zone is TZ's
-    bool zoneFromDatabase = false;                  // TZ names a zone file: the zone prompt looks up
-                                                    // its standard time for the year
-    char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name of TZ's zone, NUL-terminated; empty: the
-                                                    // listing shows the zone as a GMT offset
+    char locationName[LOCATION_CAPACITY + 1] = {};  // place in code page 437, NUL-terminated
+    double latitude = 0.0;                          // degrees, north positive, -90..90
+    double longitude = 0.0;                         // degrees, west positive, -180..180
+    int year = 0;                                   // Gregorian, 1980..2080
+    int zoneMinutes = 0;                            // minutes west of Greenwich, -720..720 typed,
+                                                    // up to a day either way from TZ
+    char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name of the zone kept from TZ, NUL-terminated;
+                                                    // empty: the listing shows a GMT offset
 };
 
 /// A moment of the local clock, to the minute.

@@ -47,7 +47,7 @@ int askReply(const Console& console, const char* prompt, char* buffer, int capac
     return readReply(console, buffer, capacity);
 }
 
-bool endsTheDialogue(const Console& console, int length) {
+bool reportIfDialogueEnds(const Console& console, int length) {
     if (length == REPLY_END_OF_INPUT) reportError(console, "Unexpected end of input; KORVEX will abort");
     return length == REPLY_END_OF_INPUT || length == REPLY_READ_ERROR;
 }

@@ -40,8 +40,9 @@ int readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACIT
 /// Writes prompt, then reads a reply as readReply does.
 int askReply(const Console& console, const char* prompt, char* buffer, int capacity = REPLY_CAPACITY);
 
-/// True when a reply's length says the dialogue cannot go on: a read error
-/// (already reported) or the end of input, which it reports.
-bool endsTheDialogue(const Console& console, int length);
+/// Reports the end of input when a reply's length says the input has
+/// ended, and returns true when the dialogue cannot go on: at the end of
+/// input, or after a read error (already reported by the reader).
+bool reportIfDialogueEnds(const Console& console, int length);
 
 #endif

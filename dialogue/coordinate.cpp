@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "core/units.h"
+
 
 namespace {
 
 constexpr double LATITUDE_LIMIT = 90.0;
 constexpr double LONGITUDE_LIMIT = 180.0;
-constexpr double PER_MINUTE = 0.016666666666666666;
-constexpr double PER_SECOND = 0.0002777777777777778;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -26,7 +26,7 @@ double dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKi
     const bool valid = degrees >= 0.0 && degrees <= limit && minutes >= 0.0 && minutes < 60.0 &&
                        seconds >= 0.0 && seconds < 60.0;  // false for NaN as well
     if (!valid) return DMS_OUT_OF_RANGE;
-    const double v = (minutes * PER_MINUTE + seconds * PER_SECOND) + degrees;
+    const double v = (minutes * DEGREES_PER_ARC_MINUTE + seconds * DEGREES_PER_ARC_SECOND) + degrees;
     return v > limit ? DMS_TOO_BIG : v;
 }
 
@@ -101,7 +101,7 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
 int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        if (endsTheDialogue(console, askReply(console, prompt, reply))) return 0;
+        if (reportIfDialogueEnds(console, askReply(console, prompt, reply))) return 0;
         const CoordinateCheck check = checkCoordinate(reply, kind);
         if (check.accepted) {
             result = Coordinate{check.value, check.sign};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/calendar.h"
+#include "core/units.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ namespace {
 // digit: FULL_TURN and RADIANS_PER_DEGREE are a little off their true values
 // on purpose, and every published table of this program depends on them.
 constexpr double EPOCH_YEAR = 1980.0;
-constexpr double PER_MINUTE = 0.016666666666666666;         // hours per minute
-constexpr double PER_SECOND = 0.0002777777777777778;        // hours per second
 constexpr double PER_HOUR_OF_DAY = 0.041666666666666664;    // days per hour
 constexpr double DAYS_PER_YEAR = 365.0;
 constexpr double QUARTER = 0.25;                            // leap days per year
@@ -61,7 +60,7 @@ double arcSine(double x) {
 
 double universalHours(const ObservationRecord& record) {
     const int zonedMinutes = record.minute + record.zoneMinutes;  // summed exactly first
-    return (zonedMinutes * PER_MINUTE + record.second * PER_SECOND - record.hourOffset) + record.hour;
+    return (zonedMinutes * HOURS_PER_MINUTE + record.second * HOURS_PER_SECOND - record.hourOffset) + record.hour;
 }
 
 double dayCount(const ObservationRecord& record) {

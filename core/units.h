@@ -1,0 +1,20 @@
+#ifndef KORVEX_CORE_UNITS_H
+#define KORVEX_CORE_UNITS_H
+
+// Units of time and angle shared by the model, the dialogue and the listing.
+// The fractions keep the exact digits the program has always used.
+
+constexpr int MINUTES_PER_HOUR = 60;
+constexpr int SECONDS_PER_MINUTE = 60;
+constexpr int SECONDS_PER_HOUR = MINUTES_PER_HOUR * SECONDS_PER_MINUTE;
+
+/// 1/60: hours in a minute of time.
+constexpr double HOURS_PER_MINUTE = 0.016666666666666666;
+/// 1/3600: hours in a second of time.
+constexpr double HOURS_PER_SECOND = 0.0002777777777777778;
+/// 1/60: degrees in a minute of arc.
+constexpr double DEGREES_PER_ARC_MINUTE = 0.016666666666666666;
+/// 1/3600: degrees in a second of arc.
+constexpr double DEGREES_PER_ARC_SECOND = 0.0002777777777777778;
+
+#endif

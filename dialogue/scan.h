@@ -1,0 +1,28 @@
+#ifndef KORVEX_DIALOGUE_SCAN_H
+#define KORVEX_DIALOGUE_SCAN_H
+
+// Small pieces for reading replies and TZ values by hand, in the C locale
+// whatever the process's locale is.
+
+bool isDigit(char c);
+/// A to Z.
+bool isUpper(char c);
+/// A to Z or a to z.
+bool isLetter(char c);
+/// White space as the formatted-input conversions skip it.
+bool isSpace(char c);
+
+/// An offset as TZ writes it: [+|-]h[:mm[:ss]].
+struct ClockOffset {
+    bool negative = false;   // a leading '-'
+    long long hours = 0;     // digits saturate at a million: any more is out of range anyway
+    long long minutes = 0;   // 0 when absent
+    long long seconds = 0;   // 0 when absent
+    bool hasMinutes = false; // ":" and digits followed the hours
+};
+
+/// Reads an offset at p. Returns where it ends, or nullptr when no digit
+/// follows the optional sign.
+const char* readClockOffset(const char* p, ClockOffset& offset);
+
+#endif
