@@ -6,13 +6,15 @@
 
 #include <langinfo.h>
 
+#include "core/version.h"
+
 namespace {
 
 constexpr const char* CLOCK_SWITCHES[] = {"/24", "-24", "24"};
 
 constexpr const char* HELP_TEXT =
     "\n"
-    "  KORVEX  V02.13  (27 Mar 96)\n"
+    "  KORVEX  " KORVEX_VERSION_TEXT "  (27 Mar 96)\n"
     "\n"
     "  KORVEX produces a listing of the sunrise/sunset times for the\n"
     "  Bah\xA0'\xA1 Fast. It needs to know your location name, latitude,\n"

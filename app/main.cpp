@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
         // The help text is the only result: lost, on a closed or full output, is failed.
         return writeHelp(stdout, screen) == 1 && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
     }
-    RunSettings settings;
-    settings.twelveHourClock = choice == EntryChoice::TwelveHourRun;
+    const RunOptions options{choice == EntryChoice::TwelveHourRun};
     const Console console{stdin, stdout, stderr, screen};
-    return run(console, settings, std::getenv("TZ"));
+    return run(console, options, std::getenv("TZ"));
 }

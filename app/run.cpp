@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/process.h"
-#include "dialogue/coordinate.h"
 #include "dialogue/dialogue.h"
 #include "listing/listing.h"
 #include "solar/search.h"
@@ -38,26 +37,8 @@ std::FILE* createTemporary(const char* fileName, std::string& temporaryName) {
 
 }  // namespace
 
-int gatherInput(const Console& console, ObservationRecord& record, RunSettings& settings,
-                const char* tzValue) {
-    zoneFromTz(record, settings, tzValue);
-    showBanner(console);
-    if (askLocation(console, settings) == 0) return 0;
-
-    Coordinate latitude;
-    if (askCoordinate(console, CoordinateKind::Latitude, "\nLatitude: ", latitude) == 0) return 0;
-    record.latitude = latitude.sign < 0 ? -latitude.value : latitude.value;
-
-    Coordinate longitude;
-    if (askCoordinate(console, CoordinateKind::Longitude, "\nLongitude: ", longitude) == 0) return 0;
-    record.longitude = longitude.sign < 0 ? -longitude.value : longitude.value;
-
-    if (askYear(console, record) == 0) return 0;
-    return askTimeZone(console, record, settings);
-}
-
-int writeListingFile(const Console& console, const char* fileName, const ObservationRecord& record,
-                     const RunSettings& settings, const EventTable& table) {
+int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
+                     const RunOptions& options, const EventTable& table) {
     // From its creation to its rename, a signal that ends the run removes the
     // temporary file first: the directory holds the earlier listing or the
     // complete new one, and nothing else.
@@ -73,10 +54,10 @@ int writeListingFile(const Console& console, const char* fileName, const Observa
     std::fprintf(console.out, "Writing sunrise/sunset times to %s...\n", fileName);
     std::fflush(console.out);
 
-    writeListing(stream, record, settings, table);
+    const bool formatted = writeListing(stream, settings, options, table) == 1;
     // Synced before the rename, so that after a crash the name holds the old
     // listing or the new one, never an empty file.
-    const bool written = std::fflush(stream) == 0 && std::ferror(stream) == 0 &&
+    const bool written = formatted && std::fflush(stream) == 0 && std::ferror(stream) == 0 &&
                          syncDescriptor(fileno(stream)) == 1;
     const bool closed = std::fclose(stream) == 0;
     holdExitSignals();
@@ -92,16 +73,26 @@ int writeListingFile(const Console& console, const char* fileName, const Observa
     return 1;
 }
 
-int run(const Console& console, RunSettings& settings, const char* tzValue) {
+ObservationRecord observationFor(const RunSettings& settings) {
     ObservationRecord record;
-    if (gatherInput(console, record, settings, tzValue) == 0) return EXIT_RUN_FAILED;
+    record.year = static_cast<std::int16_t>(settings.year);
+    record.zoneMinutes = static_cast<std::int16_t>(settings.zoneMinutes);
+    record.latitude = settings.latitude;
+    record.longitude = settings.longitude;
+    return record;
+}
+
+int run(const Console& console, const RunOptions& options, const char* tzValue) {
+    RunSettings settings;
+    if (askRunSettings(console, tzValue, settings) == 0) return EXIT_RUN_FAILED;
 
     std::fputs("\n\nWorking...\n", console.out);
     std::fflush(console.out);
     EventTable table;
+    ObservationRecord record = observationFor(settings);
     computeEventTable(record, table);
 
-    const std::string fileName = listingFileName(record.year);
-    if (writeListingFile(console, fileName.c_str(), record, settings, table) == 0) return EXIT_RUN_FAILED;
+    const std::string fileName = listingFileName(settings.year);
+    if (writeListingFile(console, fileName.c_str(), settings, options, table) == 0) return EXIT_RUN_FAILED;
     return EXIT_RUN_OK;
 }

@@ -9,20 +9,20 @@
 constexpr int EXIT_RUN_OK = 0;
 constexpr int EXIT_RUN_FAILED = 1;
 
-/// The whole dialogue, banner to time zone, with tzValue as TZ (nullptr:
-/// unset). Returns 1 with record and settings filled, 0 when it had to stop.
-int gatherInput(const Console& console, ObservationRecord& record, RunSettings& settings,
-                const char* tzValue);
-
 /// Writes the listing under fileName in the current directory: into a new
 /// temporary file first, synced to the disk and renamed over fileName only
 /// once it is complete, so a failed write never leaves a partial listing or
 /// harms an earlier one. A signal that ends the run in between removes the
 /// temporary file first. Returns 1 on success, or 0 after reporting why.
-int writeListingFile(const Console& console, const char* fileName, const ObservationRecord& record,
-                     const RunSettings& settings, const EventTable& table);
+int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
+                     const RunOptions& options, const EventTable& table);
 
-/// Asks, computes and writes the listing; returns the exit status.
-int run(const Console& console, RunSettings& settings, const char* tzValue);
+/// The record the search starts from: the place, the year and the zone of
+/// the answers; the search sets the day and the clock.
+ObservationRecord observationFor(const RunSettings& settings);
+
+/// Asks, with tzValue as TZ (nullptr: unset), computes and writes the
+/// listing; returns the exit status.
+int run(const Console& console, const RunOptions& options, const char* tzValue);
 
 #endif

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/test_records.h"
 #include "dialogue/test_console.h"
 #include "listing/listing.h"
 
@@ -62,6 +63,8 @@ TEST(ParseZone, HoursWestWithFractions) {
         {"-5.5", ZoneCheck::Accepted, -330},
         {"5.99", ZoneCheck::Accepted, 359},
         {"-5.99", ZoneCheck::Accepted, -359},
+        {"6.999", ZoneCheck::Accepted, 419},  // truncated: rounding would give 420
+        {"-6.999", ZoneCheck::Accepted, -419},
         {"12", ZoneCheck::Accepted, 720},
         {"-12", ZoneCheck::Accepted, -720},
         {"0", ZoneCheck::Accepted, 0},
@@ -239,15 +242,14 @@ struct EmptyAnswer {
 
 EmptyAnswer emptyAnswer(const char* value, int year) {
     ScopedEnv tz("TZ", value);
-    ObservationRecord record;
+    TzDefault fromTz = zoneFromTz(value);
     RunSettings settings;
-    zoneFromTz(record, settings, value);
-    record.year = static_cast<std::int16_t>(year);
+    settings.year = year;
     TestConsole t("\n");
     EmptyAnswer answer;
-    answer.result = askTimeZone(t.console, record, settings);
-    answer.zoneMinutes = record.zoneMinutes;
-    answer.label = zoneText(record, settings);
+    answer.result = askTimeZone(t.console, fromTz, settings);
+    answer.zoneMinutes = settings.zoneMinutes;
+    answer.label = zoneText(settings);
     answer.err = t.err();
     return answer;
 }
@@ -333,24 +335,25 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
 
 TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     ScopedEnv tz("TZ", "Asia/Kolkata");
-    ObservationRecord record;
-    record.year = 1995;
+    TzDefault fromTz = zoneFromTz("Asia/Kolkata");
+    ASSERT_TRUE(fromTz.given);
+    EXPECT_TRUE(fromTz.zone.zoneFile);
     RunSettings settings;
-    ASSERT_EQ(zoneFromTz(record, settings, "Asia/Kolkata"), 1);
-    EXPECT_TRUE(settings.zoneFromDatabase);
+    settings.year = 1995;
 
+    TzDefault atEndTz = fromTz;
     RunSettings atEnd = settings;
     TestConsole ended("");
-    EXPECT_EQ(askTimeZone(ended.console, record, atEnd), 1);
-    EXPECT_EQ(record.zoneMinutes, -330);
-    EXPECT_EQ(zoneText(record, atEnd), "IST");
+    EXPECT_EQ(askTimeZone(ended.console, atEndTz, atEnd), 1);
+    EXPECT_EQ(atEnd.zoneMinutes, -330);
+    EXPECT_EQ(zoneText(atEnd), "IST");
     EXPECT_EQ(ended.err(), "");
 
     TestConsole typed("5\n");
-    EXPECT_EQ(askTimeZone(typed.console, record, settings), 1);
-    EXPECT_EQ(record.zoneMinutes, 300);
-    EXPECT_FALSE(settings.zoneFromEnvironment);
-    EXPECT_EQ(zoneText(record, settings), "GMT-5");
+    EXPECT_EQ(askTimeZone(typed.console, fromTz, settings), 1);
+    EXPECT_EQ(settings.zoneMinutes, 300);
+    EXPECT_STREQ(settings.zoneName, "");
+    EXPECT_EQ(zoneText(settings), "GMT-5");
 }
 
 /// A zone directory of its own, for TZDIR.
@@ -430,26 +433,18 @@ TEST(IsZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
 }
 
 TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
-    ObservationRecord record;
-    RunSettings settings;
-    EXPECT_EQ(zoneFromTz(record, settings, "MST7"), 1);
-    EXPECT_TRUE(settings.zoneFromEnvironment);
-    EXPECT_FALSE(settings.zoneFromDatabase);
-    EXPECT_STREQ(settings.zoneName, "MST");
-    EXPECT_EQ(record.zoneMinutes, 420);
+    const TzDefault mst = zoneFromTz("MST7");
+    EXPECT_TRUE(mst.given);
+    EXPECT_FALSE(mst.zone.zoneFile);
+    EXPECT_STREQ(mst.zone.name, "MST");
+    EXPECT_EQ(mst.zone.zoneMinutes, 420);
 
-    RunSettings unset;
-    EXPECT_EQ(zoneFromTz(record, unset, nullptr), 0);
-    EXPECT_FALSE(unset.zoneFromEnvironment);
-    RunSettings unusable;
-    EXPECT_EQ(zoneFromTz(record, unusable, "Europe"), 0);
-    EXPECT_FALSE(unusable.zoneFromEnvironment);
-    EXPECT_FALSE(unusable.zoneFromDatabase);
+    EXPECT_FALSE(zoneFromTz(nullptr).given);
+    EXPECT_FALSE(zoneFromTz("Europe").given);
 }
 
 struct Asked {
     int result;
-    ObservationRecord record;
     RunSettings settings;
     std::string out;
     std::string err;
@@ -458,8 +453,8 @@ struct Asked {
 Asked askZone(const std::string& input, const char* tz) {
     TestConsole t(input);
     Asked asked{};
-    zoneFromTz(asked.record, asked.settings, tz);
-    asked.result = askTimeZone(t.console, asked.record, asked.settings);
+    TzDefault fromTz = zoneFromTz(tz);
+    asked.result = askTimeZone(t.console, fromTz, asked.settings);
     asked.out = t.out();
     asked.err = t.err();
     return asked;
@@ -468,34 +463,33 @@ Asked askZone(const std::string& input, const char* tz) {
 TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     const Asked kept = askZone("\n", "MST7");
     EXPECT_EQ(kept.result, 1);
-    EXPECT_EQ(kept.record.zoneMinutes, 420);
-    EXPECT_TRUE(kept.settings.zoneFromEnvironment);
+    EXPECT_EQ(kept.settings.zoneMinutes, 420);
     EXPECT_STREQ(kept.settings.zoneName, "MST");
     EXPECT_EQ(kept.out, "\nTime Zone: ");
 
     const Asked keptAtEnd = askZone("", "MST7");
     EXPECT_EQ(keptAtEnd.result, 1);
-    EXPECT_EQ(keptAtEnd.record.zoneMinutes, 420);
+    EXPECT_EQ(keptAtEnd.settings.zoneMinutes, 420);
     EXPECT_EQ(keptAtEnd.err, "");
 
     const Asked replaced = askZone(" \n5\n", "MST7");  // a blank is not an empty reply
     EXPECT_EQ(replaced.result, 1);
-    EXPECT_EQ(replaced.record.zoneMinutes, 300);
-    EXPECT_FALSE(replaced.settings.zoneFromEnvironment);
+    EXPECT_EQ(replaced.settings.zoneMinutes, 300);
+    EXPECT_STREQ(replaced.settings.zoneName, "");
     EXPECT_EQ(replaced.out, "\nTime Zone: \nTime Zone: ");
     EXPECT_EQ(replaced.err, "?KORVEX - Error: Bad value for Time Zone\n");
 
     const Asked noTz = askZone("\n12.5\n-12\n", nullptr);
     EXPECT_EQ(noTz.result, 1);
-    EXPECT_EQ(noTz.record.zoneMinutes, -720);
+    EXPECT_EQ(noTz.settings.zoneMinutes, -720);
     EXPECT_EQ(noTz.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
               "?KORVEX - Error: The zone cannot be less than -12 or more than 12\n");
 
     const Asked unended = askZone("5", "MST7");  // typed, without a line end: not TZ's 7
     EXPECT_EQ(unended.result, 1);
-    EXPECT_EQ(unended.record.zoneMinutes, 300);
-    EXPECT_FALSE(unended.settings.zoneFromEnvironment);
+    EXPECT_EQ(unended.settings.zoneMinutes, 300);
+    EXPECT_STREQ(unended.settings.zoneName, "");
 
     const Asked ended = askZone("EST\n", nullptr);
     EXPECT_EQ(ended.result, 0);
@@ -506,9 +500,9 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
 
 TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
     TestConsole t("nineteen\n135\n2081\n\n151\n");
-    ObservationRecord record;
-    EXPECT_EQ(askYear(t.console, record), 1);
-    EXPECT_EQ(record.year, 1995);
+    RunSettings settings;
+    EXPECT_EQ(askYear(t.console, settings), 1);
+    EXPECT_EQ(settings.year, 1995);
     EXPECT_EQ(t.out(), "\nYear: \nYear: \nYear: \nYear: \nYear: ");
     EXPECT_EQ(t.err(),
               "?KORVEX - Error: Bad value for year\n"
@@ -517,13 +511,13 @@ TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
               "?KORVEX - Error: Bad value for year\n");
 
     TestConsole unended("1979\n1995");  // the last line has no line end, and counts
-    ObservationRecord typed;
+    RunSettings typed;
     EXPECT_EQ(askYear(unended.console, typed), 1);
     EXPECT_EQ(typed.year, 1995);
     EXPECT_EQ(unended.err(), "?KORVEX - Error: The year cannot be earlier than 136BE (1980)\n");
 
     TestConsole ended("1979\n");
-    ObservationRecord unchanged;
+    RunSettings unchanged;
     EXPECT_EQ(askYear(ended.console, unchanged), 0);
     EXPECT_EQ(unchanged.year, 0);
     EXPECT_EQ(ended.err(),
@@ -551,9 +545,8 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     EXPECT_EQ(askLocation(t.console, settings), 1);
     EXPECT_EQ(std::string(settings.locationName), std::string(LOCATION_CAPACITY, 'K'));
     EXPECT_EQ(t.out(), "\nLocation: ");
-    ObservationRecord record;
-    EXPECT_EQ(askYear(t.console, record), 1);  // the rest of the long line is not a reply
-    EXPECT_EQ(record.year, 1995);
+    EXPECT_EQ(askYear(t.console, settings), 1);  // the rest of the long line is not a reply
+    EXPECT_EQ(settings.year, 1995);
 
     TestConsole utf8("Z\xC3\xBCrich, Schweiz\n");
     RunSettings zurich;
@@ -565,6 +558,40 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     EXPECT_EQ(askLocation(empty.console, unnamed), 1);
     EXPECT_STREQ(unnamed.locationName, "");
     EXPECT_EQ(empty.err(), "");
+}
+
+TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
+    struct Row {
+        const char* input;
+        double latitude;   // north positive
+        double longitude;  // west positive
+        int year;
+        int zoneMinutes;
+    };
+    const Row rows[] = {
+        {"Kalispell, MT\n48 11 45 N\n114 18 47 W\n1995\n7\n", KALISPELL_LATITUDE, KALISPELL_LONGITUDE, 1995,
+         420},
+        {"Sydney, NSW\n33 52 0 S\n151 12 0 E\n186\n-10\n", -(52 * 0.016666666666666666 + 33),
+         -(12 * 0.016666666666666666 + 151), 2030, -600},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        TestConsole t(row.input);
+        RunSettings settings;
+        ASSERT_EQ(askRunSettings(t.console, "MST7", settings), 1);
+        EXPECT_EQ(settings.latitude, row.latitude);
+        EXPECT_EQ(settings.longitude, row.longitude);
+        EXPECT_EQ(settings.year, row.year);
+        EXPECT_EQ(settings.zoneMinutes, row.zoneMinutes);
+        EXPECT_STREQ(settings.zoneName, "");  // typed, so shown as an offset
+        EXPECT_NE(t.out().find("\nLocation: \nLatitude: \nLongitude: \nYear: \nTime Zone: "), std::string::npos);
+        EXPECT_EQ(t.err(), "");
+    }
+
+    TestConsole ended("Kalispell, MT\n48 11 45 N\n");
+    RunSettings partial;
+    EXPECT_EQ(askRunSettings(ended.console, "MST7", partial), 0);
+    EXPECT_EQ(ended.err(), "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
 
 }  // namespace

@@ -3,18 +3,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "core/calendar.h"
+#include "core/units.h"
+#include "core/version.h"
 
 namespace {
 
 constexpr double DMS_NUDGE = 2.777777777777778e-09;  // 1e-5 arc second, so 45" does not show as 44.99
-constexpr double PER_MINUTE = 0.016666666666666666;  // hours per minute
 
 // The listing's text is code page 437: \xA0 is á, \xA1 í, \xA7 º. Line ends
 // are written "\n" here and turned into CR LF by putText.
 constexpr const char* HEADER_FORMAT =
-    "\n\n  KORVEX   V02.13\n\n"
+    "\n\n  KORVEX   " KORVEX_VERSION_TEXT "\n\n"
     "   Location: %s\n"
     "   Latitude: %3d\xA7 %.2d' %5.2f\" %c\n"  //    Latitude:  48º 11' 45.00" N
     "  Longitude: %3d\xA7 %.2d' %5.2f\" %c\n"  //   Longitude: 114º 18' 47.00" W
@@ -29,6 +31,15 @@ constexpr const char* END_OF_LISTING = "\f";
 constexpr const char* SECONDS_FORMAT = "%5.2f";  // the seconds of the Latitude and Longitude lines
 
 constexpr const char* WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+/// Characters of the longest int in decimal, its sign included; of a short.
+constexpr std::size_t INT_TEXT_MAX = std::numeric_limits<int>::digits10 + 2;
+constexpr std::size_t SHORT_TEXT_MAX = std::numeric_limits<short>::digits10 + 2;
+
+/// True when snprintf wrote its whole text into a buffer of size bytes.
+bool formattedWhole(int length, std::size_t size) {
+    return length >= 0 && static_cast<std::size_t>(length) < size;
+}
 
 /// Writes text with every "\n" as CR LF.
 void putText(std::FILE* stream, const char* text) {
@@ -49,8 +60,8 @@ struct DisplayAngle {
 DisplayAngle displayAngle(double angle, char positiveLetter, char negativeLetter) {
     DisplayAngle display{degreesToDms(std::fabs(angle)), angle < 0.0 ? negativeLetter : positiveLetter};
     char seconds[16];
-    std::snprintf(seconds, sizeof seconds, SECONDS_FORMAT, display.dms.seconds);
-    if (std::strcmp(seconds, "60.00") == 0) {
+    const int length = std::snprintf(seconds, sizeof seconds, SECONDS_FORMAT, display.dms.seconds);
+    if (formattedWhole(length, sizeof seconds) && std::strcmp(seconds, "60.00") == 0) {
         display.dms.seconds = 0.0;
         display.dms.minutes += 1.0;
         if (display.dms.minutes >= 60.0) {
@@ -65,6 +76,7 @@ DisplayAngle displayAngle(double angle, char positiveLetter, char negativeLetter
 
 std::string listingFileName(int year) {
     char digits[16];
+    static_assert(sizeof digits > INT_TEXT_MAX, "any int fits");
     std::snprintf(digits, sizeof digits, "%d", year - BAHAI_ERA_OFFSET);
     return "FAST" + std::string(digits).substr(0, 3) + ".LST";
 }
@@ -80,7 +92,9 @@ Dms degreesToDms(double x) {
 
 std::string zoneLabel(int zoneMinutes) {
     char text[32];
-    const double hours = std::fabs(zoneMinutes * PER_MINUTE);
+    // No more hours than minutes: "GMT+" + the int's digits + ".00" at most.
+    static_assert(sizeof text > 4 + INT_TEXT_MAX + 3, "any zone fits");
+    const double hours = std::fabs(zoneMinutes * HOURS_PER_MINUTE);
     if (zoneMinutes < 0) {
         std::snprintf(text, sizeof text, "GMT+%.2f", hours);
     } else if (zoneMinutes > 0) {
@@ -94,13 +108,14 @@ std::string zoneLabel(int zoneMinutes) {
     return label;
 }
 
-std::string zoneText(const ObservationRecord& record, const RunSettings& settings) {
-    if (settings.zoneFromEnvironment && settings.zoneName[0] != '\0') return settings.zoneName;
-    return zoneLabel(record.zoneMinutes);
+std::string zoneText(const RunSettings& settings) {
+    if (settings.zoneName[0] != '\0') return settings.zoneName;
+    return zoneLabel(settings.zoneMinutes);
 }
 
 std::string yearLabel(int year) {
     char text[32];
+    static_assert(sizeof text > 2 * INT_TEXT_MAX + 5, "any year fits");
     std::snprintf(text, sizeof text, "%dBE (%d)", year - BAHAI_ERA_OFFSET, year);
     return text;
 }
@@ -115,6 +130,8 @@ const char* weekdayName(int i) {
 
 std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
     char text[32];
+    // The longest form: " hh:mm  " with both numbers as long as a short can be.
+    static_assert(sizeof text > 2 * SHORT_TEXT_MAX + 4, "any time fits");
     const int hour = eventTime.hour;
     const int minute = eventTime.minute;
     if (hour == NO_EVENT_HOUR) {
@@ -133,30 +150,35 @@ std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
     return text;
 }
 
-void writeListing(std::FILE* stream, const ObservationRecord& record, const RunSettings& settings,
-                  const EventTable& table) {
-    const DisplayAngle latitude = displayAngle(record.latitude, 'N', 'S');
-    const DisplayAngle longitude = displayAngle(record.longitude, 'W', 'E');
-    const std::string zone = zoneText(record, settings);
-    const std::string yearText = yearLabel(record.year);
+int writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
+                 const EventTable& table) {
+    const DisplayAngle latitude = displayAngle(settings.latitude, 'N', 'S');
+    const DisplayAngle longitude = displayAngle(settings.longitude, 'W', 'E');
+    const std::string zone = zoneText(settings);
+    const std::string yearText = yearLabel(settings.year);
 
     // Place (79) + zone (<= 10) + year (<= 14) + four angles + fixed text stays far below this.
     char header[1024];
-    std::snprintf(header, sizeof header, HEADER_FORMAT, settings.locationName,
-                  static_cast<int>(latitude.dms.degrees), static_cast<int>(latitude.dms.minutes),
-                  latitude.dms.seconds, latitude.letter, static_cast<int>(longitude.dms.degrees),
-                  static_cast<int>(longitude.dms.minutes), longitude.dms.seconds, longitude.letter,
-                  zone.c_str(), yearText.c_str());
+    const int headerLength =
+        std::snprintf(header, sizeof header, HEADER_FORMAT, settings.locationName,
+                      static_cast<int>(latitude.dms.degrees), static_cast<int>(latitude.dms.minutes),
+                      latitude.dms.seconds, latitude.letter, static_cast<int>(longitude.dms.degrees),
+                      static_cast<int>(longitude.dms.minutes), longitude.dms.seconds, longitude.letter,
+                      zone.c_str(), yearText.c_str());
+    if (!formattedWhole(headerLength, sizeof header)) return 0;
     putText(stream, header);
 
-    const int first = firstWeekday(record.year);
-    const int firstOfMarch = fastFirstDayOfMarch(record.year);
+    const int first = firstWeekday(settings.year);
+    const int firstOfMarch = fastFirstDayOfMarch(settings.year);
     for (int i = 0; i < FAST_DAYS; ++i) {
         char row[128];
-        std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i), firstOfMarch + i,
-                      formatEventTime(table.sunrise[i], settings.twelveHourClock).c_str(),
-                      formatEventTime(table.sunset[i], settings.twelveHourClock).c_str());
+        const int rowLength =
+            std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i), firstOfMarch + i,
+                          formatEventTime(table.sunrise[i], options.twelveHourClock).c_str(),
+                          formatEventTime(table.sunset[i], options.twelveHourClock).c_str());
+        if (!formattedWhole(rowLength, sizeof row)) return 0;
         putText(stream, row);
     }
     putText(stream, END_OF_LISTING);
+    return 1;
 }

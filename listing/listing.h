@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/record.h"
 #include "core/types.h"
 
 /// An angle split for display. degrees and minutes are whole numbers.
@@ -20,9 +19,9 @@ std::string listingFileName(int year);
 Dms degreesToDms(double x);
 /// The zone as a GMT offset: 420 gives GMT-7, -330 GMT+5.50, 0 GMT.
 std::string zoneLabel(int zoneMinutes);
-/// The header's zone: TZ's zone name when the zone is TZ's and has one (MST,
-/// CET), otherwise zoneLabel of the record's zone.
-std::string zoneText(const ObservationRecord& record, const RunSettings& settings);
+/// The header's zone: the zone's name when it has one (MST, CET, kept from
+/// TZ), otherwise zoneLabel of its minutes.
+std::string zoneText(const RunSettings& settings);
 /// "151BE (1995)" for 1995.
 std::string yearLabel(int year);
 /// Weekday of the Fast's first day in year, 0 = Sunday.
@@ -33,9 +32,10 @@ const char* weekdayName(int i);
 std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock);
 
 /// Writes the whole listing, header, nineteen rows and closing form feed, to a
-/// stream opened in binary mode; every line end is written as CR LF. The
-/// caller checks the stream for errors.
-void writeListing(std::FILE* stream, const ObservationRecord& record, const RunSettings& settings,
-                  const EventTable& table);
+/// stream opened in binary mode; every line end is written as CR LF. Returns
+/// 1, or 0 when a line could not be formatted whole (nothing of it is
+/// written then). The caller checks the stream for errors.
+int writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
+                 const EventTable& table);
 
 #endif

@@ -21,9 +21,9 @@ std::string fixture(const char* run, const char* file) {
     return readFile(std::string(KORVEX_FIXTURES_DIR) + "/" + run + "/" + file);
 }
 
-std::string listingOf(const ObservationRecord& record, const RunSettings& settings, const EventTable& table) {
+std::string listingOf(const RunSettings& settings, const EventTable& table, RunOptions options = RunOptions{}) {
     std::FILE* stream = std::tmpfile();
-    writeListing(stream, record, settings, table);
+    EXPECT_EQ(writeListing(stream, settings, options, table), 1);
     std::string bytes;
     std::rewind(stream);
     for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
@@ -58,35 +58,29 @@ TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
     };
     for (const ExpectedRun& run : runs) {
         SCOPED_TRACE(run.fixture);
-        ObservationRecord record;
-        record.year = static_cast<std::int16_t>(run.year);
-        record.zoneMinutes = static_cast<std::int16_t>(run.zoneMinutes);
-        record.latitude = run.latitude;
-        record.longitude = run.longitude;
         RunSettings settings;
         std::strcpy(settings.locationName, run.location);
-        settings.twelveHourClock = run.twelveHourClock;
-        if (run.tzName != nullptr) {
-            settings.zoneFromEnvironment = true;
-            std::strcpy(settings.zoneName, run.tzName);
-        }
+        settings.year = run.year;
+        settings.zoneMinutes = run.zoneMinutes;
+        settings.latitude = run.latitude;
+        settings.longitude = run.longitude;
+        if (run.tzName != nullptr) std::strcpy(settings.zoneName, run.tzName);
+        ObservationRecord record = observation(run.year, run.zoneMinutes, run.latitude, run.longitude);
         EventTable table;
-        ObservationRecord searched = record;
-        computeEventTable(searched, table);
+        computeEventTable(record, table);
         const std::string expected = fixture(run.fixture, run.listing);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(listingOf(record, settings, table), expected);
+        EXPECT_EQ(listingOf(settings, table, RunOptions{run.twelveHourClock}), expected);
     }
 }
 
 TEST(WriteListing, RowsAndHeaderPieces) {
-    ObservationRecord record;
-    record.year = 1995;
     RunSettings settings;
+    settings.year = 1995;
     EventTable table;
     for (int i = 0; i < FAST_DAYS; ++i) table.sunrise[i] = table.sunset[i] = EventTime{18, 23};
     table.sunrise[0] = EventTime{NO_EVENT_HOUR, 0};
-    const std::string text = listingOf(record, settings, table);
+    const std::string text = listingOf(settings, table);
     // 0 0 0 shows two blanks before the degrees and one before the seconds.
     EXPECT_NE(text.find("   Latitude:   0\xA7 00'  0.00\" N\r\n"), std::string::npos);
     EXPECT_NE(text.find("  Longitude:   0\xA7 00'  0.00\" W\r\n"), std::string::npos);
@@ -125,11 +119,11 @@ TEST(WriteListing, SecondsThatRoundToSixtyCarry) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        ObservationRecord record;
-        record.year = 1995;
-        record.latitude = row.latitude;
-        record.longitude = row.longitude;
-        const std::string text = listingOf(record, RunSettings{}, EventTable{});
+        RunSettings settings;
+        settings.year = 1995;
+        settings.latitude = row.latitude;
+        settings.longitude = row.longitude;
+        const std::string text = listingOf(settings, EventTable{});
         EXPECT_NE(text.find(row.latitudeLine), std::string::npos) << text.substr(0, 120);
         EXPECT_NE(text.find(row.longitudeLine), std::string::npos) << text.substr(0, 160);
     }

@@ -11,6 +11,7 @@
 
 #include "app/entry.h"
 #include "app/run.h"
+#include "dialogue/dialogue.h"
 #include "listing/listing.h"
 #include "solar/search.h"
 
@@ -51,15 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeHelp(sink, screen);
     const Console console{in, sink, sink, screen};
 
-    ObservationRecord record;
+    const RunOptions options{(flags & 1) == 0};
     RunSettings settings;
-    settings.twelveHourClock = (flags & 1) == 0;
-    if (gatherInput(console, record, settings, tzSet ? tz.c_str() : nullptr) == 1) {
+    if (askRunSettings(console, tzSet ? tz.c_str() : nullptr, settings) == 1) {
         EventTable table;
-        ObservationRecord searched = record;
-        computeEventTable(searched, table);
-        writeListing(sink, record, settings, table);
-        std::string name = listingFileName(record.year);
+        ObservationRecord record = observationFor(settings);
+        computeEventTable(record, table);
+        if (writeListing(sink, settings, options, table) != 1) __builtin_trap();  // every line fits
+        std::string name = listingFileName(settings.year);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
         // The place name: at most 79 characters, none of them a control.
         const std::size_t nameLength = strnlen(settings.locationName, sizeof settings.locationName);
