@@ -37,10 +37,6 @@ double sample(ObservationRecord& record, AltitudeFunction altitude) {
     return HORIZON_OFFSET + record.altitude;
 }
 
-AltitudeFunction orModel(AltitudeFunction altitude) {
-    return altitude != nullptr ? altitude : sunAltitude;
-}
-
 void startAtMidnight(ObservationRecord& record) {
     record.hour = 0;
     record.minute = 0;
@@ -69,12 +65,12 @@ void setClockMinutes(ObservationRecord& record, int minutes) {
 /// From the hour before the crossing, walks minute by minute to the first
 /// local minimum of the distance from the line (the later of two equal ones).
 /// Returns 1 with the clock on that minute and its samples in walk, or 0.
-int walkToLine(ObservationRecord& record, int direction, AltitudeFunction altitude, WalkEnd& walk) {
+int walkToLine(ObservationRecord& record, EventKind kind, AltitudeFunction altitude, WalkEnd& walk) {
     walk = WalkEnd{};
     int savedMinutes = clockMinutes(record);
     double best = FINE_START_BEST;
 
-    const int found = direction < 0 ? coarseSetSearch(record, altitude) : coarseRiseSearch(record, altitude);
+    const int found = kind == EventKind::Sunset ? coarseSetSearch(record, altitude) : coarseRiseSearch(record, altitude);
     if (found == 0) return 0;
 
     for (int i = 0; i < FINE_SAMPLES; ++i) {
@@ -107,8 +103,8 @@ double sampleAt(ObservationRecord& record, int minutes, AltitudeFunction altitud
 /// True when the height goes from one side of the line to the other, in the
 /// direction of the event, between two consecutive minutes. A sample exactly
 /// on the line belongs to both sides.
-bool crosses(double earlier, double later, int direction) {
-    return direction < 0 ? earlier >= 0.0 && later <= 0.0 : earlier <= 0.0 && later >= 0.0;
+bool crosses(double earlier, double later, EventKind kind) {
+    return kind == EventKind::Sunset ? earlier >= 0.0 && later <= 0.0 : earlier <= 0.0 && later >= 0.0;
 }
 
 /// True when the walk's minute is a sunrise (or sunset): the line is crossed
@@ -118,15 +114,15 @@ bool crosses(double earlier, double later, int direction) {
 /// a neighbour the walk did not sample (at the start of the walk, or across
 /// the date's wrap at midnight) is sampled here. The clock is left on the
 /// walk's minute.
-bool walkEndsOnEvent(ObservationRecord& record, int direction, const WalkEnd& walk,
+bool walkEndsOnEvent(ObservationRecord& record, EventKind kind, const WalkEnd& walk,
                      AltitudeFunction altitude) {
     const int minutes = clockMinutes(record);
     const double after = walk.afterMinutes == minutes + 1 ? walk.after : sampleAt(record, minutes + 1, altitude);
-    bool event = crosses(walk.value, after, direction);
+    bool event = crosses(walk.value, after, kind);
     if (!event) {
         const double before =
             walk.beforeMinutes == minutes - 1 ? walk.before : sampleAt(record, minutes - 1, altitude);
-        event = crosses(before, walk.value, direction);
+        event = crosses(before, walk.value, kind);
     }
     setClockMinutes(record, minutes);
     return event;
@@ -137,13 +133,13 @@ bool walkEndsOnEvent(ObservationRecord& record, int direction, const WalkEnd& wa
 /// minute. Each crossing is taken at the nearer of its two minutes (the later
 /// of two equally near, as the walk does), and belongs to this date when that
 /// minute is 00:00..23:59. Returns 0, with the clock unchanged, if there is none.
-int nearestCrossing(ObservationRecord& record, int direction, int nearMinutes, AltitudeFunction altitude) {
+int nearestCrossing(ObservationRecord& record, EventKind kind, int nearMinutes, AltitudeFunction altitude) {
     double heights[MINUTES_PER_DATE + 2];  // minute -1 (23:59 the evening before) to 24:00
     for (int k = 0; k < MINUTES_PER_DATE + 2; ++k) heights[k] = sampleAt(record, k - 1, altitude);
 
     int found = -1;
     for (int k = 0; k + 1 < MINUTES_PER_DATE + 2; ++k) {
-        if (!crosses(heights[k], heights[k + 1], direction)) continue;
+        if (!crosses(heights[k], heights[k + 1], kind)) continue;
         const int listed = std::fabs(heights[k]) < std::fabs(heights[k + 1]) ? k - 1 : k;
         if (listed < 0 || listed >= MINUTES_PER_DATE) continue;
         if (found < 0 || std::abs(listed - nearMinutes) < std::abs(found - nearMinutes)) found = listed;
@@ -164,35 +160,35 @@ int nearestCrossing(ObservationRecord& record, int direction, int nearMinutes, A
 /// which nothing happens. The date then takes the nearest real crossing of
 /// the event's kind, or none if the date has no such crossing (the event has
 /// moved across midnight into the next date, or the sun only touched the line).
-int searchDate(ObservationRecord& record, int direction, AltitudeFunction altitude) {
+int searchDate(ObservationRecord& record, EventKind kind, AltitudeFunction altitude) {
     WalkEnd walk;
-    if (walkToLine(record, direction, altitude, walk) == 0) return 0;
+    if (walkToLine(record, kind, altitude, walk) == 0) return 0;
     if (leftTheDate(record)) {
         startAtMidnight(record);
-        if (walkToLine(record, direction, altitude, walk) == 0) return 0;
+        if (walkToLine(record, kind, altitude, walk) == 0) return 0;
     }
-    if (walkEndsOnEvent(record, direction, walk, altitude)) return 1;
-    return nearestCrossing(record, direction, clockMinutes(record), altitude);
+    if (walkEndsOnEvent(record, kind, walk, altitude)) return 1;
+    return nearestCrossing(record, kind, clockMinutes(record), altitude);
 }
 
 /// Moves the clock from a found event to where the next date's search starts.
-void carryOver(ObservationRecord& record, int direction) {
+void carryOver(ObservationRecord& record, EventKind kind) {
     // A plain subtraction for sunsets: a sunset just after midnight leaves
     // hour -1, which the model reads as 23:00 of the evening before.
-    if (direction < 0) --record.hour;
+    if (kind == EventKind::Sunset) --record.hour;
     for (int i = 0; i < CARRY_MINUTES; ++i) stepMinuteBack(record);
 }
 
 /// The nineteen events of one kind, from the Fast's first day, each date's search
 /// starting from the one before; after a date without the event, from 00:00.
-void searchSequence(ObservationRecord& record, int direction, EventTime (&events)[FAST_DAYS],
+void searchSequence(ObservationRecord& record, EventKind kind, EventTime (&events)[FAST_DAYS],
                     AltitudeFunction altitude) {
     record.dayOfYear = static_cast<std::int16_t>(fastFirstDayOfYear(record.year));
     startAtMidnight(record);
     for (int i = 0; i < FAST_DAYS; ++i) {
-        if (searchDate(record, direction, altitude) == 1) {
+        if (searchDate(record, kind, altitude) == 1) {
             events[i] = EventTime{record.hour, record.minute};
-            carryOver(record, direction);
+            carryOver(record, kind);
         } else {
             events[i] = EventTime{NO_EVENT_HOUR, 0};
             startAtMidnight(record);
@@ -205,7 +201,6 @@ void searchSequence(ObservationRecord& record, int direction, EventTime (&events
 
 // Sunrise counts a sample exactly on the line as daylight, sunset as night.
 int coarseRiseSearch(ObservationRecord& record, AltitudeFunction altitude) {
-    altitude = orModel(altitude);
     double previous = RISE_START_MARKER;
     for (int i = 0; i < COARSE_SAMPLES; ++i) {
         const double v = sample(record, altitude);
@@ -220,7 +215,6 @@ int coarseRiseSearch(ObservationRecord& record, AltitudeFunction altitude) {
 }
 
 int coarseSetSearch(ObservationRecord& record, AltitudeFunction altitude) {
-    altitude = orModel(altitude);
     double previous = SET_START_MARKER;
     for (int i = 0; i < COARSE_SAMPLES; ++i) {
         const double v = sample(record, altitude);
@@ -234,13 +228,12 @@ int coarseSetSearch(ObservationRecord& record, AltitudeFunction altitude) {
     return 0;
 }
 
-int searchEvent(ObservationRecord& record, int direction, AltitudeFunction altitude) {
+int searchEvent(ObservationRecord& record, EventKind kind, AltitudeFunction altitude) {
     WalkEnd walk;
-    return walkToLine(record, direction, orModel(altitude), walk);
+    return walkToLine(record, kind, altitude, walk);
 }
 
 void computeEventTable(ObservationRecord& record, EventTable& table, AltitudeFunction altitude) {
-    altitude = orModel(altitude);
-    searchSequence(record, +1, table.sunrise, altitude);
-    searchSequence(record, -1, table.sunset, altitude);
+    searchSequence(record, EventKind::Sunrise, table.sunrise, altitude);
+    searchSequence(record, EventKind::Sunset, table.sunset, altitude);
 }

@@ -54,7 +54,7 @@ TEST(EventTable, FromMarch1InYearsWhoseNawRuzIsMarch20) {
     EXPECT_EQ(record.dayOfYear, 61 + FAST_DAYS);
     ObservationRecord march1 = place(2028, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
     march1.dayOfYear = 61;
-    ASSERT_EQ(searchEvent(march1, +1), 1);
+    ASSERT_EQ(searchEvent(march1, EventKind::Sunrise), 1);
     expectTime(table.sunrise[0], march1.hour, march1.minute);
 }
 
@@ -70,7 +70,7 @@ TEST(EventTable, PolarDaysWithoutEventsRestartFromMidnight) {
     // The first found sunrise is found from 00:00, as if no day came before.
     ObservationRecord record = place(1995, 0, 89.0, 0.0);
     record.dayOfYear = 61 + 14;
-    ASSERT_EQ(searchEvent(record, +1), 1);
+    ASSERT_EQ(searchEvent(record, EventKind::Sunrise), 1);
     expectTime(table.sunrise[14], record.hour, record.minute);
 }
 
@@ -90,7 +90,7 @@ TEST(EventTable, SunsetAfterMidnightIsFoundAgainFromHourMinusOne) {
     next.dayOfYear = 62;
     next.hour = -1;
     next.minute = 13;
-    ASSERT_EQ(searchEvent(next, -1), 1);
+    ASSERT_EQ(searchEvent(next, EventKind::Sunset), 1);
     expectTime(table.sunset[1], next.hour, next.minute);
 }
 
@@ -142,7 +142,7 @@ TEST(CoarseSearch, SunriseCountsTheLineAsDaylightAndSunsetAsNight) {
     // A fake sky whose height above the event line is the clock hour minus 6.
     struct Row {
         AltitudeFunction sky;
-        int direction;
+        EventKind kind;
         int startHour;
         int expectedHour;
         const char* why;
@@ -150,15 +150,15 @@ TEST(CoarseSearch, SunriseCountsTheLineAsDaylightAndSunsetAsNight) {
     static const auto rising = [](ObservationRecord& r) { r.altitude = r.hour - 6 - HORIZON_OFFSET; };
     static const auto setting = [](ObservationRecord& r) { r.altitude = 18 - r.hour - HORIZON_OFFSET; };
     const Row rows[] = {
-        {rising, +1, 0, 5, "exactly on the line at 06:00 is daylight: hour before is 5"},
-        {setting, -1, 0, 17, "exactly on the line at 18:00 is night: hour before is 17"},
-        {rising, +1, 7, 5, "starting past the event wraps through midnight"},
+        {rising, EventKind::Sunrise, 0, 5, "exactly on the line at 06:00 is daylight: hour before is 5"},
+        {setting, EventKind::Sunset, 0, 17, "exactly on the line at 18:00 is night: hour before is 17"},
+        {rising, EventKind::Sunrise, 7, 5, "starting past the event wraps through midnight"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         ObservationRecord record;
         record.hour = static_cast<std::int16_t>(row.startHour);
-        const int found = row.direction > 0 ? coarseRiseSearch(record, row.sky) : coarseSetSearch(record, row.sky);
+        const int found = row.kind == EventKind::Sunrise ? coarseRiseSearch(record, row.sky) : coarseSetSearch(record, row.sky);
         EXPECT_EQ(found, 1);
         EXPECT_EQ(record.hour, row.expectedHour);
     }
@@ -166,7 +166,7 @@ TEST(CoarseSearch, SunriseCountsTheLineAsDaylightAndSunsetAsNight) {
     // The sun never crosses the line: 25 samples and no event.
     ObservationRecord record;
     EXPECT_EQ(coarseRiseSearch(record, [](ObservationRecord& r) { r.altitude = -10.0; }), 0);
-    EXPECT_EQ(searchEvent(record, -1, [](ObservationRecord& r) { r.altitude = 10.0; }), 0);
+    EXPECT_EQ(searchEvent(record, EventKind::Sunset, [](ObservationRecord& r) { r.altitude = 10.0; }), 0);
 }
 
 int altitudeCalls = 0;
@@ -191,6 +191,8 @@ TEST(EventTable, CarryOverKeepsTheSearchShort) {
 
 // The model's height above the event line at a minute of a date's continuous
 // clock: minute -1 is 23:59 of the evening before, 1440 the next midnight.
+constexpr int MINUTES_IN_A_DATE = 1440;
+
 double heightAt(ObservationRecord record, int dayOfYear, int minutes) {
     record.dayOfYear = static_cast<std::int16_t>(dayOfYear);
     record.hour = static_cast<std::int16_t>(minutes < 0 ? -1 : minutes / 60);
@@ -300,6 +302,49 @@ TEST(EventTable, AGrazeListsTheDatesNearestCrossingOrNone) {
         } else {
             expectTime(found, row.expectedMinutes / 60, row.expectedMinutes % 60);
         }
+    }
+}
+
+// Near the pole, the sunset after one in the small hours falls just before
+// the next midnight. The next date's search starts from the clock carried
+// back an hour and three minutes (hour -1, the evening before), first finds
+// the sun below the line at 00:14 and steps back an hour, which the clock
+// wraps to 23:14 of the same date: past the crossing, so the walk stops there
+// and the date lists the first minute at or below the line. Without the
+// hour's step the search starts at 00:14, walks up to the crossing from
+// before it, and lists the minute before.
+TEST(EventTable, ASunsetBeforeMidnightIsReachedFromTheClockCarriedBackAnHour) {
+    struct Row {
+        double latitude;
+        double longitude;
+        int zoneMinutes;
+        int year;
+        int index;  // day of `Alá - 1
+    };
+    const Row rows[] = {
+        {-82.5, 45.0, 120, 2001, 3},
+        {-85.2, 0.0, -120, 2001, 11},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.latitude);
+        ObservationRecord record = place(row.year, row.zoneMinutes, row.latitude, row.longitude);
+        EventTable table;
+        computeEventTable(record, table);
+        const int date = fastFirstDayOfYear(row.year) + row.index;
+
+        // Expected, by the model at every minute of the date: its only sunset,
+        // taken at the first minute at or below the line.
+        std::vector<int> belowAfterAbove;
+        double before = heightAt(record, date, -1);
+        for (int minutes = 0; minutes < MINUTES_IN_A_DATE; ++minutes) {
+            const double at = heightAt(record, date, minutes);
+            if (before >= 0.0 && at <= 0.0) belowAfterAbove.push_back(minutes);
+            before = at;
+        }
+        ASSERT_EQ(belowAfterAbove.size(), 1u);
+        expectTime(table.sunset[row.index], belowAfterAbove[0] / 60, belowAfterAbove[0] % 60);
+        // The day before lists its sunset in the small hours.
+        EXPECT_EQ(table.sunset[row.index - 1].hour, 0);
     }
 }
 
