@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* DEFAULT_TZ_NAME = "PST";  // an empty TZ
 constexpr int DEFAULT_TZ_MINUTES = 480;
+constexpr std::size_t POSIX_NAME_MINIMUM = 3;  // the fewest characters a POSIX zone name has
 constexpr long long TZ_LIMIT_SECONDS = 24LL * SECONDS_PER_HOUR;
 
 constexpr const char* DEFAULT_ZONE_DIRECTORY = "/usr/share/zoneinfo";
@@ -44,9 +45,12 @@ int readTzOffset(const char* p, int& zoneMinutes) {
 /// (CET, IST), otherwise empty, so that the listing shows a GMT offset.
 void setListingName(char (&target)[ZONE_NAME_CAPACITY + 1], const char* name, std::size_t length) {
     target[0] = '\0';
-    if (length != 3 || !isUpper(name[0]) || !isUpper(name[1]) || !isUpper(name[2])) return;
-    std::memcpy(target, name, 3);
-    target[3] = '\0';
+    if (length != ZONE_NAME_CAPACITY) return;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (!isUpper(name[i])) return;
+    }
+    std::memcpy(target, name, ZONE_NAME_CAPACITY);
+    target[ZONE_NAME_CAPACITY] = '\0';
 }
 
 /// "<name>offset...": the quoted name holds letters, digits, '+' and '-',
@@ -56,7 +60,7 @@ int readQuotedZone(const char* value, TzZone& zone) {
     const char* end = name;
     while (isLetter(*end) || isDigit(*end) || *end == '+' || *end == '-') ++end;
     const std::size_t length = static_cast<std::size_t>(end - name);
-    if (*end != '>' || length < 3) return 0;
+    if (*end != '>' || length < POSIX_NAME_MINIMUM) return 0;
     TzZone quoted;
     if (readTzOffset(end + 1, quoted.zoneMinutes) == 0) return 0;
     setListingName(quoted.name, name, length);
@@ -66,11 +70,12 @@ int readQuotedZone(const char* value, TzZone& zone) {
 
 /// "NAM[offset...]": any three characters, then an offset or nothing (0).
 int readThreeCharacterZone(const char* value, TzZone& zone) {
-    if (std::strlen(value) < 3) return 0;
+    if (std::strlen(value) < ZONE_NAME_CAPACITY) return 0;
     TzZone named;
-    if (value[3] != '\0' && readTzOffset(value + 3, named.zoneMinutes) == 0) return 0;
-    std::memcpy(named.name, value, 3);
-    named.name[3] = '\0';
+    const char* offset = value + ZONE_NAME_CAPACITY;
+    if (*offset != '\0' && readTzOffset(offset, named.zoneMinutes) == 0) return 0;
+    std::memcpy(named.name, value, ZONE_NAME_CAPACITY);
+    named.name[ZONE_NAME_CAPACITY] = '\0';
     zone = named;
     return 1;
 }
@@ -80,7 +85,7 @@ int readLongNameZone(const char* value, TzZone& zone) {
     const char* end = value;
     while (isLetter(*end)) ++end;
     const std::size_t length = static_cast<std::size_t>(end - value);
-    if (length < 3) return 0;
+    if (length < POSIX_NAME_MINIMUM) return 0;
     TzZone named;
     if (readTzOffset(end, named.zoneMinutes) == 0) return 0;
     setListingName(named.name, value, length);
@@ -135,7 +140,7 @@ int parseTz(const char* value, TzZone& zone) {
         zone = empty;
         return 1;
     }
-    if (std::strlen(value) == 3 && isZoneFile(value)) return setZoneFile(zone);  // EST, CET, PRC
+    if (std::strlen(value) == ZONE_NAME_CAPACITY && isZoneFile(value)) return setZoneFile(zone);  // EST, CET, PRC
     if (readThreeCharacterZone(value, zone) == 1) return 1;
     if (readLongNameZone(value, zone) == 1) return 1;
     if (isZoneFile(value)) return setZoneFile(zone);
