@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the user guide and the man page. Usage: docs.sh SOURCE_DIR CASE
+# Checks the user guide, the man page and the README's commands.
+# Usage: docs.sh SOURCE_DIR CASE
 set -u
 top=$1
 failed=0
@@ -40,6 +41,23 @@ man)
   [ -z "$warnings" ] || fail "groff: $warnings"
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES 'EXIT STATUS' EXAMPLES; do
     grep -q "^\.SH \"\?$section\"\?$" "$top/doc/korvex.1" || fail "no $section section"
+  done
+  ;;
+readme)
+  # The quick start's two commands, each from the package install on; CI
+  # runs the test command exactly, less the install.
+  readme=$top/README.md
+  run=$(grep -E '^    apt-get update && .* build/korvex$' "$readme")
+  tests=$(grep -E '^    apt-get update && .* ctest ' "$readme")
+  [ "$(printf '%s\n' "$run" | grep -c .)" -eq 1 ] || fail "not one build-and-run command"
+  [ "$(printf '%s\n' "$tests" | grep -c .)" -eq 1 ] || fail "not one test command"
+  case $run in *-DKORVEX_TESTS=OFF*) ;; *) fail "the run command builds the tests" ;; esac
+  case $tests in *-DKORVEX_TESTS=ON*--no-tests=error*) ;; *) fail "the test command may find no tests: $tests" ;; esac
+  without_install=$(printf '%s\n' "$tests" | sed -E 's/^ *apt-get update && [^&]*&& //')
+  grep -q -x -F -- "$without_install" "$top/.ci/run" || fail ".ci/run does not run: $without_install"
+  ci_packages=$(sed -n '/^for package in/,/; do$/p' "$top/.ci/run" | tr -s ' \\;' '\n\n\n')
+  for package in $(printf '%s\n' "$tests" | sed -E 's/.* install -y ([^&]*)&&.*/\1/'); do
+    grep -q -x -F -- "$package" <<< "$ci_packages" || fail ".ci/run does not install $package"
   done
   ;;
 *)
