@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-/// Where and when the sun is looked at: the one description of the run's
-/// place, date and clock. The dialogue fills year, zone and coordinates, the
-/// search moves day and clock, the solar model writes the altitude.
+/// Where and when the sun is looked at: a place, a date and a clock. The run
+/// makes one from the dialogue's answers (year, zone and coordinates), the
+/// search moves its day and clock, and the solar model writes the altitude.
 struct ObservationRecord {
     std::int16_t year = 0;         // Gregorian year, 1980..2080 once accepted
     std::int16_t dayOfYear = 0;    // 1 = January 1; February 29 counts in a leap year

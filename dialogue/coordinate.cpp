@@ -3,19 +3,15 @@
 #include <cstdlib>
 
 #include "core/units.h"
-
+#include "dialogue/scan.h"
 
 namespace {
 
 constexpr double LATITUDE_LIMIT = 90.0;
 constexpr double LONGITUDE_LIMIT = 180.0;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 const char* skipBlanks(const char* p) {
-    while (isBlank(*p)) ++p;
+    while (isSpace(*p)) ++p;
     return p;
 }
 
@@ -50,7 +46,7 @@ CoordinateAttempt scanCoordinate(const char* reply) {
     p = skipBlanks(p);
     if (*p == '\0') return attempt;
     int length = 0;
-    while (*p != '\0' && !isBlank(*p)) {
+    while (*p != '\0' && !isSpace(*p)) {
         if (length < HEMISPHERE_WORD_CAPACITY) attempt.word[length++] = *p;
         ++p;
     }

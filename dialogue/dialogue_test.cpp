@@ -354,6 +354,13 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     EXPECT_EQ(settings.zoneMinutes, 300);
     EXPECT_STREQ(settings.zoneName, "");
     EXPECT_EQ(zoneText(settings), "GMT-5");
+
+    // A name already in the answers goes too: a typed zone is shown as its offset.
+    RunSettings named = atEnd;
+    TzDefault none;
+    TestConsole retyped("-1\n");
+    EXPECT_EQ(askTimeZone(retyped.console, none, named), 1);
+    EXPECT_EQ(zoneText(named), "GMT+1");
 }
 
 /// A zone directory of its own, for TZDIR.

@@ -18,6 +18,10 @@ namespace {
 constexpr const char* DEFAULT_TZ_NAME = "PST";  // an empty TZ
 constexpr int DEFAULT_TZ_MINUTES = 480;
 constexpr std::size_t POSIX_NAME_MINIMUM = 3;  // the fewest characters a POSIX zone name has
+/// The name of the "NAM[offset]" form is always its first three characters,
+/// whatever the listing could show.
+constexpr std::size_t SHORT_FORM_NAME_LENGTH = 3;
+static_assert(SHORT_FORM_NAME_LENGTH <= ZONE_NAME_CAPACITY, "the short form's name fits the listing");
 constexpr long long TZ_LIMIT_SECONDS = 24LL * SECONDS_PER_HOUR;
 
 constexpr const char* DEFAULT_ZONE_DIRECTORY = "/usr/share/zoneinfo";
@@ -70,12 +74,12 @@ int readQuotedZone(const char* value, TzZone& zone) {
 
 /// "NAM[offset...]": any three characters, then an offset or nothing (0).
 int readThreeCharacterZone(const char* value, TzZone& zone) {
-    if (std::strlen(value) < ZONE_NAME_CAPACITY) return 0;
+    if (std::strlen(value) < SHORT_FORM_NAME_LENGTH) return 0;
     TzZone named;
-    const char* offset = value + ZONE_NAME_CAPACITY;
+    const char* offset = value + SHORT_FORM_NAME_LENGTH;
     if (*offset != '\0' && readTzOffset(offset, named.zoneMinutes) == 0) return 0;
-    std::memcpy(named.name, value, ZONE_NAME_CAPACITY);
-    named.name[ZONE_NAME_CAPACITY] = '\0';
+    std::memcpy(named.name, value, SHORT_FORM_NAME_LENGTH);
+    named.name[SHORT_FORM_NAME_LENGTH] = '\0';
     zone = named;
     return 1;
 }
@@ -140,7 +144,7 @@ int parseTz(const char* value, TzZone& zone) {
         zone = empty;
         return 1;
     }
-    if (std::strlen(value) == ZONE_NAME_CAPACITY && isZoneFile(value)) return setZoneFile(zone);  // EST, CET, PRC
+    if (std::strlen(value) == SHORT_FORM_NAME_LENGTH && isZoneFile(value)) return setZoneFile(zone);  // EST, CET, PRC
     if (readThreeCharacterZone(value, zone) == 1) return 1;
     if (readLongNameZone(value, zone) == 1) return 1;
     if (isZoneFile(value)) return setZoneFile(zone);

@@ -9,7 +9,8 @@
 /// and sunset are when the sun's centre is 50 arc minutes below the horizon.
 constexpr double HORIZON_OFFSET = 0.8333333333333334;
 
-/// The model the search samples; the solar model itself unless a test counts calls.
+/// The model the search samples; the solar model itself unless a test counts
+/// calls. Never null.
 using AltitudeFunction = void (*)(ObservationRecord&);
 
 /// Which crossing of the line a search looks for.

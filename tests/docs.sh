@@ -43,6 +43,18 @@ man)
     grep -q "^\.SH \"\?$section\"\?$" "$top/doc/korvex.1" || fail "no $section section"
   done
   ;;
+version)
+  # The version has one home; the docs that show it must agree with it.
+  version=$(sed -n 's/^#define KORVEX_VERSION_TEXT "\(V[0-9.]*\)"$/\1/p' "$top/core/version.h")
+  [ -n "$version" ] || fail "no KORVEX_VERSION_TEXT in core/version.h"
+  number=$(sed -E 's/^V0*([0-9]+)\.([0-9]+)$/\1.\2/' <<< "$version")
+  for doc in README.md doc/KORVEX.TXT; do
+    shown=$(LC_ALL=C grep -a -o -E 'KORVEX +V[0-9]{2}\.[0-9]{2}' "$top/$doc" | sed -E 's/.* //' | sort -u)
+    [ -n "$shown" ] || fail "$doc shows no version"
+    [ "$shown" = "$version" ] || fail "$doc shows $shown, the program $version"
+  done
+  grep -q "^\.TH KORVEX 1 \"[^\"]*\" \"korvex $number\"" "$top/doc/korvex.1" || fail "the man page is not for korvex $number"
+  ;;
 readme)
   # The quick start's two commands, each from the package install on; CI
   # runs the test command exactly, less the install.
