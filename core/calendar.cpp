@@ -26,12 +26,6 @@ bool nawRuzOnMarch21(int year) {
     return false;
 }
 
-/// Days from January 1 of year 1 (proleptic Gregorian) to January 1 of year.
-long daysBeforeYear(int year) {
-    const long y = year - 1;
-    return 365 * y + y / 4 - y / 100 + y / 400;
-}
-
 }  // namespace
 
 bool isLeapYear(int year) {
@@ -47,7 +41,12 @@ int fastFirstDayOfYear(int year) {
     return DAYS_BEFORE_MARCH + (isLeapYear(year) ? 1 : 0) + fastFirstDayOfMarch(year);
 }
 
+long dayNumber(int year, int dayOfYear) {
+    const long y = year - 1;  // whole years before this one
+    return 365 * y + y / 4 - y / 100 + y / 400 + dayOfYear;
+}
+
 int weekdayOf(int year, int dayOfYear) {
-    // January 1 of year 1 was a Monday (1).
-    return static_cast<int>((daysBeforeYear(year) + dayOfYear) % 7);
+    // Day 1, January 1 of year 1, was a Monday (1).
+    return static_cast<int>(dayNumber(year, dayOfYear) % 7);
 }

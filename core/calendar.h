@@ -19,6 +19,11 @@ int fastFirstDayOfMarch(int year);
 /// The same day as a day of the year, 1 = January 1: 60..62.
 int fastFirstDayOfYear(int year);
 
+/// Days of the proleptic Gregorian calendar up to and including a date given
+/// as year (>= 1) and day of the year: January 1 of year 1 is day 1. The
+/// difference of two is the days between them.
+long dayNumber(int year, int dayOfYear);
+
 /// Weekday of a date given as year and day of the year (1 = January 1),
 /// 0 = Sunday .. 6 = Saturday. For any year >= 1.
 int weekdayOf(int year, int dayOfYear);

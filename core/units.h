@@ -7,6 +7,9 @@
 constexpr int MINUTES_PER_HOUR = 60;
 constexpr int SECONDS_PER_MINUTE = 60;
 constexpr int SECONDS_PER_HOUR = MINUTES_PER_HOUR * SECONDS_PER_MINUTE;
+constexpr int HOURS_PER_DAY = 24;
+constexpr int MINUTES_PER_DAY = HOURS_PER_DAY * MINUTES_PER_HOUR;
+constexpr long SECONDS_PER_DAY = static_cast<long>(HOURS_PER_DAY) * SECONDS_PER_HOUR;
 
 /// 1/60: hours in a minute of time.
 constexpr double HOURS_PER_MINUTE = 0.016666666666666666;

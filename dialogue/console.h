@@ -29,6 +29,34 @@ void reportError(const Console& console, const char* message);
 /// before the program waits for its reply.
 void writeOut(const Console& console, const char* text);
 
+/// Reads one line, LF or CR LF ended, handing each of its bytes to keep: all
+/// but the line end and a CR just before it. A last line without its line
+/// end is a line like any other (its last CR dropped too); the input then
+/// ends at the next read. Returns 0 after a line, REPLY_END_OF_INPUT when the
+/// input ends before a line starts, or REPLY_READ_ERROR after reporting
+/// "Read error; KORVEX will abort". Every reader of the dialogue reads
+/// through this.
+template <typename Keep>
+int readLineBytes(const Console& console, Keep&& keep) {
+    bool lineStarted = false;  // a byte of this line has been read
+    bool crHeld = false;       // a CR that ends the line if an LF, or the end of input, follows it
+    for (;;) {
+        const int c = std::fgetc(console.in);
+        if (c == EOF) {
+            if (std::ferror(console.in)) {
+                reportError(console, "Read error; KORVEX will abort");
+                return REPLY_READ_ERROR;
+            }
+            return lineStarted ? 0 : REPLY_END_OF_INPUT;
+        }
+        lineStarted = true;
+        if (c == '\n') return 0;
+        if (crHeld) keep(static_cast<unsigned char>('\r'));
+        crHeld = c == '\r';
+        if (!crHeld) keep(static_cast<unsigned char>(c));
+    }
+}
+
 /// Reads one line, LF or CR LF ended, into buffer (capacity characters + NUL),
 /// keeping its first capacity characters and discarding the rest of the line.
 /// A last line without its line end is a line like any other (a CR at its end

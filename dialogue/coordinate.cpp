@@ -10,11 +10,6 @@ namespace {
 constexpr double LATITUDE_LIMIT = 90.0;
 constexpr double LONGITUDE_LIMIT = 180.0;
 
-const char* skipBlanks(const char* p) {
-    while (isSpace(*p)) ++p;
-    return p;
-}
-
 }  // namespace
 
 double dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind) {
@@ -31,7 +26,7 @@ CoordinateAttempt scanCoordinate(const char* reply) {
     double* numbers[3] = {&attempt.degrees, &attempt.minutes, &attempt.seconds};
     const char* p = reply;
     for (double* number : numbers) {
-        p = skipBlanks(p);
+        p = skipSpaces(p);
         if (*p == '\0') {
             if (attempt.count == 0) attempt.count = -1;  // nothing at all
             return attempt;
@@ -43,7 +38,7 @@ CoordinateAttempt scanCoordinate(const char* reply) {
         ++attempt.count;
         p = end;
     }
-    p = skipBlanks(p);
+    p = skipSpaces(p);
     if (*p == '\0') return attempt;
     int length = 0;
     while (*p != '\0' && !isSpace(*p)) {

@@ -27,24 +27,19 @@ constexpr int FIRST_YEAR = 1980;
 constexpr int LAST_YEAR = 2080;
 constexpr int FIRST_BAHAI_YEAR = 136;
 constexpr int LAST_BAHAI_YEAR = 236;
-constexpr double ZONE_LIMIT_HOURS = 12.0;
-constexpr long long ZONE_LIMIT_SECONDS = 12LL * SECONDS_PER_HOUR;
 
 /// Reads a zone written as TZ writes its offset, "[+|-]h:mm[:ss]", at the
 /// start of reply (after white space); trailing text is ignored. Returns
 /// false when the reply is not in that form; otherwise check holds the
 /// outcome and zoneMinutes is written when it is Accepted.
 bool parseClockZone(const char* reply, ZoneCheck& check, int& zoneMinutes) {
-    const char* p = reply;
-    while (isSpace(*p)) ++p;
     ClockOffset offset;
-    if (readClockOffset(p, offset) == nullptr || !offset.hasMinutes) return false;
+    if (readClockOffset(skipSpaces(reply), offset) == nullptr || !offset.hasMinutes) return false;
     if (offset.minutes >= MINUTES_PER_HOUR || offset.seconds >= SECONDS_PER_MINUTE) {
         check = ZoneCheck::NotANumber;  // "5:75" is no time of day, not a zone out of range
         return true;
     }
-    const long long totalSeconds =
-        offset.hours * SECONDS_PER_HOUR + offset.minutes * SECONDS_PER_MINUTE + offset.seconds;
+    const long long totalSeconds = offsetSeconds(offset);
     if (totalSeconds > ZONE_LIMIT_SECONDS) {
         check = ZoneCheck::OutOfRange;
         return true;
@@ -58,8 +53,7 @@ bool parseClockZone(const char* reply, ZoneCheck& check, int& zoneMinutes) {
 /// Where reply has a decimal comma, "[+|-]digits,digits" after white space:
 /// the comma's position, or -1.
 int decimalCommaAt(const char* reply) {
-    const char* p = reply;
-    while (isSpace(*p)) ++p;
+    const char* p = skipSpaces(reply);
     if (*p == '-' || *p == '+') ++p;
     if (!isDigit(*p)) return -1;
     while (isDigit(*p)) ++p;

@@ -1,6 +1,5 @@
 #include "dialogue/place.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "dialogue/cp437.h"
@@ -111,24 +110,7 @@ int finishPlaceLine(const PlaceLine& line, char* name) {
 
 int readPlaceLine(const Console& console, char* name) {
     PlaceLine line;
-    bool lineStarted = false;  // a byte of this line has been read
-    bool crHeld = false;       // a CR that ends the line if an LF, or the end of input, follows it
     name[0] = '\0';
-    for (;;) {
-        const int c = std::fgetc(console.in);
-        if (c == EOF) {
-            if (std::ferror(console.in)) {
-                reportError(console, "Read error; KORVEX will abort");
-                return REPLY_READ_ERROR;
-            }
-            if (!lineStarted) return REPLY_END_OF_INPUT;
-            break;  // as readReply: a last line without its line end is a reply
-        }
-        lineStarted = true;
-        if (c == '\n') break;
-        if (crHeld) feedPlaceLine(line, '\r');
-        crHeld = c == '\r';
-        if (!crHeld) feedPlaceLine(line, static_cast<unsigned char>(c));
-    }
-    return finishPlaceLine(line, name);
+    const int outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
+    return outcome != 0 ? outcome : finishPlaceLine(line, name);
 }

@@ -1,5 +1,7 @@
 #include "dialogue/scan.h"
 
+#include "core/units.h"
+
 namespace {
 
 constexpr long long DIGITS_CAP = 1000000;
@@ -36,6 +38,15 @@ bool isLetter(char c) {
 
 bool isSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+const char* skipSpaces(const char* p) {
+    while (isSpace(*p)) ++p;
+    return p;
+}
+
+long long offsetSeconds(const ClockOffset& offset) {
+    return offset.hours * SECONDS_PER_HOUR + offset.minutes * SECONDS_PER_MINUTE + offset.seconds;
 }
 
 const char* readClockOffset(const char* p, ClockOffset& offset) {

@@ -11,6 +11,8 @@ bool isUpper(char c);
 bool isLetter(char c);
 /// White space as the formatted-input conversions skip it.
 bool isSpace(char c);
+/// p past any white space.
+const char* skipSpaces(const char* p);
 
 /// An offset as TZ writes it: [+|-]h[:mm[:ss]].
 struct ClockOffset {
@@ -20,6 +22,9 @@ struct ClockOffset {
     long long seconds = 0;   // 0 when absent
     bool hasMinutes = false; // ":" and digits followed the hours
 };
+
+/// The offset's size in seconds, its sign left out.
+long long offsetSeconds(const ClockOffset& offset);
 
 /// Reads an offset at p. Returns where it ends, or nullptr when no digit
 /// follows the optional sign.

@@ -22,12 +22,11 @@ constexpr std::size_t POSIX_NAME_MINIMUM = 3;  // the fewest characters a POSIX 
 /// whatever the listing could show.
 constexpr std::size_t SHORT_FORM_NAME_LENGTH = 3;
 static_assert(SHORT_FORM_NAME_LENGTH <= ZONE_NAME_CAPACITY, "the short form's name fits the listing");
-constexpr long long TZ_LIMIT_SECONDS = 24LL * SECONDS_PER_HOUR;
+constexpr long long TZ_LIMIT_SECONDS = SECONDS_PER_DAY;  // a POSIX offset is at most a day
 
 constexpr const char* DEFAULT_ZONE_DIRECTORY = "/usr/share/zoneinfo";
 constexpr char ZONE_FILE_MAGIC[4] = {'T', 'Z', 'i', 'f'};
-constexpr long STANDARD_TIME_LIMIT_SECONDS = 12L * SECONDS_PER_HOUR;  // as for a typed zone
-constexpr long SECONDS_PER_DAY = 24L * SECONDS_PER_HOUR;
+constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
 constexpr long NOON_SECONDS = 12L * SECONDS_PER_HOUR;
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 
@@ -38,7 +37,7 @@ constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 int readTzOffset(const char* p, int& zoneMinutes) {
     ClockOffset offset;
     if (readClockOffset(p, offset) == nullptr) return 0;
-    long long seconds = offset.hours * SECONDS_PER_HOUR + offset.minutes * SECONDS_PER_MINUTE + offset.seconds;
+    long long seconds = offsetSeconds(offset);
     if (seconds > TZ_LIMIT_SECONDS) return 0;
     if (offset.negative) seconds = -seconds;
     zoneMinutes = static_cast<int>(seconds / SECONDS_PER_MINUTE);  // truncates toward zero
@@ -127,9 +126,7 @@ bool hasZoneFileMagic(const std::string& path) {
 /// Seconds from 1970-01-01 00:00 UTC to 12:00 UTC on the first day of the
 /// Fast of year (>= 1970).
 std::time_t noonOfFastStart(int year) {
-    long days = 0;
-    for (int y = 1970; y < year; ++y) days += isLeapYear(y) ? 366 : 365;
-    days += fastFirstDayOfYear(year) - 1;
+    const long days = dayNumber(year, fastFirstDayOfYear(year)) - dayNumber(UNIX_EPOCH_YEAR, 1);
     return static_cast<std::time_t>(days * SECONDS_PER_DAY + NOON_SECONDS);
 }
 
@@ -171,7 +168,7 @@ int standardTime(int year, TzZone& zone) {
         if (!found || local.tm_gmtoff < standard.tm_gmtoff) standard = local;
         found = true;
     }
-    if (std::labs(standard.tm_gmtoff) > STANDARD_TIME_LIMIT_SECONDS) return 0;  // Pacific/Kiritimati
+    if (std::labs(standard.tm_gmtoff) > ZONE_LIMIT_SECONDS) return 0;  // Pacific/Kiritimati
     TzZone looked;
     looked.zoneFile = true;
     looked.zoneMinutes = static_cast<int>(-(standard.tm_gmtoff / SECONDS_PER_MINUTE));  // east to west, toward zero

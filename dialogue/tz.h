@@ -2,9 +2,14 @@
 #define KORVEX_DIALOGUE_TZ_H
 
 #include "core/types.h"
+#include "core/units.h"
 
 // The default zone from the TZ environment variable: the zone that an empty
 // answer to the time-zone prompt keeps.
+
+/// The farthest from Greenwich a zone may be, typed or looked up in a zone file.
+constexpr int ZONE_LIMIT_HOURS = 12;
+constexpr long ZONE_LIMIT_SECONDS = static_cast<long>(ZONE_LIMIT_HOURS) * SECONDS_PER_HOUR;
 
 /// A zone taken from a TZ value.
 struct TzZone {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/calendar.h"
+#include "core/units.h"
 #include "solar/altitude.h"
 
 namespace {
@@ -14,8 +15,6 @@ constexpr double RISE_START_MARKER = 1000.0;   // no sample can complete a cross
 constexpr double SET_START_MARKER = -1000.0;
 constexpr double FINE_START_BEST = 1000.0;
 constexpr int CARRY_MINUTES = 3;               // the next day starts this much before the event
-constexpr int MINUTES_PER_HOUR = 60;
-constexpr int MINUTES_PER_DATE = 1440;         // 00:00..23:59
 
 /// The last samples of a minute walk: the height above the line at the
 /// minute it ends on and at the minutes it sampled just before and after it,
@@ -134,14 +133,14 @@ bool walkEndsOnEvent(ObservationRecord& record, EventKind kind, const WalkEnd& w
 /// of two equally near, as the walk does), and belongs to this date when that
 /// minute is 00:00..23:59. Returns 0, with the clock unchanged, if there is none.
 int nearestCrossing(ObservationRecord& record, EventKind kind, int nearMinutes, AltitudeFunction altitude) {
-    double heights[MINUTES_PER_DATE + 2];  // minute -1 (23:59 the evening before) to 24:00
-    for (int k = 0; k < MINUTES_PER_DATE + 2; ++k) heights[k] = sampleAt(record, k - 1, altitude);
+    double heights[MINUTES_PER_DAY + 2];  // minute -1 (23:59 the evening before) to 24:00
+    for (int k = 0; k < MINUTES_PER_DAY + 2; ++k) heights[k] = sampleAt(record, k - 1, altitude);
 
     int found = -1;
-    for (int k = 0; k + 1 < MINUTES_PER_DATE + 2; ++k) {
+    for (int k = 0; k + 1 < MINUTES_PER_DAY + 2; ++k) {
         if (!crosses(heights[k], heights[k + 1], kind)) continue;
         const int listed = std::fabs(heights[k]) < std::fabs(heights[k + 1]) ? k - 1 : k;
-        if (listed < 0 || listed >= MINUTES_PER_DATE) continue;
+        if (listed < 0 || listed >= MINUTES_PER_DAY) continue;
         if (found < 0 || std::abs(listed - nearMinutes) < std::abs(found - nearMinutes)) found = listed;
     }
     setClockMinutes(record, found < 0 ? nearMinutes : found);

@@ -26,7 +26,7 @@ guide)
   # Every message the program can print is explained, taken from the code
   # so that a new message without its explanation fails here.
   messages=$(cd "$top" && grep -h -o -E '(reportError\(console, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
-    app/*.cpp dialogue/*.cpp | sed -E 's/^[^"]*"//; s/"$//' | sort -u)
+    app/*.cpp dialogue/*.cpp dialogue/*.h | sed -E 's/^[^"]*"//; s/"$//' | sort -u)
   count=$(printf '%s\n' "$messages" | grep -c .)
   [ "$count" -ge 14 ] || fail "found only $count messages in the code"
   while IFS= read -r message; do

@@ -141,23 +141,35 @@ def height(observer, sun, when):
     return sun.alt - HORIZON
 
 
+def reference_observer(lat, lon):
+    """An observer at sea level, without refraction (the geometric altitude)."""
+    observer = ephem.Observer()
+    observer.lat = str(lat)
+    observer.lon = str(-lon)  # PyEphem counts east positive
+    observer.elevation = 0
+    observer.pressure = 0
+    return observer
+
+
+def local_midnight(year, day_of_march, zone):
+    """00:00 of the local clock (zone hours west) on a day of March, as a
+    PyEphem date; day 0 is the last day of February."""
+    midnight = datetime.datetime(year, 3, 1) + datetime.timedelta(days=day_of_march - 1,
+                                                                   minutes=zone * 60)
+    return float(ephem.Date(midnight))
+
+
 def reference_events(lat, lon, zone, year, day_of_march):
     """Rises and sets (minutes after local midnight) on the local day.
 
     PyEphem's own rising search can loop for ever near a polar transition,
     so the crossings are found here from its altitudes: samples every 15
     minutes, then bisection to a tenth of a second."""
-    observer = ephem.Observer()
-    observer.lat = str(lat)
-    observer.lon = str(-lon)  # PyEphem counts east positive
-    observer.elevation = 0
-    observer.pressure = 0  # no refraction: the geometric altitude
+    observer = reference_observer(lat, lon)
     sun = ephem.Sun()
-    midnight = datetime.datetime(year, 3, 1) + datetime.timedelta(days=day_of_march - 1,
-                                                                   minutes=zone * 60)
     # The row of a day lists minutes 00:00 to 23:59, each the nearest minute
     # to its event: events from half a minute before midnight belong to it.
-    start = float(ephem.Date(midnight))
+    start = local_midnight(year, day_of_march, zone)
     steps = round(1.0 / SAMPLE_DAYS)
     times = [start - EDGE_DAYS + k * SAMPLE_DAYS for k in range(steps + 1)]
     heights = [height(observer, sun, t) for t in times]
@@ -186,15 +198,9 @@ def reference_crossing(lat, lon, zone, year, day_of_march, rising, minutes):
     """True when the reference's sun crosses the line in the event's direction
     between the minute before the listed one and it, or between it and the
     minute after: the rule by which korvex lists a time."""
-    observer = ephem.Observer()
-    observer.lat = str(lat)
-    observer.lon = str(-lon)
-    observer.elevation = 0
-    observer.pressure = 0
+    observer = reference_observer(lat, lon)
     sun = ephem.Sun()
-    midnight = datetime.datetime(year, 3, 1) + datetime.timedelta(days=day_of_march - 1,
-                                                                   minutes=zone * 60)
-    start = float(ephem.Date(midnight))
+    start = local_midnight(year, day_of_march, zone)
     before, at, after = (height(observer, sun, start + (minutes + k) / 1440.0) for k in (-1, 0, 1))
     if rising:
         return before <= 0 <= at or at <= 0 <= after
