@@ -10,7 +10,29 @@
 
 namespace {
 
-constexpr const char* CLOCK_SWITCHES[] = {"/24", "-24", "24"};
+/// Each switch and the option it sets.
+struct Switch {
+    const char* text;
+    bool RunOptions::*option;
+    bool value;
+};
+constexpr Switch SWITCHES[] = {
+    {"/24", &RunOptions::twelveHourClock, false}, {"-24", &RunOptions::twelveHourClock, false},
+    {"24", &RunOptions::twelveHourClock, false},  {"/dst", &RunOptions::clockTimes, true},
+    {"-dst", &RunOptions::clockTimes, true},      {"/ics", &RunOptions::calendarFile, true},
+    {"-ics", &RunOptions::calendarFile, true},
+};
+
+/// Applies argument to options when it is a switch; returns whether it is one.
+bool applySwitch(const char* argument, RunOptions& options) {
+    for (const Switch& candidate : SWITCHES) {
+        if (std::strcmp(argument, candidate.text) == 0) {
+            options.*candidate.option = candidate.value;
+            return true;
+        }
+    }
+    return false;
+}
 
 constexpr const char* HELP_TEXT =
     "\n"
@@ -32,6 +54,8 @@ constexpr const char* HELP_TEXT =
     "  the file would be named FAST151.LST.\n"
     "\n"
     "  If you want times in 24-hour format, type KORVEX /24.\n"
+    "  For clock times with daylight saving time, type KORVEX /dst.\n"
+    "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n"
     "\n"
     "  See the file KORVEX.TXT for more details.\n"
     "\n";
@@ -39,11 +63,14 @@ constexpr const char* HELP_TEXT =
 }  // namespace
 
 EntryChoice chooseEntry(int argc, const char* const* argv) {
-    if (argc < 2) return EntryChoice::TwelveHourRun;
-    for (const char* clockSwitch : CLOCK_SWITCHES) {
-        if (std::strcmp(argv[1], clockSwitch) == 0) return EntryChoice::TwentyFourHourRun;
+    EntryChoice choice;
+    if (argc < 2) return choice;
+    if (!applySwitch(argv[1], choice.options)) {
+        choice.help = true;
+        return choice;
     }
-    return EntryChoice::Help;
+    for (int i = 2; i < argc; ++i) applySwitch(argv[i], choice.options);
+    return choice;
 }
 
 ScreenCharset screenCharsetFromLocale() {

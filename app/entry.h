@@ -3,13 +3,19 @@
 
 #include <cstdio>
 
+#include "core/types.h"
 #include "dialogue/cp437.h"
 
-/// What the command line asks for.
-enum class EntryChoice { TwelveHourRun, TwentyFourHourRun, Help };
+/// What the command line asks for: the help text, or a run with its options.
+struct EntryChoice {
+    bool help = false;   // the help text and nothing else
+    RunOptions options;  // for a run
+};
 
-/// Only the first argument counts: "/24", "-24" or "24" asks for 24-hour
-/// times, anything else for the help text; no argument, 12-hour times.
+/// The first argument decides: a switch ("/24", "-24", "24", "/dst", "-dst",
+/// "/ics", "-ics", matched whole and case-sensitively) asks for a run,
+/// anything else for the help text; no argument, a plain run. Every later
+/// argument that is a switch applies as well; any other is ignored.
 EntryChoice chooseEntry(int argc, const char* const* argv);
 
 /// Sets the character type, and only it, from the environment (so that

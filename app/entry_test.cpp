@@ -9,31 +9,47 @@
 
 namespace {
 
-TEST(ChooseEntry, OnlyTheFirstArgumentCountsAndOnlyWholeSwitches) {
+TEST(ChooseEntry, TheFirstArgumentDecidesAndLaterSwitchesApply) {
     struct Row {
         std::vector<const char*> args;
-        EntryChoice expected;
+        bool help;
+        bool twelveHourClock, clockTimes, calendarFile;
     };
     const Row rows[] = {
-        {{"korvex"}, EntryChoice::TwelveHourRun},
-        {{"korvex", "/24"}, EntryChoice::TwentyFourHourRun},
-        {{"korvex", "-24"}, EntryChoice::TwentyFourHourRun},
-        {{"korvex", "24"}, EntryChoice::TwentyFourHourRun},
-        {{"korvex", "/24", "extra"}, EntryChoice::TwentyFourHourRun},
-        {{"korvex", "?"}, EntryChoice::Help},
-        {{"korvex", "? ", "/24"}, EntryChoice::Help},
-        {{"korvex", "?", "/24"}, EntryChoice::Help},
-        {{"korvex", "/12"}, EntryChoice::Help},
-        {{"korvex", "/H"}, EntryChoice::Help},
-        {{"korvex", "/h24"}, EntryChoice::Help},
-        {{"korvex", "/24x"}, EntryChoice::Help},
-        {{"korvex", "-24.0"}, EntryChoice::Help},
-        {{"korvex", "--help"}, EntryChoice::Help},
-        {{"korvex", ""}, EntryChoice::Help},
+        {{"korvex"}, false, true, false, false},
+        {{"korvex", "/24"}, false, false, false, false},
+        {{"korvex", "-24"}, false, false, false, false},
+        {{"korvex", "24"}, false, false, false, false},
+        {{"korvex", "/24", "extra"}, false, false, false, false},
+        {{"korvex", "/dst"}, false, true, true, false},
+        {{"korvex", "-dst", "/24"}, false, false, true, false},
+        {{"korvex", "-24", "-dst"}, false, false, true, false},
+        {{"korvex", "/ics"}, false, true, false, true},
+        {{"korvex", "/24", "x", "-ics", "/DST"}, false, false, false, true},
+        {{"korvex", "?"}, true, true, false, false},
+        {{"korvex", "? ", "/24"}, true, true, false, false},
+        {{"korvex", "?", "/dst"}, true, true, false, false},
+        {{"korvex", "/DST"}, true, true, false, false},
+        {{"korvex", "dst"}, true, true, false, false},
+        {{"korvex", "/ICS"}, true, true, false, false},
+        {{"korvex", "/12"}, true, true, false, false},
+        {{"korvex", "/H"}, true, true, false, false},
+        {{"korvex", "/h24"}, true, true, false, false},
+        {{"korvex", "/24x"}, true, true, false, false},
+        {{"korvex", "-24.0"}, true, true, false, false},
+        {{"korvex", "--help"}, true, true, false, false},
+        {{"korvex", ""}, true, true, false, false},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.args.size() > 1 ? row.args[1] : "(none)");
-        EXPECT_EQ(chooseEntry(static_cast<int>(row.args.size()), row.args.data()), row.expected);
+        std::string trace;
+        for (const char* arg : row.args) trace += std::string(arg) + " ";
+        SCOPED_TRACE(trace);
+        const EntryChoice choice = chooseEntry(static_cast<int>(row.args.size()), row.args.data());
+        EXPECT_EQ(choice.help, row.help);
+        if (row.help) continue;
+        EXPECT_EQ(choice.options.twelveHourClock, row.twelveHourClock);
+        EXPECT_EQ(choice.options.clockTimes, row.clockTimes);
+        EXPECT_EQ(choice.options.calendarFile, row.calendarFile);
     }
 }
 

@@ -10,11 +10,10 @@ int main(int argc, char** argv) {
     if (openClosedStandardFds(outputWasClosed) == 0) return EXIT_RUN_FAILED;
     const EntryChoice choice = chooseEntry(argc, argv);
     const ScreenCharset screen = screenCharsetFromLocale();
-    if (choice == EntryChoice::Help) {
+    if (choice.help) {
         // The help text is the only result: lost, on a closed or full output, is failed.
         return writeHelp(stdout, screen) == 1 && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
     }
-    const RunOptions options{choice == EntryChoice::TwelveHourRun};
     const Console console{stdin, stdout, stderr, screen};
-    return run(console, options, std::getenv("TZ"));
+    return run(console, choice.options, std::getenv("TZ"));
 }

@@ -17,7 +17,9 @@ constexpr int ZONE_NAME_CAPACITY = 3;
 
 /// What the command line asked for; fixed for the whole run.
 struct RunOptions {
-    bool twelveHourClock = true;  // false after a 24-hour switch
+    bool twelveHourClock = true;  // false after a 24-hour switch (/24, -24, 24)
+    bool clockTimes = false;      // /dst or -dst: times as the zone's clock shows them
+    bool calendarFile = false;    // /ics or -ics: a calendar file beside the listing
 };
 
 /// The dialogue's answers: the place, where it is, the year and the zone.

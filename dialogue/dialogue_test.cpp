@@ -280,7 +280,7 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"Asia/Kolkata", {true, -330, "IST"}, {true, -330, "IST"}},
         {"America/New_York", {true, 300, "EST"}, {true, 300, "EST"}},
         {"Australia/Sydney", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},  // AEDT in March
-        {"Asia/Tehran", {true, -210, "GMT+3.50"}, {true, -210, "GMT+3.50"}},   // "+0330"
+        {"Asia/Tehran", {true, -210, "GMT+3:30"}, {true, -210, "GMT+3:30"}},   // "+0330"
         {"America/St_Johns", {true, 210, "NST"}, {true, 210, "NST"}},
         {"Europe/Dublin", {true, 0, "GMT"}, {true, 0, "GMT"}},
         {"UTC", {true, 0, "UTC"}, {true, 0, "UTC"}},
@@ -303,7 +303,7 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"Europe" + repeated("/.", 121) + "/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},  // 255
         {"Europe/" + repeated("/.", 143) + "/Berlin", REFUSED, REFUSED},                      // 300
         // POSIX zones: the standard-time part of the value, whatever the year.
-        {"<+0330>-3:30", {true, -210, "GMT+3.50"}, {true, -210, "GMT+3.50"}},
+        {"<+0330>-3:30", {true, -210, "GMT+3:30"}, {true, -210, "GMT+3:30"}},
         {"<-03>3", {true, 180, "GMT-3"}, {true, 180, "GMT-3"}},
         {"AEST-10AEDT", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},
         {"AKST9AKDT", {true, 540, "GMT-9"}, {true, 540, "GMT-9"}},

@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
+#include "core/zone.h"
 
 namespace {
 
@@ -90,27 +91,8 @@ Dms degreesToDms(double x) {
     return dms;
 }
 
-std::string zoneLabel(int zoneMinutes) {
-    char text[32];
-    // No more hours than minutes: "GMT+" + the int's digits + ".00" at most.
-    static_assert(sizeof text > 4 + INT_TEXT_MAX + 3, "any zone fits");
-    const double hours = std::fabs(zoneMinutes * HOURS_PER_MINUTE);
-    if (zoneMinutes < 0) {
-        std::snprintf(text, sizeof text, "GMT+%.2f", hours);
-    } else if (zoneMinutes > 0) {
-        std::snprintf(text, sizeof text, "GMT-%.2f", hours);
-    } else {
-        std::snprintf(text, sizeof text, "GMT");
-    }
-    std::string label(text);
-    const std::size_t n = label.size();
-    if (n >= 3 && label[n - 1] == '0' && label[n - 2] == '0') label.resize(n - 3);  // drop ".00"
-    return label;
-}
-
 std::string zoneText(const RunSettings& settings) {
-    if (settings.zoneName[0] != '\0') return settings.zoneName;
-    return zoneLabel(settings.zoneMinutes);
+    return zoneDisplayName(settings.zoneName, settings.zoneMinutes);
 }
 
 std::string yearLabel(int year) {

@@ -17,10 +17,8 @@ struct Dms {
 std::string listingFileName(int year);
 /// Splits an angle x >= 0 into degrees, minutes and seconds.
 Dms degreesToDms(double x);
-/// The zone as a GMT offset: 420 gives GMT-7, -330 GMT+5.50, 0 GMT.
-std::string zoneLabel(int zoneMinutes);
-/// The header's zone: the zone's name when it has one (MST, CET, kept from
-/// TZ), otherwise zoneLabel of its minutes.
+/// The header's zone: zoneDisplayName of the name kept from TZ (MST, CET)
+/// and the zone's minutes; a typed zone has no name and shows its offset.
 std::string zoneText(const RunSettings& settings);
 /// "151BE (1995)" for 1995.
 std::string yearLabel(int year);

@@ -148,13 +148,6 @@ TEST(ListingFormats, EventTimes) {
 }
 
 TEST(ListingFormats, LabelsNamesAndWeekdays) {
-    EXPECT_EQ(zoneLabel(420), "GMT-7");
-    EXPECT_EQ(zoneLabel(-330), "GMT+5.50");
-    EXPECT_EQ(zoneLabel(600), "GMT-10");
-    EXPECT_EQ(zoneLabel(0), "GMT");
-    EXPECT_EQ(zoneLabel(359), "GMT-5.98");
-    EXPECT_EQ(zoneLabel(-720), "GMT+12");
-
     EXPECT_EQ(yearLabel(1995), "151BE (1995)");
     EXPECT_EQ(listingFileName(1995), "FAST151.LST");
     EXPECT_EQ(listingFileName(1980), "FAST136.LST");

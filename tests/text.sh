@@ -107,7 +107,7 @@ decimal-comma)
     cmp -s out "$want" || fail "screen under $settings"
     LC_ALL=C grep -a -q $'^   Latitude:  48\xa7 30\'  0.00" N\r$' FAST151.LST || fail "latitude under $settings"
     LC_ALL=C grep -a -q $'^  Longitude: 114\xa7 18\' 47.50" W\r$' FAST151.LST || fail "longitude under $settings"
-    LC_ALL=C grep -a -q $'^  Time Zone: GMT-6.50\r$' FAST151.LST || fail "zone under $settings"
+    LC_ALL=C grep -a -q $'^  Time Zone: GMT-6:30\r$' FAST151.LST || fail "zone under $settings"
     mv FAST151.LST "listing.$settings"
   done
   run_with input LC_ALL=C

@@ -1,0 +1,42 @@
+#include "core/zone.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/units.h"
+
+namespace {
+
+constexpr std::size_t LISTED_NAME_LENGTH = 3;
+
+bool threeCapitals(const std::string& name) {
+    if (name.size() != LISTED_NAME_LENGTH) return false;
+    for (char c : name) {
+        if (c < 'A' || c > 'Z') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string zoneLabel(int zoneMinutes) {
+    if (zoneMinutes == 0) return "GMT";
+    const int minutesEast = -zoneMinutes;
+    const int size = std::abs(minutesEast);
+    char text[32];
+    const char sign = minutesEast > 0 ? '+' : '-';
+    const int hours = size / MINUTES_PER_HOUR;
+    const int minutes = size % MINUTES_PER_HOUR;
+    if (minutes == 0) {
+        std::snprintf(text, sizeof text, "GMT%c%d", sign, hours);
+    } else {
+        std::snprintf(text, sizeof text, "GMT%c%d:%.2d", sign, hours, minutes);
+    }
+    return text;
+}
+
+std::string zoneDisplayName(const std::string& name, int zoneMinutes) {
+    if (!threeCapitals(name)) return zoneLabel(zoneMinutes);
+    if ((name == "GMT" || name == "UTC") && zoneMinutes != 0) return zoneLabel(zoneMinutes);
+    return name;
+}

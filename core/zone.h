@@ -1,0 +1,20 @@
+#ifndef KORVEX_CORE_ZONE_H
+#define KORVEX_CORE_ZONE_H
+
+#include <string>
+
+// How a zone is named wherever the program shows one: the listing's header,
+// the zone prompt's default and the daylight-saving notes.
+
+/// The zone as a GMT offset, east positive as the world writes it: 420
+/// minutes west gives GMT-7, -330 GMT+5:30, 359 GMT-5:59, -30 GMT+0:30 and
+/// 0 GMT. Hours carry no leading zero; minutes, when there are any, two digits.
+std::string zoneLabel(int zoneMinutes);
+
+/// The name shown for a zone whose own name is name (from TZ or a zone
+/// file's abbreviation): name itself when it is exactly three letters A to
+/// Z and is not GMT or UTC away from offset 0; otherwise zoneLabel of the
+/// offset. Nothing of name but those three letters is ever shown.
+std::string zoneDisplayName(const std::string& name, int zoneMinutes);
+
+#endif

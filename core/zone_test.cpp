@@ -1,0 +1,41 @@
+#include "core/zone.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZoneLabel, HoursAndMinutesEastPositive) {
+    struct Row {
+        int zoneMinutes;  // west of Greenwich
+        const char* expected;
+    };
+    const Row rows[] = {
+        {420, "GMT-7"},      {-330, "GMT+5:30"},  {210, "GMT-3:30"},  {-765, "GMT+12:45"},
+        {-30, "GMT+0:30"},   {305, "GMT-5:05"},   {359, "GMT-5:59"},  {0, "GMT"},
+        {-720, "GMT+12"},    {-840, "GMT+14"},    {600, "GMT-10"},    {1440, "GMT-24"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.zoneMinutes);
+        EXPECT_EQ(zoneLabel(row.zoneMinutes), row.expected);
+    }
+}
+
+TEST(ZoneDisplayName, OnlyThreeCapitalsAndGreenwichNamesOnlyAtZero) {
+    struct Row {
+        const char* name;
+        int zoneMinutes;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"EST", 300, "EST"},       {"PST", 0, "PST"},         {"GMT", 0, "GMT"},
+        {"UTC", 0, "UTC"},         {"GMT", 300, "GMT-5"},     {"UTC", -180, "GMT+3"},
+        {"AEST", -600, "GMT+10"},  {"Ist", -330, "GMT+5:30"}, {"", -60, "GMT+1"},
+        {"\x1b\f\a", 0, "GMT"},    {"-03", 180, "GMT-3"},     {"E\xC3\x89", 0, "GMT"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(zoneDisplayName(row.name, row.zoneMinutes), row.expected);
+    }
+}
+
+}  // namespace
