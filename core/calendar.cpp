@@ -1,11 +1,14 @@
 #include "core/calendar.h"
 
+#include "core/units.h"
+
 namespace {
 
 constexpr int FIRST_BADI_YEAR = 2015;  // Naw-Rúz 172BE: the Badí' calendar kept worldwide
 constexpr int LAST_KNOWN_YEAR = 2080;
 constexpr int OLD_FIRST_DAY = 2;       // March 2 to 20, the Fast as listed before the Badí' calendar
 constexpr int DAYS_BEFORE_MARCH = 59;  // January and February of a common year
+constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
 
 // Years from 2015 to 2080 whose Naw-Rúz is March 21, so that the Fast is
 // March 2 to 20; in every other year of that span Naw-Rúz is March 20 and the
@@ -49,4 +52,10 @@ long dayNumber(int year, int dayOfYear) {
 int weekdayOf(int year, int dayOfYear) {
     // Day 1, January 1 of year 1, was a Monday (1).
     return static_cast<int>(dayNumber(year, dayOfYear) % 7);
+}
+
+long long utcSecondsOf(int year, int dayOfYear, int clockMinutes, int zoneMinutes) {
+    const long long days = dayNumber(year, dayOfYear) - dayNumber(UNIX_EPOCH_YEAR, 1);
+    const long long minutes = days * MINUTES_PER_DAY + clockMinutes + zoneMinutes;  // local + zone = UT
+    return minutes * SECONDS_PER_MINUTE;
 }

@@ -28,4 +28,10 @@ long dayNumber(int year, int dayOfYear);
 /// 0 = Sunday .. 6 = Saturday. For any year >= 1.
 int weekdayOf(int year, int dayOfYear);
 
+/// Seconds from 1970-01-01 00:00 UTC to a minute of a local clock: the
+/// minutes after 00:00 of a date given as year and day of the year, on a
+/// clock zoneMinutes west of Greenwich. Minutes outside 0..1439 count on into
+/// the dates before or after. Negative before 1970.
+long long utcSecondsOf(int year, int dayOfYear, int clockMinutes, int zoneMinutes);
+
 #endif

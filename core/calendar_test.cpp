@@ -85,4 +85,25 @@ TEST(Calendar, WeekdaysAcrossLeapDaysAndYearEnds) {
     }
 }
 
+TEST(Calendar, UtcOfALocalMinuteAcrossDatesBothWays) {
+    struct Row {
+        int year, dayOfYear, clockMinutes, zoneMinutes;
+        long long expected;  // from date -u -d '...' +%s
+        const char* why;
+    };
+    const Row rows[] = {
+        {1970, 1, 0, 0, 0, "the epoch"},
+        {2027, 61, 7 * 60 + 36, -60, 1803969360, "2027-03-02 07:36 at GMT+1 is 06:36 UTC"},
+        {2027, 62, 30, -120, 1804026600, "00:30 on March 3 at GMT+2 is 22:30 UTC on March 2"},
+        {2027, 62, 23 * 60 + 50, 120, 1804125000, "23:50 on March 3 at GMT-2 is 01:50 UTC on March 4"},
+        {2028, 61, 10, -60, 1835478600, "00:10 on March 1, 2028 at GMT+1 is 23:10 UTC on February 29"},
+        {1969, 365, 0, 0, -86400, "the day before the epoch"},
+        {2027, 61, -60, 0, 1803942000, "minute -60 is 23:00 the evening before"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(utcSecondsOf(row.year, row.dayOfYear, row.clockMinutes, row.zoneMinutes), row.expected);
+    }
+}
+
 }  // namespace
