@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/process.h"
+#include "app/zone_clock.h"
 #include "dialogue/dialogue.h"
+#include "listing/clock_note.h"
 #include "listing/listing.h"
 #include "solar/search.h"
 
@@ -38,7 +40,7 @@ std::FILE* createTemporary(const char* fileName, std::string& temporaryName) {
 }  // namespace
 
 int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
-                     const RunOptions& options, const EventTable& table) {
+                     const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
     // From its creation to its rename, a signal that ends the run removes the
     // temporary file first: the directory holds the earlier listing or the
     // complete new one, and nothing else.
@@ -54,7 +56,7 @@ int writeListingFile(const Console& console, const char* fileName, const RunSett
     std::fprintf(console.out, "Writing sunrise/sunset times to %s...\n", fileName);
     std::fflush(console.out);
 
-    const bool formatted = writeListing(stream, settings, options, table) == 1;
+    const bool formatted = writeListing(stream, settings, options, table, clocks) == 1;
     // Synced before the rename, so that after a crash the name holds the old
     // listing or the new one, never an empty file.
     const bool written = formatted && std::fflush(stream) == 0 && std::ferror(stream) == 0 &&
@@ -82,7 +84,7 @@ ObservationRecord observationFor(const RunSettings& settings) {
     return record;
 }
 
-int run(const Console& console, const RunOptions& options, const char* tzValue) {
+int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory) {
     RunSettings settings;
     if (askRunSettings(console, tzValue, settings) == 0) return EXIT_RUN_FAILED;
 
@@ -92,7 +94,14 @@ int run(const Console& console, const RunOptions& options, const char* tzValue) 
     ObservationRecord record = observationFor(settings);
     computeEventTable(record, table);
 
+    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory);
+
     const std::string fileName = listingFileName(settings.year);
-    if (writeListingFile(console, fileName.c_str(), settings, options, table) == 0) return EXIT_RUN_FAILED;
+    if (writeListingFile(console, fileName.c_str(), settings, options, table, clocks) == 0) return EXIT_RUN_FAILED;
+    // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
+    for (const std::string& line : clockNoteLines(settings, options, clocks)) {
+        std::fprintf(console.out, "%s\n", line.c_str());
+    }
+    std::fflush(console.out);
     return EXIT_RUN_OK;
 }

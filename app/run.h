@@ -1,6 +1,7 @@
 #ifndef KORVEX_APP_RUN_H
 #define KORVEX_APP_RUN_H
 
+#include "clock/clock.h"
 #include "core/record.h"
 #include "core/types.h"
 #include "dialogue/console.h"
@@ -15,14 +16,15 @@ constexpr int EXIT_RUN_FAILED = 1;
 /// harms an earlier one. A signal that ends the run in between removes the
 /// temporary file first. Returns 1 on success, or 0 after reporting why.
 int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
-                     const RunOptions& options, const EventTable& table);
+                     const RunOptions& options, const EventTable& table, const DayClocks& clocks);
 
 /// The record the search starts from: the place, the year and the zone of
 /// the answers; the search sets the day and the clock.
 ObservationRecord observationFor(const RunSettings& settings);
 
-/// Asks, with tzValue as TZ (nullptr: unset), computes and writes the
-/// listing; returns the exit status.
-int run(const Console& console, const RunOptions& options, const char* tzValue);
+/// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
+/// computes and writes the listing, then shows the clock's note, if any, on
+/// the console; returns the exit status.
+int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory);
 
 #endif

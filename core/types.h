@@ -2,6 +2,7 @@
 #define KORVEX_CORE_TYPES_H
 
 #include <cstdint>
+#include <string>
 
 /// Days of the Fast, the month of `Alá: index 0 is day 1, on March 1 or 2
 /// (see fastFirstDayOfMarch), index 18 day 19.
@@ -33,6 +34,9 @@ struct RunSettings {
                                                     // up to a day either way from TZ
     char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name of the zone kept from TZ, NUL-terminated;
                                                     // empty: the listing shows a GMT offset
+    std::string clockZone;                          // the zone's text that gives its clock, TZ's value
+                                                    // when the zone was kept from TZ; empty for a
+                                                    // typed zone, which is one fixed offset
 };
 
 /// A moment of the local clock, to the minute.

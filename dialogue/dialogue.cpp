@@ -72,6 +72,7 @@ bool keepsTzZone(TzDefault& fromTz, RunSettings& settings) {
     }
     settings.zoneMinutes = fromTz.zone.zoneMinutes;
     std::memcpy(settings.zoneName, fromTz.zone.name, sizeof settings.zoneName);
+    settings.clockZone = fromTz.text;
     return true;
 }
 
@@ -162,6 +163,7 @@ int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings
         switch (parseZone(reply, settings.zoneMinutes)) {
             case ZoneCheck::Accepted:
                 settings.zoneName[0] = '\0';  // a typed zone is shown as its GMT offset
+                settings.clockZone.clear();     // and is one fixed offset: no clock of its own
                 return 1;
             case ZoneCheck::NotANumber:
                 reportError(console, "Bad value for Time Zone");

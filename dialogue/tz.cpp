@@ -104,8 +104,83 @@ int setZoneFile(TzZone& zone) {
 
 /// Where the C library looks for zone files: TZDIR, unless unset or empty.
 const char* zoneDirectory() {
-    const char* directory = std::getenv("TZDIR");
-    return directory != nullptr && directory[0] != '\0' ? directory : DEFAULT_ZONE_DIRECTORY;
+    return std::getenv("TZDIR");
+}
+
+// A POSIX zone with its own daylight rules, read only to tell whether it is
+// one: "std offset dst [offset],start[/time],end[/time]".
+constexpr long RULE_JULIAN_FIRST = 1;    // "Jn": 1..365, February 29 never counted
+constexpr long RULE_JULIAN_LAST = 365;
+constexpr long RULE_DAY_LAST = 365;      // "n": 0..365, February 29 counted
+constexpr long RULE_MONTH_LAST = 12;     // "Mm.w.d": month 1..12,
+constexpr long RULE_WEEK_LAST = 5;       // week 1..5 (5: the last),
+constexpr long RULE_WEEKDAY_LAST = 6;    // weekday 0..6, 0 Sunday
+constexpr long RULE_TIME_HOURS_LAST = 167;  // a rule's time may run into the next week
+
+/// Past a zone name at p: "<...>" of letters, digits, '+' and '-', or
+/// letters alone, three of them at least; nullptr when there is none.
+const char* skipZoneName(const char* p) {
+    if (*p == '<') {
+        const char* end = p + 1;
+        while (isLetter(*end) || isDigit(*end) || *end == '+' || *end == '-') ++end;
+        if (*end != '>' || static_cast<std::size_t>(end - (p + 1)) < POSIX_NAME_MINIMUM) return nullptr;
+        return end + 1;
+    }
+    const char* end = p;
+    while (isLetter(*end)) ++end;
+    return static_cast<std::size_t>(end - p) >= POSIX_NAME_MINIMUM ? end : nullptr;
+}
+
+/// Past an offset or a rule's time at p, at most hoursLast hours with
+/// minutes and seconds below 60; nullptr when there is none.
+const char* skipClockOffset(const char* p, long long hoursLast) {
+    ClockOffset offset;
+    const char* end = readClockOffset(p, offset);
+    if (end == nullptr || offset.hours > hoursLast || offset.minutes >= MINUTES_PER_HOUR ||
+        offset.seconds >= SECONDS_PER_MINUTE) {
+        return nullptr;
+    }
+    return end;
+}
+
+/// Past a decimal number in first..last at p; nullptr when there is none.
+const char* skipNumber(const char* p, long first, long last) {
+    if (!isDigit(*p)) return nullptr;
+    long value = 0;
+    while (isDigit(*p) && value <= last) value = value * 10 + (*p++ - '0');
+    if (isDigit(*p) || value < first || value > last) return nullptr;
+    return p;
+}
+
+/// Past one daylight rule at p, "Jn", "n" or "Mm.w.d", and its optional
+/// "/time"; nullptr when there is none.
+const char* skipRule(const char* p) {
+    if (*p == 'J') {
+        p = skipNumber(p + 1, RULE_JULIAN_FIRST, RULE_JULIAN_LAST);
+    } else if (*p == 'M') {
+        p = skipNumber(p + 1, 1, RULE_MONTH_LAST);
+        p = p != nullptr && *p == '.' ? skipNumber(p + 1, 1, RULE_WEEK_LAST) : nullptr;
+        p = p != nullptr && *p == '.' ? skipNumber(p + 1, 0, RULE_WEEKDAY_LAST) : nullptr;
+    } else {
+        p = skipNumber(p, 0, RULE_DAY_LAST);
+    }
+    if (p != nullptr && *p == '/') p = skipClockOffset(p + 1, RULE_TIME_HOURS_LAST);
+    return p;
+}
+
+/// True when text is a whole POSIX zone with a daylight name and both rules.
+bool hasOwnDaylightRules(const char* text) {
+    const long long offsetHoursLast = HOURS_PER_DAY;
+    const char* p = skipZoneName(text);
+    if (p != nullptr) p = skipClockOffset(p, offsetHoursLast);
+    if (p != nullptr) p = skipZoneName(p);  // the daylight name
+    if (p == nullptr) return false;
+    if (*p != ',') p = skipClockOffset(p, offsetHoursLast);  // the daylight offset, when given
+    if (p == nullptr || *p != ',') return false;
+    p = skipRule(p + 1);
+    if (p == nullptr || *p != ',') return false;
+    p = skipRule(p + 1);
+    return p != nullptr && *p == '\0';
 }
 
 /// True when path is a regular file whose first bytes are ZONE_FILE_MAGIC.
@@ -149,11 +224,21 @@ int parseTz(const char* value, TzZone& zone) {
 }
 
 bool isZoneFile(const char* name) {
+    return isZoneFile(name, zoneDirectory());
+}
+
+bool isZoneFile(const char* name, const char* zoneDirectory) {
     if (name[0] == ':') ++name;
     const std::size_t length = std::strlen(name);
     if (length == 0 || length > static_cast<std::size_t>(ZONE_FILE_NAME_CAPACITY)) return false;
     if (name[0] == '/' || std::strstr(name, "..") != nullptr) return false;
-    return hasZoneFileMagic(std::string(zoneDirectory()) + "/" + name);
+    const bool directoryGiven = zoneDirectory != nullptr && zoneDirectory[0] != '\0';
+    return hasZoneFileMagic(std::string(directoryGiven ? zoneDirectory : DEFAULT_ZONE_DIRECTORY) + "/" + name);
+}
+
+bool zoneGivesClock(const char* text, const char* zoneDirectory) {
+    if (text[0] == '\0') return false;  // the built-in PST: no clock of its own
+    return isZoneFile(text, zoneDirectory) || hasOwnDaylightRules(text);
 }
 
 int standardTime(int year, TzZone& zone) {
@@ -181,5 +266,6 @@ int standardTime(int year, TzZone& zone) {
 TzDefault zoneFromTz(const char* tzValue) {
     TzDefault fromTz;
     fromTz.given = tzValue != nullptr && parseTz(tzValue, fromTz.zone) == 1;
+    if (fromTz.given) fromTz.text = tzValue;
     return fromTz;
 }

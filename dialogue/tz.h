@@ -1,6 +1,8 @@
 #ifndef KORVEX_DIALOGUE_TZ_H
 #define KORVEX_DIALOGUE_TZ_H
 
+#include <string>
+
 #include "core/types.h"
 #include "core/units.h"
 
@@ -40,6 +42,20 @@ int parseTz(const char* value, TzZone& zone);
 /// and a regular file under TZDIR (or /usr/share/zoneinfo when TZDIR is unset
 /// or empty) whose first four bytes are "TZif". Reads only those four bytes.
 bool isZoneFile(const char* name);
+/// As isZoneFile, under zoneDirectory (the C library's TZDIR, or
+/// /usr/share/zoneinfo when it is unset or empty) as given.
+bool isZoneFile(const char* name, const char* zoneDirectory);
+
+/// True when the C library reads a clock of the zone's own out of text (TZ's
+/// value, or a zone name): a zone file under zoneDirectory (Europe/Berlin,
+/// EST5EDT, EST), or a POSIX zone whose daylight part carries its own rules,
+/// "std offset dst [offset],rule[/time],rule[/time]" with names of three or
+/// more letters or quoted (EST5EDT,M3.2.0,M11.1.0 or
+/// <+1030>-10:30<+11>-11,M10.1.0,M4.1.0). A daylight name without rules
+/// (AEST-10AEDT) is not enough: the C library would guess US rules. An empty
+/// text, one without a daylight part (MST7, IST-5:30) and anything else give
+/// no clock.
+bool zoneGivesClock(const char* text, const char* zoneDirectory);
 
 /// The standard time of the process's TZ zone (a zone file) in the Fast of
 /// year: of the offsets at 12:00 UTC on the Fast's first day and 182 days
@@ -52,6 +68,7 @@ int standardTime(int year, TzZone& zone);
 struct TzDefault {
     bool given = false;  // TZ is set and gives a zone
     TzZone zone;         // when given; a zone file's is looked up by standardTime
+    std::string text;    // TZ's value as it is, when given: the zone's clock
 };
 
 /// Reads TZ's value (nullptr: TZ unset) as parseTz does.

@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
 #include "core/zone.h"
+#include "listing/clock_note.h"
 
 namespace {
 
@@ -28,6 +31,9 @@ constexpr const char* HEADER_FORMAT =
     "                  ----      -----     -------     ------\n";
 //                     1   Thu   2        7:17AM     6:23PM
 constexpr const char* ROW_FORMAT = "\n                  %3d   %s %3d       %s    %s\n";
+// After the rows, where the clock differs: an empty line, then the note's lines.
+constexpr const char* NOTE_START = "\n";
+constexpr const char* NOTE_LINE_FORMAT = "%s\n";  //   Clocks read 1 hour later than this table from ...
 constexpr const char* END_OF_LISTING = "\f";
 constexpr const char* SECONDS_FORMAT = "%5.2f";  // the seconds of the Latitude and Longitude lines
 
@@ -133,13 +139,13 @@ std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
 }
 
 int writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
-                 const EventTable& table) {
+                 const EventTable& table, const DayClocks& clocks) {
     const DisplayAngle latitude = displayAngle(settings.latitude, 'N', 'S');
     const DisplayAngle longitude = displayAngle(settings.longitude, 'W', 'E');
-    const std::string zone = zoneText(settings);
+    const std::string zone = shownZoneText(settings, options, clocks);
     const std::string yearText = yearLabel(settings.year);
 
-    // Place (79) + zone (<= 10) + year (<= 14) + four angles + fixed text stays far below this.
+    // Place (79) + zone (<= 10, or under /dst a few of them) + year (<= 14) + four angles + fixed text stays far below this.
     char header[1024];
     const int headerLength =
         std::snprintf(header, sizeof header, HEADER_FORMAT, settings.locationName,
@@ -152,14 +158,22 @@ int writeListing(std::FILE* stream, const RunSettings& settings, const RunOption
 
     const int first = firstWeekday(settings.year);
     const int firstOfMarch = fastFirstDayOfMarch(settings.year);
+    const ShownDays shown = shownDays(settings, options, table, clocks);
     for (int i = 0; i < FAST_DAYS; ++i) {
         char row[128];
-        const int rowLength =
-            std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i), firstOfMarch + i,
-                          formatEventTime(table.sunrise[i], options.twelveHourClock).c_str(),
-                          formatEventTime(table.sunset[i], options.twelveHourClock).c_str());
+        const int rowLength = std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i),
+                                            firstOfMarch + i, shown.days[i].sunriseText.c_str(),
+                                            shown.days[i].sunsetText.c_str());
         if (!formattedWhole(rowLength, sizeof row)) return 0;
         putText(stream, row);
+    }
+    const std::vector<std::string> note = clockNoteLines(settings, options, clocks);
+    if (!note.empty()) putText(stream, NOTE_START);
+    for (const std::string& line : note) {
+        char text[NOTE_LINE_WIDTH * 2];
+        const int lineLength = std::snprintf(text, sizeof text, NOTE_LINE_FORMAT, line.c_str());
+        if (!formattedWhole(lineLength, sizeof text)) return 0;
+        putText(stream, text);
     }
     putText(stream, END_OF_LISTING);
     return 1;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "clock/clock.h"
 #include "core/types.h"
 
 /// An angle split for display. degrees and minutes are whole numbers.
@@ -29,11 +30,12 @@ const char* weekdayName(int i);
 /// The time as a listing column: "7:17AM" after a blank, " 07:17  ", " (none)".
 std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock);
 
-/// Writes the whole listing, header, nineteen rows and closing form feed, to a
-/// stream opened in binary mode; every line end is written as CR LF. Returns
-/// 1, or 0 when a line could not be formatted whole (nothing of it is
-/// written then). The caller checks the stream for errors.
+/// Writes the whole listing, header, nineteen rows, the clock's note where
+/// the clock differs (see clock_note.h) and closing form feed, to a stream
+/// opened in binary mode; every line end is written as CR LF. Returns 1, or
+/// 0 when a line could not be formatted whole (nothing of it is written
+/// then). The caller checks the stream for errors.
 int writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
-                 const EventTable& table);
+                 const EventTable& table, const DayClocks& clocks);
 
 #endif

@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # Every include of the project's own headers must follow the layers:
-# app may use dialogue, solar, listing and core; dialogue, solar and listing
-# only core; core nothing but itself. Tests, benchmarks and test helpers may
+# app may use dialogue, solar, listing, clock and core; listing clock and
+# core; dialogue, solar and clock only core; core nothing but itself. Tests, benchmarks and test helpers may
 # reach further and are not checked. Usage: layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 2
 allowed() {  # folder -> the folders it may include
   case $1 in
-    app) echo "app dialogue solar listing core" ;;
+    app) echo "app dialogue solar listing clock core" ;;
     dialogue) echo "dialogue core" ;;
     solar) echo "solar core" ;;
-    listing) echo "listing core" ;;
+    listing) echo "listing clock core" ;;
+    clock) echo "clock core" ;;
     core) echo "core" ;;
   esac
 }
 failed=0
 checked=0
-for folder in app core dialogue listing solar; do
+for folder in app clock core dialogue listing solar; do
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [ -e "$file" ] || continue
     case $(basename "$file") in *_test.cpp | *_bench.cpp | test_*.h) continue ;; esac

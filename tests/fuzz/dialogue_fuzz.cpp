@@ -1,7 +1,8 @@
 // libFuzzer target: the whole dialogue, the computation and the listing, fed
 // arbitrary bytes. The first byte chooses the clock (bit 0), whether TZ is
-// set (bit 1) and the locale, C or C.UTF-8 (bit 2); with TZ set, the bytes up
-// to the first line feed are its value. The rest is standard input.
+// set (bit 1), the locale, C or C.UTF-8 (bit 2) and clock times (bit 3, as
+// /dst); with TZ set, the bytes up to the first line feed are its value,
+// which is also read as the zone's clock. The rest is standard input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "app/entry.h"
 #include "app/run.h"
+#include "app/zone_clock.h"
 #include "dialogue/dialogue.h"
 #include "listing/listing.h"
 #include "solar/search.h"
@@ -52,13 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeHelp(sink, screen);
     const Console console{in, sink, sink, screen};
 
-    const RunOptions options{(flags & 1) == 0};
+    RunOptions options;
+    options.twelveHourClock = (flags & 1) == 0;
+    options.clockTimes = (flags & 8) != 0;
     RunSettings settings;
     if (askRunSettings(console, tzSet ? tz.c_str() : nullptr, settings) == 1) {
         EventTable table;
         ObservationRecord record = observationFor(settings);
         computeEventTable(record, table);
-        if (writeListing(sink, settings, options, table) != 1) __builtin_trap();  // every line fits
+        const DayClocks clocks = zoneDayClocks(settings, table, nullptr);
+        if (writeListing(sink, settings, options, table, clocks) != 1) __builtin_trap();  // every line fits
         std::string name = listingFileName(settings.year);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
         // The place name: at most 79 characters, none of them a control.

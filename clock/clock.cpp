@@ -1,0 +1,72 @@
+#include "clock/clock.h"
+
+#include "core/calendar.h"
+#include "core/units.h"
+
+namespace {
+
+constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;  // a day with neither event is read at 12:00
+
+/// Minutes after the day's 00:00 of the instant that gives day's difference.
+int readingMinutes(const EventTime& sunrise, const EventTime& sunset) {
+    if (sunrise.hour != NO_EVENT_HOUR) return sunrise.hour * MINUTES_PER_HOUR + sunrise.minute;
+    if (sunset.hour != NO_EVENT_HOUR) return sunset.hour * MINUTES_PER_HOUR + sunset.minute;
+    return NOON_MINUTES;
+}
+
+}  // namespace
+
+DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ClockReader& reader) {
+    DayClocks clocks;
+    if (reader.read == nullptr) return clocks;
+    const int firstDay = fastFirstDayOfYear(settings.year);
+    const long listingEastMinutes = -settings.zoneMinutes;
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        const int minutes = readingMinutes(table.sunrise[i], table.sunset[i]);
+        const long long instant = utcSecondsOf(settings.year, firstDay + i, minutes, settings.zoneMinutes);
+        ClockReading reading;
+        if (!reader.read(reader.context, instant, reading)) continue;  // unread: the listing's zone
+        // Truncated toward zero, as the C library's whole-minute offsets always are.
+        const long clockEastMinutes = reading.offsetSeconds / SECONDS_PER_MINUTE;
+        clocks.days[i].differenceMinutes = static_cast<int>(clockEastMinutes - listingEastMinutes);
+        clocks.days[i].reading = reading;
+    }
+    return clocks;
+}
+
+bool clockDiffers(const DayClocks& clocks) {
+    for (const DayClock& day : clocks.days) {
+        if (day.differenceMinutes != 0) return true;
+    }
+    return false;
+}
+
+std::vector<ClockRun> clockRuns(const DayClocks& clocks) {
+    std::vector<ClockRun> runs;
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        const DayClock& day = clocks.days[i];
+        if (day.differenceMinutes == 0) continue;
+        if (!runs.empty() && runs.back().lastDay == i - 1 &&
+            runs.back().differenceMinutes == day.differenceMinutes) {
+            runs.back().lastDay = i;
+            continue;
+        }
+        ClockRun run;
+        run.firstDay = i;
+        run.lastDay = i;
+        run.differenceMinutes = day.differenceMinutes;
+        run.reading = day.reading;
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+EventTime shiftedTime(const EventTime& time, int minutes) {
+    if (time.hour == NO_EVENT_HOUR) return time;
+    int total = (time.hour * MINUTES_PER_HOUR + time.minute + minutes) % MINUTES_PER_DAY;
+    if (total < 0) total += MINUTES_PER_DAY;
+    EventTime shifted;
+    shifted.hour = static_cast<std::int16_t>(total / MINUTES_PER_HOUR);
+    shifted.minute = static_cast<std::int16_t>(total % MINUTES_PER_HOUR);
+    return shifted;
+}

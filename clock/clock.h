@@ -1,0 +1,64 @@
+#ifndef KORVEX_CLOCK_CLOCK_H
+#define KORVEX_CLOCK_CLOCK_H
+
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+// The zone's clock beside the listing's standard time: what the clock on
+// the wall reads at each listed event, as a difference in minutes from the
+// listing's zone. The readings come from a ClockReader, the C library's in a
+// run and a table of made-up ones under test; everything here is pure.
+
+/// What a zone's clock shows at one instant.
+struct ClockReading {
+    long offsetSeconds = 0;    // east of Greenwich, as tm_gmtoff: EDT is -14400
+    std::string abbreviation;  // as tm_zone: "EDT", "AEDT", "-03"; may be empty
+};
+
+/// Reads a zone's clock at an instant, given as seconds since 1970-01-01
+/// 00:00 UTC. read returns true with reading set, or false when the clock
+/// cannot be read at that instant; context is handed to it as it is.
+struct ClockReader {
+    bool (*read)(const void* context, long long utcSeconds, ClockReading& reading) = nullptr;
+    const void* context = nullptr;
+};
+
+/// One day of the Fast on the zone's clock.
+struct DayClock {
+    int differenceMinutes = 0;  // clock minus the listing's zone, minutes, + when the clock is later;
+                                // 0 also when the clock could not be read
+    ClockReading reading;       // at the instant that gave the difference
+};
+
+/// The nineteen days; all differences 0 when the zone gives no clock.
+struct DayClocks {
+    DayClock days[FAST_DAYS];  // index 0 is day 1 of `Alá
+};
+
+/// The clock's difference at each day of settings.year's Fast: at the day's
+/// sunrise; on a day without one, at its sunset; with neither, at 12:00. Each
+/// instant is the listed minute on the day's date in the listing's zone
+/// (settings.zoneMinutes). The difference is tm_gmtoff / 60 (truncated
+/// toward zero) minus the listing's offset east of Greenwich.
+DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ClockReader& reader);
+
+/// True when some day's clock differs from the listing's zone.
+bool clockDiffers(const DayClocks& clocks);
+
+/// A longest stretch of consecutive days with the same non-zero difference.
+struct ClockRun {
+    int firstDay = 0;           // index of its first day, 0..18
+    int lastDay = 0;            // index of its last day, inclusive, firstDay..18
+    int differenceMinutes = 0;  // never 0
+    ClockReading reading;       // the first day's
+};
+
+/// The runs of clocks, in the order of their days.
+std::vector<ClockRun> clockRuns(const DayClocks& clocks);
+
+/// time moved by minutes, modulo a day; a day without the event stays so.
+EventTime shiftedTime(const EventTime& time, int minutes);
+
+#endif

@@ -1,0 +1,160 @@
+#include "listing/clock_note.h"
+
+#include <cstdio>
+
+#include "core/calendar.h"
+#include "core/units.h"
+#include "core/zone.h"
+#include "listing/listing.h"
+
+namespace {
+
+// "  Clocks read 1 hour later than this table from Sunday, March 14 (EDT)."
+constexpr const char* CLOCK_NOTE_FORMAT = "  Clocks read %s %s than this table %s (%s).";
+// "  Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT)."
+constexpr const char* CLOCK_TIMES_NOTE_FORMAT = "  Times are clock times, %s %s than %s %s (%s).";
+constexpr const char* CONTINUATION_INDENT = "    ";
+constexpr const char* ZONE_NAME_SEPARATOR = "/";
+
+constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
+
+/// A clock's own name is shown when it is 2 to 6 letters A to Z (EDT, AEDT,
+/// NZDT); a numeric one such as "-03" is no name.
+constexpr std::size_t CLOCK_NAME_MINIMUM = 2;
+constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
+
+bool isClockName(const std::string& name) {
+    if (name.size() < CLOCK_NAME_MINIMUM || name.size() > CLOCK_NAME_MAXIMUM) return false;
+    for (char c : name) {
+        if (c < 'A' || c > 'Z') return false;
+    }
+    return true;
+}
+
+/// The clock's offset as minutes west of Greenwich, as zones are carried.
+int clockZoneMinutes(const ClockReading& reading) {
+    return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
+}
+
+/// "1 hour", "2 hours", "30 minutes", "1 hour 30 minutes": hours, then
+/// minutes, each only when not 0, singular for 1.
+std::string differenceText(int minutes) {
+    const int size = minutes < 0 ? -minutes : minutes;
+    const int hours = size / MINUTES_PER_HOUR;
+    const int rest = size % MINUTES_PER_HOUR;
+    std::string text;
+    if (hours != 0) text += std::to_string(hours) + (hours == 1 ? " hour" : " hours");
+    if (rest != 0) {
+        if (!text.empty()) text += " ";
+        text += std::to_string(rest) + (rest == 1 ? " minute" : " minutes");
+    }
+    return text;
+}
+
+/// "Sunday, March 14": the full weekday and the date of day index of the Fast.
+std::string dayText(int year, int index) {
+    const int dayOfMarch = fastFirstDayOfMarch(year) + index;
+    return std::string(WEEKDAY_NAMES[weekdayOf(year, fastFirstDayOfYear(year) + index)]) + ", March " +
+           std::to_string(dayOfMarch);
+}
+
+/// Where a run lies in the Fast, as the note says it.
+std::string spanText(int year, const ClockRun& run) {
+    const bool fromFirst = run.firstDay == 0;
+    const bool toLast = run.lastDay == FAST_DAYS - 1;
+    if (fromFirst && toLast) return "all through the Fast";
+    if (toLast) return "from " + dayText(year, run.firstDay);
+    if (fromFirst) return "up to " + dayText(year, run.lastDay);
+    if (run.firstDay == run.lastDay) return "on " + dayText(year, run.firstDay);
+    return "from " + dayText(year, run.firstDay) + " to " + dayText(year, run.lastDay);
+}
+
+/// The clock's name in a note: its own when isClockName, else its GMT offset.
+std::string clockNameText(const ClockReading& reading) {
+    return isClockName(reading.abbreviation) ? reading.abbreviation : zoneLabel(clockZoneMinutes(reading));
+}
+
+/// The listing's name for a day's zone under /dst.
+std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
+    if (day.differenceMinutes == 0) return zoneText(settings);
+    return zoneDisplayName(day.reading.abbreviation, clockZoneMinutes(day.reading));
+}
+
+/// format filled with texts, whatever its length.
+template <typename... Texts>
+std::string formatted(const char* format, Texts... texts) {
+    const int length = std::snprintf(nullptr, 0, format, texts...);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(&text[0], text.size(), format, texts...);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+}  // namespace
+
+ShownDays shownDays(const RunSettings& settings, const RunOptions& options, const EventTable& table,
+                    const DayClocks& clocks) {
+    ShownDays shown;
+    const std::string standard = zoneText(settings);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        ShownDay& day = shown.days[i];
+        const DayClock& clock = clocks.days[i];
+        const int moved = options.clockTimes ? clock.differenceMinutes : 0;
+        day.sunrise = shiftedTime(table.sunrise[i], moved);
+        day.sunset = shiftedTime(table.sunset[i], moved);
+        day.sunriseText = formatEventTime(day.sunrise, options.twelveHourClock);
+        day.sunsetText = formatEventTime(day.sunset, options.twelveHourClock);
+        day.zoneName = options.clockTimes ? dayZoneName(settings, clock) : standard;
+    }
+    return shown;
+}
+
+std::string shownZoneText(const RunSettings& settings, const RunOptions& options, const DayClocks& clocks) {
+    if (!options.clockTimes) return zoneText(settings);
+    std::vector<int> differences;  // the offsets named so far, by their difference
+    std::string text;
+    for (const DayClock& day : clocks.days) {
+        bool named = false;
+        for (int difference : differences) named = named || difference == day.differenceMinutes;
+        if (named) continue;
+        differences.push_back(day.differenceMinutes);
+        if (!text.empty()) text += ZONE_NAME_SEPARATOR;
+        text += dayZoneName(settings, day);
+    }
+    return text;
+}
+
+std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOptions& options,
+                                        const DayClocks& clocks) {
+    std::vector<std::string> lines;
+    const std::string standard = zoneText(settings);
+    for (const ClockRun& run : clockRuns(clocks)) {
+        const std::string size = differenceText(run.differenceMinutes);
+        const char* direction = run.differenceMinutes > 0 ? "later" : "earlier";
+        const std::string span = spanText(settings.year, run);
+        const std::string name = clockNameText(run.reading);
+        const std::string line =
+            options.clockTimes ? formatted(CLOCK_TIMES_NOTE_FORMAT, size.c_str(), direction, standard.c_str(),
+                                           span.c_str(), name.c_str())
+                               : formatted(CLOCK_NOTE_FORMAT, size.c_str(), direction, span.c_str(), name.c_str());
+        for (const std::string& part : wrapNoteLine(line)) lines.push_back(part);
+    }
+    return lines;
+}
+
+std::vector<std::string> wrapNoteLine(const std::string& line) {
+    std::vector<std::string> lines;
+    std::string rest = line;
+    while (rest.size() > NOTE_LINE_WIDTH) {
+        const std::size_t leading = rest.find_first_not_of(' ');
+        // The blank at index cut has cut characters before it.
+        const std::size_t cut = rest.rfind(' ', NOTE_LINE_WIDTH);
+        if (leading == std::string::npos || cut == std::string::npos || cut < leading) break;
+        lines.push_back(rest.substr(0, cut));
+        rest = CONTINUATION_INDENT + rest.substr(cut + 1);
+    }
+    lines.push_back(rest);
+    return lines;
+}
