@@ -347,6 +347,7 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     EXPECT_EQ(askTimeZone(ended.console, atEndTz, atEnd), 1);
     EXPECT_EQ(atEnd.zoneMinutes, -330);
     EXPECT_EQ(zoneText(atEnd), "IST");
+    EXPECT_EQ(atEnd.clockZone, "Asia/Kolkata");  // the kept zone's clock, as TZ names it
     EXPECT_EQ(ended.err(), "");
 
     TestConsole typed("5\n");
@@ -361,6 +362,7 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     TestConsole retyped("-1\n");
     EXPECT_EQ(askTimeZone(retyped.console, none, named), 1);
     EXPECT_EQ(zoneText(named), "GMT+1");
+    EXPECT_EQ(named.clockZone, "");  // a typed zone is one fixed offset, with no clock
 }
 
 /// A zone directory of its own, for TZDIR.

@@ -1,0 +1,228 @@
+#include "listing/clock_note.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "listing/listing.h"
+
+namespace {
+
+/// The answers for a 2027 Fast (March 2 to 20: March 14 is a Sunday, day 13).
+RunSettings settings2027(int zoneMinutes, const char* zoneName) {
+    RunSettings settings;
+    std::strcpy(settings.locationName, "Our house");
+    settings.year = 2027;
+    settings.zoneMinutes = zoneMinutes;
+    std::strcpy(settings.zoneName, zoneName);
+    return settings;
+}
+
+/// Days from..to (indexes, inclusive) on a clock minutes later, named name,
+/// with offsetSeconds east.
+void setDays(DayClocks& clocks, int from, int to, int minutes, long offsetSeconds, const char* name) {
+    for (int i = from; i <= to; ++i) {
+        clocks.days[i].differenceMinutes = minutes;
+        clocks.days[i].reading = {offsetSeconds, name};
+    }
+}
+
+RunOptions clockTimes(bool twelveHourClock = true) {
+    RunOptions options;
+    options.clockTimes = true;
+    options.twelveHourClock = twelveHourClock;
+    return options;
+}
+
+EventTime at(int hour, int minute) {
+    EventTime time;
+    time.hour = static_cast<std::int16_t>(hour);
+    time.minute = static_cast<std::int16_t>(minute);
+    return time;
+}
+
+EventTable sameEveryDay(EventTime sunrise, EventTime sunset) {
+    EventTable table;
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        table.sunrise[i] = sunrise;
+        table.sunset[i] = sunset;
+    }
+    return table;
+}
+
+std::string listingOf(const RunSettings& settings, const RunOptions& options, const EventTable& table,
+                      const DayClocks& clocks) {
+    std::FILE* stream = std::tmpfile();
+    EXPECT_EQ(writeListing(stream, settings, options, table, clocks), 1);
+    std::string bytes;
+    std::rewind(stream);
+    for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(stream);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(ClockNote, SaysHowMuchWhichWayWhenAndWhichClock) {
+    struct Row {
+        int from, to, minutes;
+        long offsetSeconds;
+        const char* name;
+        const char* line;
+    };
+    const Row rows[] = {
+        {12, 18, 60, -14400, "EDT", "  Clocks read 1 hour later than this table from Sunday, March 14 (EDT)."},
+        {0, 18, 120, -10800, "EDDT", "  Clocks read 2 hours later than this table all through the Fast (EDDT)."},
+        {0, 9, 30, -16200, "NZDT", "  Clocks read 30 minutes later than this table up to Thursday, March 11\n"
+                                "    (NZDT)."},
+        {5, 5, 90, -12600, "XY", "  Clocks read 1 hour 30 minutes later than this table on Sunday, March 7 (XY)."},
+        {1, 3, -60, -21600, "-06", "  Clocks read 1 hour earlier than this table from Wednesday, March 3 to\n"
+                                   "    Friday, March 5 (GMT-6)."},
+        {2, 2, 61, -14340, "ABCDEFG", "  Clocks read 1 hour 1 minute later than this table on Thursday, March 4\n"
+                                      "    (GMT-3:59)."},
+        {18, 18, 60, -14400, "edt", "  Clocks read 1 hour later than this table from Saturday, March 20 (GMT-4)."},
+        {0, 0, -1, -18060, "", "  Clocks read 1 minute earlier than this table up to Tuesday, March 2\n"
+                               "    (GMT-5:01)."},
+    };
+    const RunSettings settings = settings2027(300, "EST");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        DayClocks clocks;
+        setDays(clocks, row.from, row.to, row.minutes, row.offsetSeconds, row.name);
+        std::string joined;
+        for (const std::string& line : clockNoteLines(settings, RunOptions{}, clocks)) {
+            joined += (joined.empty() ? "" : "\n") + line;
+        }
+        EXPECT_EQ(joined, row.line);
+    }
+}
+
+TEST(ClockNote, HasALineForEveryRunAndNoneWithoutADifference) {
+    const RunSettings settings = settings2027(240, "");  // Santiago's GMT-4
+    DayClocks clocks;
+    EXPECT_TRUE(clockNoteLines(settings, RunOptions{}, clocks).empty());
+    EXPECT_TRUE(clockNoteLines(settings, clockTimes(), clocks).empty());
+    setDays(clocks, 0, 9, 60, -10800, "-03");
+    setDays(clocks, 15, 16, 60, -10800, "-03");
+    const std::vector<std::string> expected = {
+        "  Clocks read 1 hour later than this table up to Thursday, March 11 (GMT-3).",
+        "  Clocks read 1 hour later than this table from Wednesday, March 17 to",
+        "    Thursday, March 18 (GMT-3).",
+    };
+    EXPECT_EQ(clockNoteLines(settings, RunOptions{}, clocks), expected);
+}
+
+TEST(ClockNote, UnderClockTimesNamesTheStandardTimeAndWrapsAsLordHowe) {
+    DayClocks clocks;
+    setDays(clocks, 0, 18, 30, 39600, "+11");
+    const std::vector<std::string> lordHowe = {
+        "  Times are clock times, 30 minutes later than GMT+10:30 all through the Fast",
+        "    (GMT+11).",
+    };
+    EXPECT_EQ(clockNoteLines(settings2027(-630, ""), clockTimes(), clocks), lordHowe);
+
+    DayClocks newYork;
+    setDays(newYork, 12, 18, 60, -14400, "EDT");
+    const std::vector<std::string> edt = {
+        "  Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT)."};
+    EXPECT_EQ(clockNoteLines(settings2027(300, "EST"), clockTimes(), newYork), edt);
+}
+
+TEST(WrapNoteLine, CutsAtTheLastBlankWithinTheWidthAndIndentsTheRest) {
+    const std::string word70(70, 'x');
+    struct Row {
+        std::string line;
+        std::vector<std::string> lines;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"  " + std::string(76, 'a'), {"  " + std::string(76, 'a')}, "78 characters stay whole"},
+        {"  " + std::string(70, 'a') + " bcdefg", {"  " + std::string(70, 'a'), "    bcdefg"}, "79 are cut"},
+        {"  " + std::string(75, 'a') + " b", {"  " + std::string(75, 'a'), "    b"},
+         "the blank after 77 characters: 77 before it"},
+        {"  " + std::string(76, 'a') + " b", {"  " + std::string(76, 'a'), "    b"},
+         "the blank after 78 characters: 78 before it, the most"},
+        {"  aa " + std::string(77, 'b'), {"  aa", "    " + std::string(77, 'b')},
+         "the last blank that fits; a rest longer than the width and with no blank stays whole"},
+        {"  " + word70 + " " + word70 + " " + word70, {"  " + word70, "    " + word70, "    " + word70},
+         "the rest is cut the same way"},
+        {"   " + std::string(80, 'c'), {"   " + std::string(80, 'c')}, "never at a leading blank"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(wrapNoteLine(row.line), row.lines);
+    }
+}
+
+TEST(ShownDays, UnderClockTimesMoveEachDayByItsDifferenceAndNameItsZone) {
+    const RunSettings settings = settings2027(300, "EST");
+    EventTable table = sameEveryDay(at(6, 9), at(23, 30));
+    table.sunrise[13] = EventTime{};  // a day without sunrise stays without one
+    DayClocks clocks;
+    setDays(clocks, 12, 18, 60, -14400, "EDT");
+
+    const ShownDays clock = shownDays(settings, clockTimes(false), table, clocks);
+    EXPECT_EQ(clock.days[11].sunriseText, " 06:09  ");
+    EXPECT_EQ(clock.days[11].zoneName, "EST");
+    EXPECT_EQ(clock.days[12].sunriseText, " 07:09  ");
+    EXPECT_EQ(clock.days[12].sunsetText, " 00:30  ");  // carried over midnight, in its own row
+    EXPECT_EQ(clock.days[12].sunset.hour, 0);
+    EXPECT_EQ(clock.days[12].zoneName, "EDT");
+    EXPECT_EQ(clock.days[13].sunriseText, " (none)");
+
+    const ShownDays standard = shownDays(settings, RunOptions{}, table, clocks);
+    EXPECT_EQ(standard.days[12].sunriseText, " 6:09AM");
+    EXPECT_EQ(standard.days[12].sunsetText, "11:30PM");
+    EXPECT_EQ(standard.days[12].zoneName, "EST");
+}
+
+TEST(ShownZoneText, NamesEachOffsetOnceInOrderOfFirstUse) {
+    struct Row {
+        RunSettings settings;
+        std::vector<std::vector<int>> spans;  // from, to, minutes, offset east in minutes
+        const char* name;                     // the clock's abbreviation on those days
+        const char* text;
+    };
+    const Row rows[] = {
+        {settings2027(300, "EST"), {{12, 18, 60, -240}}, "EDT", "EST/EDT"},
+        {settings2027(-600, ""), {{0, 18, 60, 660}}, "AEDT", "GMT+11"},
+        {settings2027(240, ""), {{0, 9, 60, -180}}, "-03", "GMT-3/GMT-4"},
+        {settings2027(0, "GMT"), {{3, 5, 60, 60}, {10, 12, 60, 60}}, "BST", "GMT/BST"},
+        {settings2027(0, "GMT"), {{3, 5, 60, 60}}, "GMT", "GMT/GMT+1"},  // GMT only at offset 0
+        {settings2027(300, "EST"), {}, "", "EST"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        DayClocks clocks;
+        for (const std::vector<int>& span : row.spans) {
+            setDays(clocks, span[0], span[1], span[2], span[3] * 60L, row.name);
+        }
+        EXPECT_EQ(shownZoneText(row.settings, clockTimes(), clocks), row.text);
+        EXPECT_EQ(shownZoneText(row.settings, RunOptions{}, clocks), zoneText(row.settings));
+    }
+}
+
+TEST(WriteListing, PutsTheNoteAfterTheRowsAndClockTimesAreAsWithoutThemWhereNothingDiffers) {
+    const RunSettings settings = settings2027(300, "EST");
+    const EventTable table = sameEveryDay(at(6, 9), at(18, 1));
+    const std::string plain = listingOf(settings, RunOptions{}, table, DayClocks{});
+    EXPECT_EQ(listingOf(settings, clockTimes(), table, DayClocks{}), plain);
+
+    DayClocks clocks;
+    setDays(clocks, 12, 18, 60, -14400, "EDT");
+    const std::string noted = listingOf(settings, RunOptions{}, table, clocks);
+    const std::string lastRow = "                   19   Sat  20        6:09AM     6:01PM\r\n";
+    EXPECT_EQ(noted, plain.substr(0, plain.size() - 1) + "\r\n" +
+                         "  Clocks read 1 hour later than this table from Sunday, March 14 (EDT).\r\n\f");
+    EXPECT_NE(plain.find(lastRow + "\f"), std::string::npos);
+
+    const std::string clock = listingOf(settings, clockTimes(), table, clocks);
+    EXPECT_NE(clock.find("  Time Zone: EST/EDT\r\n"), std::string::npos);
+    EXPECT_NE(clock.find("   12   Sat  13        6:09AM     6:01PM\r\n"), std::string::npos);
+    EXPECT_NE(clock.find("   13   Sun  14        7:09AM     7:01PM\r\n"), std::string::npos);
+    EXPECT_NE(clock.find("\r\n\r\n  Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT).\r\n\f"),
+              std::string::npos);
+}
