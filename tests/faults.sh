@@ -31,7 +31,7 @@ case $case_name in
 help-switches)
   # Anything but a clock switch is help: status 0, nothing read (standard
   # input is a directory, so a read would fail), nothing written.
-  for arg in '?' /12 /H /24x -24.0 --help /h; do
+  for arg in '?' /12 /H /24x -24.0 --help /h /DST dst -Dst /ICS; do
     "$korvex" "$arg" /24 < / > out 2> err
     expect_status $? 0 "$arg"
     cmp -s out "$fixtures/help/stdout" || fail "help text for '$arg'"
@@ -45,6 +45,25 @@ help-switches)
     cmp -s FAST151.LST "$fixtures/typical-24h/FAST151.LST" || fail "24-hour listing for '$arg'"
     rm -f out err FAST151.LST
   done
+  ;;
+clock-switches)
+  # Switches together: every one after the first applies as well, in any
+  # order and either form; a later argument that is no switch is ignored.
+  sydney=$fixtures/dst-all-fast
+  for args in "/dst /24" "-24 -dst" "-dst 24" "/24 extra /dst" "-dst /DST /24"; do
+    # shellcheck disable=SC2086  # the arguments split on purpose
+    TZ=Australia/Sydney "$korvex" $args < "$sydney/stdin" > out 2> err
+    expect_status $? 0 "$args"
+    cmp -s FAST183.LST "$sydney/FAST183.LST" || fail "24-hour clock-time listing for '$args'"
+    cmp -s out "$sydney/stdout" || fail "screen for '$args'"
+    rm -f out err FAST183.LST
+  done
+  # A switch only as itself: /DST after /24 is ignored, and the listing is in standard time.
+  TZ=Australia/Sydney "$korvex" /24 /DST < "$sydney/stdin" > out 2> err
+  grep -q -a '  Time Zone: GMT+10' FAST183.LST || fail "/DST read as a switch"
+  grep -q -a 'Clocks read 1 hour later than this table all through the Fast (AEDT).' FAST183.LST ||
+    fail "no daylight-saving note without /dst"
+  rm -f out err FAST183.LST
   ;;
 end-of-input)
   # Stopping after each answer: status 1, the abort message, no file.
