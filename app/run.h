@@ -1,7 +1,7 @@
 #ifndef KORVEX_APP_RUN_H
 #define KORVEX_APP_RUN_H
 
-#include "core/record.h"
+#include "core/observation.h"
 #include "core/types.h"
 #include "dialogue/console.h"
 
@@ -17,9 +17,8 @@ constexpr int EXIT_RUN_FAILED = 1;
 int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
                      const RunOptions& options, const EventTable& table);
 
-/// The record the search starts from: the place, the year and the zone of
-/// the answers; the search sets the day and the clock.
-ObservationRecord observationFor(const RunSettings& settings);
+/// What the search looks at: the place, the year and the zone of the answers.
+Observation observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ (nullptr: unset), computes and writes the
 /// listing; returns the exit status.
