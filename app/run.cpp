@@ -75,13 +75,13 @@ int writeListingFile(const Console& console, const char* fileName, const RunSett
     return 1;
 }
 
-ObservationRecord observationFor(const RunSettings& settings) {
-    ObservationRecord record;
-    record.year = static_cast<std::int16_t>(settings.year);
-    record.zoneMinutes = static_cast<std::int16_t>(settings.zoneMinutes);
-    record.latitude = settings.latitude;
-    record.longitude = settings.longitude;
-    return record;
+Observation observationFor(const RunSettings& settings) {
+    Observation observation;
+    observation.year = settings.year;
+    observation.zoneMinutes = settings.zoneMinutes;
+    observation.latitude = settings.latitude;
+    observation.longitude = settings.longitude;
+    return observation;
 }
 
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory) {
@@ -90,9 +90,7 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
 
     std::fputs("\n\nWorking...\n", console.out);
     std::fflush(console.out);
-    EventTable table;
-    ObservationRecord record = observationFor(settings);
-    computeEventTable(record, table);
+    const EventTable table = computeEventTable(observationFor(settings));
 
     const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory);
 

@@ -2,7 +2,7 @@
 #define KORVEX_APP_RUN_H
 
 #include "clock/clock.h"
-#include "core/record.h"
+#include "core/observation.h"
 #include "core/types.h"
 #include "dialogue/console.h"
 
@@ -18,9 +18,8 @@ constexpr int EXIT_RUN_FAILED = 1;
 int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
                      const RunOptions& options, const EventTable& table, const DayClocks& clocks);
 
-/// The record the search starts from: the place, the year and the zone of
-/// the answers; the search sets the day and the clock.
-ObservationRecord observationFor(const RunSettings& settings);
+/// What the search looks at: the place, the year and the zone of the answers.
+Observation observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
 /// computes and writes the listing, then shows the clock's note, if any, on
