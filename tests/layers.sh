@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every include of the project's own headers must follow the layers:
-# app may use dialogue, solar, listing, clock and core; listing clock and
-# core; dialogue, solar and clock only core; core nothing but itself. Tests, benchmarks and test helpers may
+# app may use dialogue, solar, listing, clock and core; listing may use
+# clock and core; dialogue, solar and clock only core; core nothing but
+# itself. Tests, benchmarks and test helpers may
 # reach further and are not checked. Usage: layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 2
