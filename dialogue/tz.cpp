@@ -102,8 +102,8 @@ int setZoneFile(TzZone& zone) {
     return 1;
 }
 
-/// Where the C library looks for zone files: TZDIR, unless unset or empty.
-const char* zoneDirectory() {
+/// TZDIR, where the C library looks for zone files (unset or empty: the default).
+const char* tzDirectoryValue() {
     return std::getenv("TZDIR");
 }
 
@@ -224,7 +224,7 @@ int parseTz(const char* value, TzZone& zone) {
 }
 
 bool isZoneFile(const char* name) {
-    return isZoneFile(name, zoneDirectory());
+    return isZoneFile(name, tzDirectoryValue());
 }
 
 bool isZoneFile(const char* name, const char* zoneDirectory) {
