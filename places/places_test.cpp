@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogue/cp437.h"
+#include "places/place_table.h"
 
 namespace {
 
@@ -148,6 +149,9 @@ const Expected PARIS_TEXAS = {"Paris", "Texas", "United States of America", "US"
                               33.660939999999997, -95.555509999999998, 24782};
 const Expected TROMSO = {"Troms\xC3\xB8", "Troms og Finnmark", "Norway", "NO", "Europe/Oslo",
                          69.648899999999998, 18.955079999999999, 52436};
+// Two places of this name, both in Bali, with the same people.
+const Expected AMLAPURA_FIRST = {"Amlapura", "Bali", "Indonesia", "ID", "Asia/Makassar",
+                                 -8.4499999999999993, 115.61667, 31869};
 const Expected ZURICH = {"Zurich", "Canton of Zurich", "Switzerland", "CH", "Europe/Zurich",
                          47.366669999999999, 8.5500000000000007, 341730};
 
@@ -174,6 +178,8 @@ TEST(FindPlace, MatchesNameThenQualifierThenPeople) {
         {"Paris, France", &PARIS_FRANCE, "the country"},
         {"Paris, Texas", &PARIS_TEXAS, "the state, over more people"},
         {"Paris, ile de france region", &PARIS_FRANCE, "the state's key: Î folds"},
+        {"Amlapura", &AMLAPURA_FIRST, "a tie in people: the first in the table"},
+        {"Amlapura, Bali", &AMLAPURA_FIRST, "a tie among the qualified"},
         {"Troms\xC3\xB8", &TROMSO, "ø in UTF-8"},
         {"Tromso", &TROMSO, "ø is o"},
         {"Z\xC3\xBCrich", &ZURICH, "ü in UTF-8 for the library's Zurich"},
@@ -193,6 +199,31 @@ TEST(FindPlace, MatchesNameThenQualifierThenPeople) {
         ASSERT_EQ(found, row.expected != nullptr) << row.line;
         if (found) expectPlace(place, *row.expected);
     }
+}
+
+TEST(FindPlace, EveryPlaceIsFoundByItsNameAndCountryCode) {
+    // Every key of the table must be in the index where the search looks
+    // for it, non-ASCII keys too, and a qualifier that names the place's
+    // own country must keep a place of that country. A name with a comma
+    // of its own is split like any line, so it is never found.
+    int withComma = 0;
+    for (int i = 0; i < PLACE_COUNT; ++i) {
+        const PlaceRow& row = PLACE_ROWS[i];
+        const std::string name = PLACE_TEXT + row.name;
+        SCOPED_TRACE(name);
+        Place place;
+        if (name.find(',') != std::string::npos) {
+            ++withComma;
+            EXPECT_FALSE(findPlace(queryOf(name), place));
+            continue;
+        }
+        ASSERT_TRUE(findPlace(queryOf(name), place));
+        ASSERT_EQ(keyOf(place.name), keyOf(name));
+        ASSERT_TRUE(findPlace(queryOf(name + ", " + (PLACE_TEXT + row.countryCode)), place));
+        ASSERT_EQ(keyOf(place.name), keyOf(name));
+        ASSERT_STREQ(place.countryCode, PLACE_TEXT + row.countryCode);
+    }
+    EXPECT_EQ(withComma, 1);  // "Burgdorf, Hanover"
 }
 
 TEST(FindPlace, NotFoundLeavesThePlaceAlone) {
