@@ -93,6 +93,12 @@ void decode(PlaceLine& line, unsigned char byte) {
 
 }  // namespace
 
+bool isWellFormedUtf8(const char* text) {
+    PlaceLine line;
+    for (; *text != '\0' && line.wellFormed; ++text) decode(line, static_cast<unsigned char>(*text));
+    return line.wellFormed && line.continuationBytes == 0;
+}
+
 void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.asBytesLength < LOCATION_CAPACITY) line.asBytes[line.asBytesLength++] = printable(byte);
     if (byte >= 0x80) line.nonAscii = true;
