@@ -28,24 +28,22 @@ constexpr int LAST_YEAR = 2080;
 constexpr int FIRST_BAHAI_YEAR = 136;
 constexpr int LAST_BAHAI_YEAR = 236;
 
+constexpr std::size_t GREENWICH_NAME_LENGTH = 3;  // UTC, GMT
+constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this bit set
+
 /// Reads a zone written as TZ writes its offset, "[+|-]h:mm[:ss]", at the
-/// start of reply (after white space); trailing text is ignored. Returns
-/// false when the reply is not in that form; otherwise check holds the
-/// outcome and zoneMinutes is written when it is Accepted.
-bool parseClockZone(const char* reply, ZoneCheck& check, int& zoneMinutes) {
+/// start of text (after white space); trailing text is ignored. Returns
+/// false when the text is not in that form; otherwise check holds the
+/// outcome, and secondsWest the signed offset when it is Accepted.
+bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) {
     ClockOffset offset;
-    if (readClockOffset(skipSpaces(reply), offset) == nullptr || !offset.hasMinutes) return false;
+    if (readClockOffset(skipSpaces(text), offset) == nullptr || !offset.hasMinutes) return false;
     if (offset.minutes >= MINUTES_PER_HOUR || offset.seconds >= SECONDS_PER_MINUTE) {
         check = ZoneCheck::NotANumber;  // "5:75" is no time of day, not a zone out of range
         return true;
     }
-    const long long totalSeconds = offsetSeconds(offset);
-    if (totalSeconds > ZONE_LIMIT_SECONDS) {
-        check = ZoneCheck::OutOfRange;
-        return true;
-    }
-    const long long minutesWest = totalSeconds / SECONDS_PER_MINUTE;  // truncates toward zero, as for TZ
-    zoneMinutes = static_cast<int>(offset.negative ? -minutesWest : minutesWest);
+    const long long totalSeconds = offsetSeconds(offset);  // hours saturate, so this cannot overflow
+    secondsWest = offset.negative ? -totalSeconds : totalSeconds;
     check = ZoneCheck::Accepted;
     return true;
 }
@@ -59,6 +57,55 @@ int decimalCommaAt(const char* reply) {
     while (isDigit(*p)) ++p;
     if (!(p[0] == ',' && isDigit(p[1]))) return -1;
     return static_cast<int>(p - reply);
+}
+
+/// Reads hours west of Greenwich at the start of text, as the prompt has
+/// always read a zone: hours and minutes ("-5:30"), or a number with
+/// fractions and a decimal point or comma ("5.5", "5,5"); trailing text is
+/// ignored. east negates the value (hours written east of Greenwich). The
+/// result must lie from ZONE_EAST_LIMIT_HOURS east to ZONE_WEST_LIMIT_HOURS
+/// west; zoneMinutes (truncated toward zero) is written only when Accepted.
+ZoneCheck readZoneHours(const char* text, bool east, int& zoneMinutes) {
+    ZoneCheck check = ZoneCheck::NotANumber;
+    long long secondsWest = 0;
+    if (parseClockZone(text, check, secondsWest)) {
+        if (check != ZoneCheck::Accepted) return check;
+        if (east) secondsWest = -secondsWest;
+        if (secondsWest < -ZONE_EAST_LIMIT_SECONDS || secondsWest > ZONE_WEST_LIMIT_SECONDS) {
+            return ZoneCheck::OutOfRange;
+        }
+        zoneMinutes = static_cast<int>(secondsWest / SECONDS_PER_MINUTE);  // truncates toward zero, as for TZ
+        return ZoneCheck::Accepted;
+    }
+
+    // A decimal comma reads as the same text with a point: "-5,75" is -5.75.
+    std::string pointed;
+    const int comma = decimalCommaAt(text);
+    if (comma >= 0) {
+        pointed = text;
+        pointed[static_cast<std::size_t>(comma)] = '.';
+    }
+    const char* number = comma >= 0 ? pointed.c_str() : text;
+
+    char* end = nullptr;
+    double hours = std::strtod(number, &end);
+    if (end == number) return ZoneCheck::NotANumber;
+    if (east) hours = -hours;
+    if (!(hours >= -ZONE_EAST_LIMIT_HOURS && hours <= ZONE_WEST_LIMIT_HOURS)) return ZoneCheck::OutOfRange;  // NaN too
+    zoneMinutes = static_cast<int>(MINUTES_PER_HOUR * hours);
+    return ZoneCheck::Accepted;
+}
+
+/// True when p starts with UTC or GMT, in any case.
+bool isGreenwichName(const char* p) {
+    for (const char* name : {"UTC", "GMT"}) {
+        bool same = true;
+        for (std::size_t i = 0; i < GREENWICH_NAME_LENGTH && same; ++i) {
+            same = isLetter(p[i]) && (p[i] & ~LOWER_CASE_BIT) == name[i];
+        }
+        if (same) return true;
+    }
+    return false;
 }
 
 /// True when the zone from TZ is kept, now written into settings. A zone
@@ -101,24 +148,19 @@ YearCheck parseYear(const char* reply, int& year) {
 }
 
 ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
-    ZoneCheck check = ZoneCheck::NotANumber;
-    if (parseClockZone(reply, check, zoneMinutes)) return check;
-
-    // A decimal comma reads as the same text with a point: "-5,75" is -5.75.
-    std::string pointed;
-    const int comma = decimalCommaAt(reply);
-    if (comma >= 0) {
-        pointed = reply;
-        pointed[static_cast<std::size_t>(comma)] = '.';
+    const char* p = skipSpaces(reply);
+    if (!isGreenwichName(p)) return readZoneHours(reply, false, zoneMinutes);
+    // "UTC", "GMT", or one of them with a sign and hours east: "UTC+2" is -2.
+    p = skipSpaces(p + GREENWICH_NAME_LENGTH);
+    if (*p == '\0') {
+        zoneMinutes = 0;
+        return ZoneCheck::Accepted;
     }
-    const char* text = comma >= 0 ? pointed.c_str() : reply;
-
-    char* end = nullptr;
-    const double hours = std::strtod(text, &end);
-    if (end == text) return ZoneCheck::NotANumber;
-    if (!(std::fabs(hours) <= ZONE_LIMIT_HOURS)) return ZoneCheck::OutOfRange;  // NaN too
-    zoneMinutes = static_cast<int>(MINUTES_PER_HOUR * hours);
-    return ZoneCheck::Accepted;
+    if (*p != '+' && *p != '-') return ZoneCheck::NotANumber;
+    const bool west = *p == '-';
+    p = skipSpaces(p + 1);
+    if (!isDigit(*p) && *p != '.') return ZoneCheck::NotANumber;  // the hours carry no sign of their own
+    return readZoneHours(p, !west, zoneMinutes);
 }
 
 void showBanner(const Console& console) {
@@ -167,7 +209,7 @@ int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings
                 reportError(console, "Bad value for Time Zone");
                 break;
             case ZoneCheck::OutOfRange:
-                reportError(console, "The zone cannot be less than -12 or more than 12");
+                reportError(console, "The zone cannot be less than -14 or more than 12");
                 break;
         }
     }

@@ -19,11 +19,14 @@ enum class ZoneCheck { Accepted, NotANumber, OutOfRange };
 /// reply; year is written only when Accepted.
 YearCheck parseYear(const char* reply, int& year);
 
-/// Hours west of Greenwich, -12..12, from the start of reply: a number with
+/// Hours west of Greenwich, -14..12, from the start of reply: a number with
 /// fractions ("5.5", or "5,5" with a decimal comma), or hours and minutes
 /// as TZ writes them ("-5:30", "5:45:00"; minutes and seconds below 60, the
-/// sign for the whole). Trailing text is ignored. zoneMinutes (truncated
-/// toward zero) is written only when Accepted.
+/// sign for the whole). Or, in any case, UTC or GMT alone (0), or followed by
+/// a sign and such hours without a sign of their own, east of Greenwich as
+/// the world writes them: "UTC+2" is -2, "GMT-5:30" 5:30; blanks may stand
+/// around the sign. Trailing text is ignored, except after UTC or GMT alone.
+/// zoneMinutes (truncated toward zero) is written only when Accepted.
 ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 
 /// The whole dialogue, with tzValue as TZ (nullptr: unset): every answer,

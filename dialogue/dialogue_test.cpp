@@ -67,10 +67,14 @@ TEST(ParseZone, HoursWestWithFractions) {
         {"-6.999", ZoneCheck::Accepted, -419},
         {"12", ZoneCheck::Accepted, 720},
         {"-12", ZoneCheck::Accepted, -720},
+        {"-13", ZoneCheck::Accepted, -780},  // Tonga and Samoa
+        {"-14", ZoneCheck::Accepted, -840},  // Kiribati's Line Islands
+        {"-12.75", ZoneCheck::Accepted, -765},  // the Chatham Islands
         {"0", ZoneCheck::Accepted, 0},
         {" 8 PST", ZoneCheck::Accepted, 480},
         {"12.5", ZoneCheck::OutOfRange, 0},
-        {"-13", ZoneCheck::OutOfRange, 0},
+        {"-14.5", ZoneCheck::OutOfRange, 0},
+        {"-15", ZoneCheck::OutOfRange, 0},
         {"1e999", ZoneCheck::OutOfRange, 0},
         {"nan", ZoneCheck::OutOfRange, 0},
         {"EST", ZoneCheck::NotANumber, 0},
@@ -115,7 +119,8 @@ TEST(ParseZone, HoursAndMinutesAsTzWritesThem) {
         {"-12:00:00", ZoneCheck::Accepted, -720},
         {"0:00", ZoneCheck::Accepted, 0},
         {"12:00:01", ZoneCheck::OutOfRange, 0},
-        {"-12:01", ZoneCheck::OutOfRange, 0},
+        {"-14:00", ZoneCheck::Accepted, -840},
+        {"-14:00:01", ZoneCheck::OutOfRange, 0},
         {"99999999999:30", ZoneCheck::OutOfRange, 0},
         {"5:60", ZoneCheck::NotANumber, 0},
         {"13:75", ZoneCheck::NotANumber, 0},  // a bad value before any range check
@@ -140,6 +145,37 @@ TEST(ParseZone, DecimalCommaReadsAsAPoint) {
         {"5,", ZoneCheck::Accepted, 300},  // no digit after the comma: just the number
         {"5 ,5", ZoneCheck::Accepted, 300},
         {",5", ZoneCheck::NotANumber, 0},
+    });
+}
+
+TEST(ParseZone, UtcAndGmtWithHoursEastAsTheWorldWritesThem) {
+    expectZones({
+        {"UTC", ZoneCheck::Accepted, 0},
+        {" gmt  ", ZoneCheck::Accepted, 0},
+        {"UTC+2", ZoneCheck::Accepted, -120},
+        {"GMT-5", ZoneCheck::Accepted, 300},
+        {"GMT-5:30", ZoneCheck::Accepted, 330},
+        {"utc + 3:30", ZoneCheck::Accepted, -210},
+        {"Gmt- 3,5", ZoneCheck::Accepted, 210},
+        {"UTC+.5", ZoneCheck::Accepted, -30},
+        {"UTC+5abc", ZoneCheck::Accepted, -300},  // text after the hours is ignored, as after a number
+        {"UTC+14", ZoneCheck::Accepted, -840},
+        {"UTC-12", ZoneCheck::Accepted, 720},
+        {"UTC+12:45", ZoneCheck::Accepted, -765},
+        {"UTC+15", ZoneCheck::OutOfRange, 0},
+        {"UTC-12.5", ZoneCheck::OutOfRange, 0},
+        {"UTC+14:00:01", ZoneCheck::OutOfRange, 0},
+        {"UTC+5:60", ZoneCheck::NotANumber, 0},
+        {"UTC+", ZoneCheck::NotANumber, 0},
+        {"UTC5", ZoneCheck::NotANumber, 0},
+        {"UTC x", ZoneCheck::NotANumber, 0},
+        {"UTC 5", ZoneCheck::NotANumber, 0},
+        {"GMT++2", ZoneCheck::NotANumber, 0},
+        {"GMT+-2", ZoneCheck::NotANumber, 0},
+        {"UTC+x", ZoneCheck::NotANumber, 0},
+        {"UTCX", ZoneCheck::NotANumber, 0},
+        {"UT+2", ZoneCheck::NotANumber, 0},
+        {"utc+2 hours", ZoneCheck::Accepted, -120},
     });
 }
 
@@ -291,8 +327,10 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"Etc/GMT+5", {true, 300, "GMT-5"}, {true, 300, "GMT-5"}},  // "-05"
         {":Europe/London", {true, 0, "GMT"}, {true, 0, "GMT"}},
         {"Pacific/Auckland", {true, -720, "GMT+12"}, {true, -720, "GMT+12"}},  // NZDT in March
-        {"Pacific/Apia", {true, 660, "GMT-11"}, REFUSED},  // +13 since the end of 2011
-        {"Pacific/Kiritimati", REFUSED, REFUSED},          // +14
+        {"Pacific/Apia", {true, 660, "GMT-11"}, {true, -780, "GMT+13"}},  // +13 since the end of 2011
+        {"Pacific/Tongatapu", {true, -780, "GMT+13"}, {true, -780, "GMT+13"}},
+        {"Pacific/Kiritimati", {true, -840, "GMT+14"}, {true, -840, "GMT+14"}},
+        {"Pacific/Chatham", {true, -765, "GMT+12:45"}, {true, -765, "GMT+12:45"}},  // +13:45 in March
         {"Europe", REFUSED, REFUSED},                      // a directory
         {"zone.tab", REFUSED, REFUSED},                    // a table, not a zone file
         {"Mars/Olympus_Mons", REFUSED, REFUSED},
@@ -310,8 +348,8 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"MST7", {true, 420, "MST"}, {true, 420, "MST"}},
         {"XYZ", {true, 0, "XYZ"}, {true, 0, "XYZ"}},
     };
-    EXPECT_EQ(rows[24].value.size(), 255u);
-    EXPECT_EQ(rows[25].value.size(), 300u);
+    EXPECT_EQ(rows[26].value.size(), 255u);
+    EXPECT_EQ(rows[27].value.size(), 300u);
     ScopedEnv noZoneDirectory("TZDIR", nullptr);
     for (const Row& row : rows) {
         for (const int year : {1995, 2030}) {
@@ -491,7 +529,7 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     EXPECT_EQ(noTz.settings.zoneMinutes, -720);
     EXPECT_EQ(noTz.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
-              "?KORVEX - Error: The zone cannot be less than -12 or more than 12\n");
+              "?KORVEX - Error: The zone cannot be less than -14 or more than 12\n");
 
     const Asked unended = askZone("5", "MST7");  // typed, without a line end: not TZ's 7
     EXPECT_EQ(unended.result, 1);

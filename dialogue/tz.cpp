@@ -168,7 +168,7 @@ int standardTime(int year, TzZone& zone) {
         if (!found || local.tm_gmtoff < standard.tm_gmtoff) standard = local;
         found = true;
     }
-    if (std::labs(standard.tm_gmtoff) > ZONE_LIMIT_SECONDS) return 0;  // Pacific/Kiritimati
+    if (standard.tm_gmtoff > ZONE_EAST_LIMIT_SECONDS || standard.tm_gmtoff < -ZONE_WEST_LIMIT_SECONDS) return 0;
     TzZone looked;
     looked.zoneFile = true;
     looked.zoneMinutes = static_cast<int>(-(standard.tm_gmtoff / SECONDS_PER_MINUTE));  // east to west, toward zero

@@ -7,9 +7,12 @@
 // The default zone from the TZ environment variable: the zone that an empty
 // answer to the time-zone prompt keeps.
 
-/// The farthest from Greenwich a zone may be, typed or looked up in a zone file.
-constexpr int ZONE_LIMIT_HOURS = 12;
-constexpr long ZONE_LIMIT_SECONDS = static_cast<long>(ZONE_LIMIT_HOURS) * SECONDS_PER_HOUR;
+/// The farthest from Greenwich a zone may be, typed or a zone file's standard
+/// time: 14 hours east (Kiribati's Line Islands) to 12 hours west.
+constexpr int ZONE_EAST_LIMIT_HOURS = 14;
+constexpr int ZONE_WEST_LIMIT_HOURS = 12;
+constexpr long ZONE_EAST_LIMIT_SECONDS = static_cast<long>(ZONE_EAST_LIMIT_HOURS) * SECONDS_PER_HOUR;
+constexpr long ZONE_WEST_LIMIT_SECONDS = static_cast<long>(ZONE_WEST_LIMIT_HOURS) * SECONDS_PER_HOUR;
 
 /// A zone taken from a TZ value.
 struct TzZone {
@@ -45,7 +48,7 @@ bool isZoneFile(const char* name);
 /// year: of the offsets at 12:00 UTC on the Fast's first day and 182 days
 /// later, the one farther west, since daylight time moves the clock forward,
 /// with its abbreviation as the name. Returns 1 with zone set, or 0 when that
-/// offset is more than 12 hours from Greenwich (the zone must be typed).
+/// offset is more than 14 hours east or 12 west (the zone must be typed).
 int standardTime(int year, TzZone& zone);
 
 /// The zone an empty time-zone answer may keep.
