@@ -113,7 +113,8 @@ bool isGreenwichName(const char* p) {
 /// known; when it cannot be used, TZ gives no zone from then on.
 bool keepsTzZone(TzDefault& fromTz, RunSettings& settings) {
     if (!fromTz.given) return false;
-    if (fromTz.zone.zoneFile && standardTime(settings.year, fromTz.zone) == 0) {
+    if (fromTz.zone.zoneFile &&
+        standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), settings.year, fromTz.zone) == 0) {
         fromTz.given = false;  // too far from Greenwich: it must be typed
         return false;
     }
@@ -215,8 +216,8 @@ int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings
     }
 }
 
-int askRunSettings(const Console& console, const char* tzValue, RunSettings& settings) {
-    TzDefault fromTz = zoneFromTz(tzValue);
+int askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings) {
+    TzDefault fromTz = zoneFromTz(tzValue, zoneDirectory);
     showBanner(console);
     if (askLocation(console, settings) == 0) return 0;
     if (askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_PROMPT, settings.latitude) == 0) return 0;

@@ -29,9 +29,10 @@ YearCheck parseYear(const char* reply, int& year);
 /// zoneMinutes (truncated toward zero) is written only when Accepted.
 ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 
-/// The whole dialogue, with tzValue as TZ (nullptr: unset): every answer,
-/// the coordinates signed (south and east negative), into settings.
-int askRunSettings(const Console& console, const char* tzValue, RunSettings& settings);
+/// The whole dialogue, with tzValue as TZ (nullptr: unset) and zone files
+/// under zoneDirectory (TZDIR; nullptr or empty: the system's): every
+/// answer, the coordinates signed (south and east negative), into settings.
+int askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings);
 
 /// The greeting line and the hint to ask for help.
 void showBanner(const Console& console);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -231,7 +232,7 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
         TzZone zone;
-        EXPECT_EQ(parseTz(row.value, zone), row.found);
+        EXPECT_EQ(parseTz(row.value, nullptr, zone), row.found);
         if (row.found == 1) {
             EXPECT_FALSE(zone.zoneFile);
             EXPECT_STREQ(zone.name, row.name);
@@ -276,9 +277,8 @@ struct EmptyAnswer {
     std::string err;
 };
 
-EmptyAnswer emptyAnswer(const char* value, int year) {
-    ScopedEnv tz("TZ", value);
-    TzDefault fromTz = zoneFromTz(value);
+EmptyAnswer emptyAnswer(const char* value, int year, const char* zoneDirectory = nullptr) {
+    TzDefault fromTz = zoneFromTz(value, zoneDirectory);
     RunSettings settings;
     settings.year = year;
     TestConsole t("\n");
@@ -350,7 +350,7 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
     };
     EXPECT_EQ(rows[26].value.size(), 255u);
     EXPECT_EQ(rows[27].value.size(), 300u);
-    ScopedEnv noZoneDirectory("TZDIR", nullptr);
+    ScopedEnv otherZoneDirectory("TZDIR", "/nowhere");  // only the directory handed down counts
     for (const Row& row : rows) {
         for (const int year : {1995, 2030}) {
             SCOPED_TRACE(row.value + " in " + std::to_string(year));
@@ -372,8 +372,7 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
 }
 
 TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
-    ScopedEnv tz("TZ", "Asia/Kolkata");
-    TzDefault fromTz = zoneFromTz("Asia/Kolkata");
+    TzDefault fromTz = zoneFromTz("Asia/Kolkata", nullptr);
     ASSERT_TRUE(fromTz.given);
     EXPECT_TRUE(fromTz.zone.zoneFile);
     RunSettings settings;
@@ -401,91 +400,232 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     EXPECT_EQ(zoneText(named), "GMT+1");
 }
 
-/// A zone directory of its own, for TZDIR.
+std::string fileBytes(const std::string& name) {
+    std::FILE* in = std::fopen(name.c_str(), "rb");
+    EXPECT_NE(in, nullptr) << name << ": is Debian's tzdata installed?";
+    std::string bytes;
+    if (in == nullptr) return bytes;
+    for (int c; (c = std::fgetc(in)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(in);
+    return bytes;
+}
+
+/// A zone file's header fields, as RFC 8536 lays them out: the version at
+/// byte 4, then six big-endian counts from byte 20.
+struct TzifHeader {
+    std::uint32_t isut, isstd, leap, time, type, chars;
+};
+
+TzifHeader tzifHeader(const std::string& bytes, std::size_t offset) {
+    std::uint32_t counts[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            counts[i] = (counts[i] << 8) | static_cast<unsigned char>(bytes[offset + 20 + 4 * i + b]);
+        }
+    }
+    return {counts[0], counts[1], counts[2], counts[3], counts[4], counts[5]};
+}
+
+/// Where the first (32-bit) data block ends and the second header starts.
+std::size_t firstBlockEnd(const std::string& bytes) {
+    const TzifHeader h = tzifHeader(bytes, 0);
+    return 44 + h.time * 5 + h.type * 6 + h.chars + h.leap * 8 + h.isstd + h.isut;
+}
+
+void putCount(std::string& bytes, std::size_t offset, int index, std::uint32_t value) {
+    for (int b = 0; b < 4; ++b) {
+        bytes[offset + 20 + 4 * index + b] = static_cast<char>((value >> (24 - 8 * b)) & 0xFF);
+    }
+}
+
+/// A version 1 zone file made by hand: a header with the given counts of
+/// transitions, types and abbreviation characters (no leap seconds, no
+/// indicators), then body.
+std::string handMadeZoneFile(std::uint32_t times, std::uint32_t types, std::uint32_t chars, const std::string& body) {
+    std::string bytes = "TZif" + std::string(40, '\0');
+    putCount(bytes, 0, 3, times);
+    putCount(bytes, 0, 4, types);
+    putCount(bytes, 0, 5, chars);
+    return bytes + body;
+}
+
+/// One type of a hand-made file: an hour east of Greenwich, standard time,
+/// abbreviation at index 0.
+const std::string ONE_HOUR_EAST_TYPE("\x00\x00\x0E\x10\x00\x00", 6);
+
+/// A zone directory of its own, for TZDIR, with whole and damaged zone files.
 class ZoneDirectory : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/korvex-tzdir-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         path_ = pattern;
-        copyFile("/usr/share/zoneinfo/Asia/Kolkata", path_ + "/Good");
-        writeFile(path_ + "/NoMagic", "# a zone table, not a zone file\n");
-        writeFile(path_ + "/Short", "TZ");
+        kolkata_ = fileBytes("/usr/share/zoneinfo/Asia/Kolkata");
+        ASSERT_GT(kolkata_.size(), 100u);
+        ASSERT_NE(kolkata_[4], '\0');  // a version 2 or later file, with a second block
+        const std::size_t second = firstBlockEnd(kolkata_);
+        ASSERT_LT(second + 44, kolkata_.size());
+        ASSERT_EQ(kolkata_.compare(second, 4, "TZif"), 0);
+
+        add("Good", kolkata_);
+        add("NoMagic", "# a zone table, not a zone file\n");
+        add("Short", "TZ");
+        add("FourBytes", "TZif");
+        add("HeaderOnly", kolkata_.substr(0, 44));
+        std::string huge = kolkata_;
+        putCount(huge, 0, 3, 0xFFFFFFFFu);  // transitions
+        add("HugeCounts", huge);
+        std::string noTypes = kolkata_;
+        putCount(noTypes, 0, 4, 0);
+        add("NoTypes", noTypes);
+        std::string noCharacters = kolkata_;
+        putCount(noCharacters, second, 5, 0);  // in the second header only
+        add("NoCharacters", noCharacters);
+        add("CutInSecondBlock", kolkata_.substr(0, second + 44 + 10));
+        add("CutInSecondHeader", kolkata_.substr(0, second + 20));
+        const TzifHeader first = tzifHeader(kolkata_, 0);
+        ASSERT_GT(first.time, 0u);
+        std::string badTransition = kolkata_;
+        badTransition[44 + first.time * 4] = static_cast<char>(first.type);  // one past the last type
+        add("BadTransition", badTransition);
+        std::string badAbbreviation = kolkata_;
+        badAbbreviation[44 + first.time * 5 + 5] = static_cast<char>(first.chars);
+        add("BadAbbreviation", badAbbreviation);
+        std::string versionOne = kolkata_.substr(0, second);  // the first block alone is a whole file
+        versionOne[4] = '\0';
+        add("VersionOne", versionOne);
+        add("HandMade", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0", 4)));
+        add("ZeroCounts", handMadeZoneFile(0, 0, 0, ""));
+        add("CutInCharacters", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + "XY"));
+        add("EST", "TZif");  // a damaged EST
         ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
+        names_.push_back("Fifo");
         ASSERT_EQ(mkdir((path_ + "/Area").c_str(), 0700), 0);
-        copyFile("/usr/share/zoneinfo/Europe/Berlin", path_ + "/Area/Place");
+        add("Area/Place", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
+        add("Area/Damaged", fileBytes("/usr/share/zoneinfo/Europe/Berlin").substr(0, 600));
     }
     void TearDown() override {
-        for (const char* name : {"/Good", "/NoMagic", "/Short", "/Fifo", "/Area/Place"}) {
-            std::remove((path_ + name).c_str());
-        }
+        for (const std::string& name : names_) std::remove((path_ + "/" + name).c_str());
         rmdir((path_ + "/Area").c_str());
         rmdir(path_.c_str());
     }
-    static void writeFile(const std::string& name, const std::string& bytes) {
-        std::FILE* f = std::fopen(name.c_str(), "wb");
+    void add(const std::string& name, const std::string& bytes) {
+        names_.push_back(name);
+        std::FILE* f = std::fopen((path_ + "/" + name).c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
-    static void copyFile(const std::string& from, const std::string& to) {
-        std::FILE* in = std::fopen(from.c_str(), "rb");
-        ASSERT_NE(in, nullptr) << from << ": is Debian's tzdata installed?";
-        std::string bytes;
-        for (int c; (c = std::fgetc(in)) != EOF;) bytes += static_cast<char>(c);
-        std::fclose(in);
-        writeFile(to, bytes);
+    bool found(const char* name) const {
+        std::string path;
+        return findZoneFile(name, path_.c_str(), path);
     }
     std::string path_;
+    std::string kolkata_;
+    std::vector<std::string> names_;
 };
 
-TEST_F(ZoneDirectory, TzdirIsWhereZoneFilesAreLookedFor) {
-    ScopedEnv tzdir("TZDIR", path_.c_str());
-    EXPECT_TRUE(isZoneFile("Good"));
-    EXPECT_TRUE(isZoneFile(":Good"));
-    EXPECT_TRUE(isZoneFile("Area/Place"));
-    EXPECT_FALSE(isZoneFile("Europe/Berlin"));  // not in this directory
-    EXPECT_FALSE(isZoneFile("NoMagic"));
-    EXPECT_FALSE(isZoneFile("Short"));
-    EXPECT_FALSE(isZoneFile("Fifo"));  // refused without waiting for a writer
-    EXPECT_FALSE(isZoneFile("Area"));
-    EXPECT_FALSE(isZoneFile("Area/../Good"));
-    EXPECT_FALSE(isZoneFile(""));
-    EXPECT_FALSE(isZoneFile(":"));
+TEST_F(ZoneDirectory, OnlyWholeZoneFilesInTheGivenDirectoryAreUsed) {
+    struct Row {
+        const char* name;
+        bool used;
+    };
+    const Row rows[] = {
+        {"Good", true},          {":Good", true},             {"Area/Place", true},
+        {"VersionOne", true},    {"Europe/Berlin", false},    {"NoMagic", false},
+        {"Short", false},        {"FourBytes", false},        {"HeaderOnly", false},
+        {"HugeCounts", false},   {"NoTypes", false},          {"NoCharacters", false},
+        {"CutInSecondBlock", false}, {"CutInSecondHeader", false}, {"BadTransition", false},
+        {"BadAbbreviation", false},  {"Area/Damaged", false}, {"Fifo", false},  // refused without waiting
+        {"Area", false},         {"Area/../Good", false},     {"", false},
+        {":", false},            {"HandMade", true},          {"ZeroCounts", false},
+        {"CutInCharacters", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(found(row.name), row.used);
+    }
 
-    // The C library reads the same directory.
-    const EmptyAnswer good = emptyAnswer("Good", 1995);
+    // The C library reads the file that was checked.
+    const EmptyAnswer good = emptyAnswer("Good", 1995, path_.c_str());
     EXPECT_EQ(good.result, 1);
     EXPECT_EQ(good.zoneMinutes, -330);
     EXPECT_EQ(good.label, "IST");
-    const EmptyAnswer place = emptyAnswer("Area/Place", 2030);
+    const EmptyAnswer versionOne = emptyAnswer("VersionOne", 1995, path_.c_str());
+    EXPECT_EQ(versionOne.zoneMinutes, -330);
+    const EmptyAnswer handMade = emptyAnswer("HandMade", 2030, path_.c_str());
+    EXPECT_EQ(handMade.zoneMinutes, -60);
+    EXPECT_EQ(handMade.label, "XYZ");
+    const EmptyAnswer place = emptyAnswer("Area/Place", 2030, path_.c_str());
     EXPECT_EQ(place.zoneMinutes, -60);
     EXPECT_EQ(place.label, "CET");
 }
 
-TEST_F(ZoneDirectory, AnEmptyTzdirMeansTheSystemsZoneFiles) {
-    ScopedEnv tzdir("TZDIR", "");
-    EXPECT_TRUE(isZoneFile("Europe/Berlin"));
-    EXPECT_FALSE(isZoneFile("Good"));
+TEST_F(ZoneDirectory, ADamagedFileIsReadAsIfItDidNotExist) {
+    const TzDefault damaged = zoneFromTz("Area/Damaged", path_.c_str());
+    EXPECT_TRUE(damaged.set);
+    EXPECT_FALSE(damaged.given);
+
+    // EST without its file is the three-character zone EST at Greenwich.
+    const TzDefault est = zoneFromTz("EST", path_.c_str());
+    ASSERT_TRUE(est.given);
+    EXPECT_FALSE(est.zone.zoneFile);
+    EXPECT_STREQ(est.zone.name, "EST");
+    EXPECT_EQ(est.zone.zoneMinutes, 0);
+    const TzDefault whole = zoneFromTz("EST", nullptr);
+    EXPECT_TRUE(whole.zone.zoneFile);
+
+    // A file damaged after TZ was read is not used either.
+    TzDefault later = zoneFromTz("Good", path_.c_str());
+    ASSERT_TRUE(later.given);
+    add("Good", kolkata_.substr(0, 44));
+    RunSettings settings;
+    settings.year = 1995;
+    TestConsole t("\n");
+    EXPECT_EQ(askTimeZone(t.console, later, settings), 0);
+    EXPECT_NE(t.err().find("Bad value for Time Zone"), std::string::npos);
 }
 
-TEST(IsZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
+TEST_F(ZoneDirectory, AnEmptyDirectoryMeansTheSystemsZoneFiles) {
+    std::string path;
+    EXPECT_TRUE(findZoneFile("Europe/Berlin", "", path));
+    EXPECT_EQ(path, "/usr/share/zoneinfo/Europe/Berlin");
+    EXPECT_TRUE(findZoneFile("Europe/Berlin", nullptr, path));
+    EXPECT_FALSE(findZoneFile("Good", "", path));
+}
+
+TEST(FindZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
     // The C library opens an absolute name as it is, not under the directory.
-    ScopedEnv tzdir("TZDIR", "/");
-    EXPECT_TRUE(isZoneFile("usr/share/zoneinfo/Europe/Berlin"));
-    EXPECT_FALSE(isZoneFile("/usr/share/zoneinfo/Europe/Berlin"));
-    EXPECT_FALSE(isZoneFile(":/usr/share/zoneinfo/Europe/Berlin"));
+    std::string path;
+    EXPECT_TRUE(findZoneFile("usr/share/zoneinfo/Europe/Berlin", "/", path));
+    EXPECT_FALSE(findZoneFile("/usr/share/zoneinfo/Europe/Berlin", "/", path));
+    EXPECT_FALSE(findZoneFile(":/usr/share/zoneinfo/Europe/Berlin", "/", path));
+}
+
+TEST(StandardTime, LeavesTheProcesssTzAsItWas) {
+    TzZone zone;
+    {
+        ScopedEnv tz("TZ", "XYZ3");
+        ASSERT_EQ(standardTime("Europe/Berlin", nullptr, 2030, zone), 1);
+        EXPECT_STREQ(std::getenv("TZ"), "XYZ3");
+    }
+    ScopedEnv unset("TZ", nullptr);
+    ASSERT_EQ(standardTime("Asia/Kolkata", nullptr, 2030, zone), 1);
+    EXPECT_EQ(std::getenv("TZ"), nullptr);
+    EXPECT_EQ(zone.zoneMinutes, -330);
 }
 
 TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
-    const TzDefault mst = zoneFromTz("MST7");
+    const TzDefault mst = zoneFromTz("MST7", nullptr);
     EXPECT_TRUE(mst.given);
     EXPECT_FALSE(mst.zone.zoneFile);
     EXPECT_STREQ(mst.zone.name, "MST");
     EXPECT_EQ(mst.zone.zoneMinutes, 420);
 
-    EXPECT_FALSE(zoneFromTz(nullptr).given);
-    EXPECT_FALSE(zoneFromTz("Europe").given);
+    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).given);
+    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).set);
+    EXPECT_FALSE(zoneFromTz("Europe", nullptr).given);
+    EXPECT_TRUE(zoneFromTz("Europe", nullptr).set);
 }
 
 struct Asked {
@@ -498,7 +638,7 @@ struct Asked {
 Asked askZone(const std::string& input, const char* tz) {
     TestConsole t(input);
     Asked asked{};
-    TzDefault fromTz = zoneFromTz(tz);
+    TzDefault fromTz = zoneFromTz(tz, nullptr);
     asked.result = askTimeZone(t.console, fromTz, asked.settings);
     asked.out = t.out();
     asked.err = t.err();
@@ -623,7 +763,7 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         SCOPED_TRACE(row.input);
         TestConsole t(row.input);
         RunSettings settings;
-        ASSERT_EQ(askRunSettings(t.console, "MST7", settings), 1);
+        ASSERT_EQ(askRunSettings(t.console, "MST7", nullptr, settings), 1);
         EXPECT_EQ(settings.latitude, row.latitude);
         EXPECT_EQ(settings.longitude, row.longitude);
         EXPECT_EQ(settings.year, row.year);
@@ -635,7 +775,7 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
 
     TestConsole ended("Kalispell, MT\n48 11 45 N\n");
     RunSettings partial;
-    EXPECT_EQ(askRunSettings(ended.console, "MST7", partial), 0);
+    EXPECT_EQ(askRunSettings(ended.console, "MST7", nullptr, partial), 0);
     EXPECT_EQ(ended.err(), "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
 
