@@ -143,7 +143,12 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
 int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        if (reportIfDialogueEnds(console, askReply(console, prompt, reply))) return 0;
+        const int length = askReply(console, prompt, reply);
+        if (reportIfDialogueEnds(console, length)) return 0;
+        if (length > REPLY_CAPACITY) {
+            reportError(console, "Bad or missing coordinate value");  // cut, it could read as another value
+            continue;
+        }
         const CoordinateCheck check = checkCoordinate(reply, kind);
         if (check.accepted) {
             result = Coordinate{check.value, check.sign};

@@ -59,7 +59,8 @@ struct Coordinate {
     int sign = 1;        // +1 north or west, -1 south or east
 };
 
-/// Writes prompt and reads replies until one is valid. Returns 1 with result
+/// Writes prompt and reads replies until one is valid; a reply longer than
+/// REPLY_CAPACITY is "Bad or missing coordinate value". Returns 1 with result
 /// set, or 0 when the input ended or could not be read (already reported).
 int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result);
 

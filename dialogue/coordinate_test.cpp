@@ -176,6 +176,12 @@ TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {
     EXPECT_EQ(t.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n?KORVEX - Error: " +
                            BAD_LONGITUDE_LETTER + "\n?KORVEX - Error: " + OUT_OF_RANGE + "\n");
 
+    // Cut to 81 characters, 80 zeros and "45 0 0 N" would be 4 degrees, no letter needed.
+    TestConsole zeros(std::string(80, '0') + "45 0 0 N\n" + std::string(73, ' ') + "45 0 0 N\n");
+    EXPECT_EQ(askCoordinate(zeros.console, LAT, "\nLatitude: ", result), 1);
+    EXPECT_EQ(result.value, 45.0);  // 81 characters are a reply
+    EXPECT_EQ(zeros.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n");
+
     TestConsole ended("\n");
     EXPECT_EQ(askCoordinate(ended.console, LAT, "\nLatitude: ", result), 0);
     EXPECT_EQ(ended.err(), std::string("?KORVEX - Error: ") + BAD_COUNT +

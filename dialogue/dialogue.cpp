@@ -1,6 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
+#include "core/zone.h"
 #include "dialogue/coordinate.h"
 #include "dialogue/place.h"
 #include "dialogue/scan.h"
@@ -22,6 +24,16 @@ constexpr const char* LATITUDE_PROMPT = "\nLatitude: ";
 constexpr const char* LONGITUDE_PROMPT = "\nLongitude: ";
 constexpr const char* YEAR_PROMPT = "\nYear: ";
 constexpr const char* ZONE_PROMPT = "\nTime Zone: ";
+constexpr const char* LOST_CHARACTER_NOTE =
+    "\nNote: %d character of the place name has no code page 437 form; the listing shows ? for it.\n";
+constexpr const char* LOST_CHARACTERS_NOTE =
+    "\nNote: %d characters of the place name have no code page 437 form; the listing shows ? for them.\n";
+constexpr const char* TZ_UNUSABLE_LINE = "\nThe zone in TZ cannot be used; type the zone.\n";
+constexpr const char* FAR_ZONE_NOTE =
+    "\nNote: this zone is %d hours from the sun's time here; zones east of Greenwich are negative.\n";
+/// Farther than this from the longitude's own time, a zone is noted.
+constexpr double FAR_ZONE_HOURS = 3.5;
+constexpr double DEGREES_PER_HOUR = 15.0;  // of longitude: the sun's time moves an hour per 15 degrees
 
 constexpr int FIRST_YEAR = 1980;
 constexpr int LAST_YEAR = 2080;
@@ -108,19 +120,25 @@ bool isGreenwichName(const char* p) {
     return false;
 }
 
-/// True when the zone from TZ is kept, now written into settings. A zone
-/// file's zone is looked up only now, when it is asked for and the year is
-/// known; when it cannot be used, TZ gives no zone from then on.
-bool keepsTzZone(TzDefault& fromTz, RunSettings& settings) {
-    if (!fromTz.given) return false;
-    if (fromTz.zone.zoneFile &&
-        standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), settings.year, fromTz.zone) == 0) {
-        fromTz.given = false;  // too far from Greenwich: it must be typed
-        return false;
-    }
-    settings.zoneMinutes = fromTz.zone.zoneMinutes;
-    std::memcpy(settings.zoneName, fromTz.zone.name, sizeof settings.zoneName);
-    return true;
+/// The zone prompt, naming the zone an empty answer keeps, as the listing
+/// would show it: "\nTime Zone (Enter for EST): ".
+std::string zonePrompt(const TzDefault& fromTz) {
+    if (!fromTz.given) return ZONE_PROMPT;
+    return "\nTime Zone (Enter for " + zoneDisplayName(fromTz.zone.name, fromTz.zone.zoneMinutes) + "): ";
+}
+
+/// Notes a zone far from the sun's time at the longitude: most likely a
+/// zone typed with the wrong sign, since no real zone is that far from its
+/// land (the widest, western China's, is about 3 hours).
+void noteFarZone(const Console& console, const RunSettings& settings) {
+    const double zoneHours = settings.zoneMinutes / static_cast<double>(MINUTES_PER_HOUR);
+    double difference = std::fmod(zoneHours - settings.longitude / DEGREES_PER_HOUR, HOURS_PER_DAY);
+    if (difference > HOURS_PER_DAY / 2) difference -= HOURS_PER_DAY;  // the date line does not count
+    if (difference < -HOURS_PER_DAY / 2) difference += HOURS_PER_DAY;
+    if (!(std::fabs(difference) > FAR_ZONE_HOURS)) return;
+    char note[160];
+    std::snprintf(note, sizeof note, FAR_ZONE_NOTE, static_cast<int>(std::floor(std::fabs(difference) + 0.5)));
+    writeOut(console, note);
 }
 
 /// A coordinate with its hemisphere's sign: north and west positive.
@@ -171,15 +189,25 @@ void showBanner(const Console& console) {
 int askLocation(const Console& console, RunSettings& settings) {
     // At the end of input the name stays empty; the next prompt stops the run.
     writeOut(console, LOCATION_PROMPT);
-    const int length = readPlaceLine(console, settings.locationName);
-    return length == REPLY_READ_ERROR ? 0 : 1;
+    PlaceLine line;
+    const int length = readPlaceLine(console, settings.locationName, line);
+    if (length == REPLY_READ_ERROR) return 0;
+    const int lost = lostCharacterCount(line);
+    if (lost > 0) {
+        char note[160];
+        std::snprintf(note, sizeof note, lost == 1 ? LOST_CHARACTER_NOTE : LOST_CHARACTERS_NOTE, lost);
+        writeOut(console, note);
+    }
+    return 1;
 }
 
 int askYear(const Console& console, RunSettings& settings) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        if (reportIfDialogueEnds(console, askReply(console, YEAR_PROMPT, reply))) return 0;
-        switch (parseYear(reply, settings.year)) {
+        const int length = askReply(console, YEAR_PROMPT, reply);
+        if (reportIfDialogueEnds(console, length)) return 0;
+        // An over-long reply, cut, could read as another year.
+        switch (length > REPLY_CAPACITY ? YearCheck::NotANumber : parseYear(reply, settings.year)) {
             case YearCheck::Accepted:
                 return 1;
             case YearCheck::NotANumber:
@@ -196,15 +224,24 @@ int askYear(const Console& console, RunSettings& settings) {
 }
 
 int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings) {
+    if (!resolveTzDefault(fromTz, settings.year) && fromTz.set) writeOut(console, TZ_UNUSABLE_LINE);
+    const std::string prompt = zonePrompt(fromTz);
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        const int length = askReply(console, ZONE_PROMPT, reply);
+        const int length = askReply(console, prompt.c_str(), reply);
         // An empty reply, or the end of input, keeps the zone from TZ.
-        if ((length == 0 || length == REPLY_END_OF_INPUT) && keepsTzZone(fromTz, settings)) return 1;
+        if ((length == 0 || length == REPLY_END_OF_INPUT) && fromTz.given) {
+            settings.zoneMinutes = fromTz.zone.zoneMinutes;
+            std::memcpy(settings.zoneName, fromTz.zone.name, sizeof settings.zoneName);
+            noteFarZone(console, settings);
+            return 1;
+        }
         if (reportIfDialogueEnds(console, length)) return 0;
-        switch (parseZone(reply, settings.zoneMinutes)) {
+        // An over-long reply, cut, could read as another zone.
+        switch (length > REPLY_CAPACITY ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
             case ZoneCheck::Accepted:
                 settings.zoneName[0] = '\0';  // a typed zone is shown as its GMT offset
+                noteFarZone(console, settings);
                 return 1;
             case ZoneCheck::NotANumber:
                 reportError(console, "Bad value for Time Zone");

@@ -37,13 +37,18 @@ int askRunSettings(const Console& console, const char* tzValue, const char* zone
 /// The greeting line and the hint to ask for help.
 void showBanner(const Console& console);
 /// Reads the place name into code page 437 (see readPlaceLine); any text,
-/// empty included, is accepted. Returns 0 only after a read error.
+/// empty included, is accepted. A note follows when characters of the name
+/// have no code page 437 form. Returns 0 only after a read error.
 int askLocation(const Console& console, RunSettings& settings);
 int askYear(const Console& console, RunSettings& settings);
 /// An empty reply, or the end of input, keeps the zone from TZ when there is
-/// one. A zone named by a zone file is looked up then, for settings.year
-/// (standardTime); when it cannot be used, the reply is refused and the zone
-/// must be typed.
+/// one; the prompt then names it as the listing would ("\nTime Zone (Enter
+/// for EST): "). A zone named by a zone file is looked up first, for
+/// settings.year (standardTime). When TZ is set but gives no zone to keep,
+/// a line says so once, before the first prompt, and the zone must be typed.
+/// A reply longer than REPLY_CAPACITY is refused. Once a zone is taken, a
+/// note follows when it is more than 3.5 hours from the sun's time at
+/// settings.longitude (the date line aside): a sign typed the wrong way.
 int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings);
 
 #endif

@@ -635,9 +635,13 @@ struct Asked {
     std::string err;
 };
 
-Asked askZone(const std::string& input, const char* tz) {
+/// The zone prompt with input as the replies and tz as TZ, at longitude
+/// (degrees west; MST's own meridian unless given).
+Asked askZone(const std::string& input, const char* tz, double longitude = 105.0, int year = 2030) {
     TestConsole t(input);
     Asked asked{};
+    asked.settings.longitude = longitude;
+    asked.settings.year = year;
     TzDefault fromTz = zoneFromTz(tz, nullptr);
     asked.result = askTimeZone(t.console, fromTz, asked.settings);
     asked.out = t.out();
@@ -650,7 +654,7 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     EXPECT_EQ(kept.result, 1);
     EXPECT_EQ(kept.settings.zoneMinutes, 420);
     EXPECT_STREQ(kept.settings.zoneName, "MST");
-    EXPECT_EQ(kept.out, "\nTime Zone: ");
+    EXPECT_EQ(kept.out, "\nTime Zone (Enter for MST): ");
 
     const Asked keptAtEnd = askZone("", "MST7");
     EXPECT_EQ(keptAtEnd.result, 1);
@@ -661,14 +665,16 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     EXPECT_EQ(replaced.result, 1);
     EXPECT_EQ(replaced.settings.zoneMinutes, 300);
     EXPECT_STREQ(replaced.settings.zoneName, "");
-    EXPECT_EQ(replaced.out, "\nTime Zone: \nTime Zone: ");
+    EXPECT_EQ(replaced.out, "\nTime Zone (Enter for MST): \nTime Zone (Enter for MST): ");
     EXPECT_EQ(replaced.err, "?KORVEX - Error: Bad value for Time Zone\n");
 
-    const Asked noTz = askZone("\n12.5\n-12\n", nullptr);
+    const Asked noTz = askZone("\n12.5\n-14.5\n12\n", nullptr, 180.0);
     EXPECT_EQ(noTz.result, 1);
-    EXPECT_EQ(noTz.settings.zoneMinutes, -720);
+    EXPECT_EQ(noTz.settings.zoneMinutes, 720);
+    EXPECT_EQ(noTz.out, "\nTime Zone: \nTime Zone: \nTime Zone: \nTime Zone: ");
     EXPECT_EQ(noTz.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
+              "?KORVEX - Error: The zone cannot be less than -14 or more than 12\n"
               "?KORVEX - Error: The zone cannot be less than -14 or more than 12\n");
 
     const Asked unended = askZone("5", "MST7");  // typed, without a line end: not TZ's 7
@@ -681,6 +687,78 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     EXPECT_EQ(ended.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
               "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+}
+
+TEST(AskTimeZone, ThePromptNamesTheZoneThatAnEmptyAnswerKeeps) {
+    constexpr const char* UNUSABLE = "\nThe zone in TZ cannot be used; type the zone.\n";
+    struct Row {
+        const char* tz;  // nullptr: unset
+        const char* before;  // written once, before the first prompt
+        const char* prompt;
+    };
+    const Row rows[] = {
+        {"MST7", "", "\nTime Zone (Enter for MST): "},
+        {"", "", "\nTime Zone (Enter for PST): "},
+        {"GMT+5", "", "\nTime Zone (Enter for GMT-5): "},
+        {"<UTC>3", "", "\nTime Zone (Enter for GMT-3): "},
+        {"IST-5:30", "", "\nTime Zone (Enter for IST): "},
+        {"\x1b\f\a", "", "\nTime Zone (Enter for GMT): "},
+        {"Asia/Kolkata", "", "\nTime Zone (Enter for IST): "},
+        {"Europe/Berlin", "", "\nTime Zone (Enter for CET): "},  // not CEST, though it is summer half the year
+        {"Pacific/Apia", "", "\nTime Zone (Enter for GMT+13): "},
+        {"Pacific/Chatham", "", "\nTime Zone (Enter for GMT+12:45): "},
+        {nullptr, "", "\nTime Zone: "},
+        {"Europe", UNUSABLE, "\nTime Zone: "},
+        {"Mars/Olympus_Mons", UNUSABLE, "\nTime Zone: "},
+        {"ABC25", UNUSABLE, "\nTime Zone: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tz != nullptr ? row.tz : "(unset)");
+        const Asked asked = askZone("x\n7\n", row.tz);
+        EXPECT_EQ(asked.result, 1);
+        EXPECT_EQ(asked.out, std::string(row.before) + row.prompt + row.prompt);
+    }
+}
+
+TEST(AskTimeZone, NotesAZoneFarFromTheSunsTimeAtTheLongitude) {
+    struct Row {
+        const char* reply;
+        double longitude;  // degrees west
+        int hours;         // in the note; 0: no note
+        const char* why;
+    };
+    const Row rows[] = {
+        {"2", -(34 + 59 / 60.0), 4, "Haifa with the sign the wrong way"},
+        {"-2", -(34 + 59 / 60.0), 0, "Haifa"},
+        {"-6", 0.0, 6, "six hours east at Greenwich"},
+        {"0", 52.5, 0, "exactly 3.5 hours is not noted"},
+        {"0", 53.0, 4, "just beyond 3.5"},
+        {"0", 67.5, 5, "4.5 hours rounds up"},
+        {"12", 0.0, 12, "the farthest there is"},
+        {"-12", 179.0, 0, "across the date line: 0.07 hours"},
+        {"12", -179.0, 0, "across the date line the other way"},
+        {"-14", 157.4, 0, "Kiritimati, 157.4 W, on 14 hours east"},
+        {"UTC+13", 171.8, 0, "Apia"},
+        {"\n", 0.0, 7, "TZ's MST kept at Greenwich"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const std::string reply = row.reply[0] == '\n' ? "\n" : std::string(row.reply) + "\n";
+        const Asked asked = askZone(reply, "MST7", row.longitude);
+        EXPECT_EQ(asked.result, 1);
+        const std::string prompt = "\nTime Zone (Enter for MST): ";
+        const std::string note = row.hours == 0 ? "" : "\nNote: this zone is " + std::to_string(row.hours) +
+                                                           " hours from the sun's time here; zones east of "
+                                                           "Greenwich are negative.\n";
+        EXPECT_EQ(asked.out, prompt + note);
+    }
+}
+
+TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
+    const Asked zeros = askZone(std::string(80, '0') + "13\n" + std::string(77, ' ') + "-1.5\n", nullptr, 22.5);
+    EXPECT_EQ(zeros.result, 1);
+    EXPECT_EQ(zeros.settings.zoneMinutes, -90);  // 81 characters are a reply
+    EXPECT_EQ(zeros.err, "?KORVEX - Error: Bad value for Time Zone\n");
 }
 
 TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
@@ -708,6 +786,36 @@ TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
     EXPECT_EQ(ended.err(),
               "?KORVEX - Error: The year cannot be earlier than 136BE (1980)\n"
               "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+}
+
+TEST(AskYear, AnOverLongReplyIsRefusedNotCut) {
+    // Cut to 81 characters, 78 zeros and 2000 would be the year 200 (2044).
+    TestConsole t(std::string(78, '0') + "2000\n" + std::string(78, '0') + "200\r\n");
+    RunSettings settings;
+    EXPECT_EQ(askYear(t.console, settings), 1);
+    EXPECT_EQ(settings.year, 2044);  // 81 characters, not counting the CR LF
+    EXPECT_EQ(t.err(), "?KORVEX - Error: Bad value for year\n");
+}
+
+TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
+    struct Row {
+        std::string line;
+        const char* note;
+    };
+    const Row rows[] = {
+        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal",
+         "\nNote: 2 characters of the place name have no code page 437 form; the listing shows ? for them.\n"},
+        {"S\xC3\xA3o Paulo",
+         "\nNote: 1 character of the place name has no code page 437 form; the listing shows ? for it.\n"},
+        {"Z\xC3\xBCrich?", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        TestConsole t(row.line + "\n");
+        RunSettings settings;
+        EXPECT_EQ(askLocation(t.console, settings), 1);
+        EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.note);
+    }
 }
 
 TEST(ShowBanner, AccentedLettersAsTheScreenShowsThem) {
@@ -769,7 +877,8 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         EXPECT_EQ(settings.year, row.year);
         EXPECT_EQ(settings.zoneMinutes, row.zoneMinutes);
         EXPECT_STREQ(settings.zoneName, "");  // typed, so shown as an offset
-        EXPECT_NE(t.out().find("\nLocation: \nLatitude: \nLongitude: \nYear: \nTime Zone: "), std::string::npos);
+        EXPECT_NE(t.out().find("\nLocation: \nLatitude: \nLongitude: \nYear: \nTime Zone (Enter for MST): "),
+                  std::string::npos);
         EXPECT_EQ(t.err(), "");
     }
 

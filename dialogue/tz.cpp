@@ -292,3 +292,11 @@ TzDefault zoneFromTz(const char* tzValue, const char* zoneDirectory) {
     fromTz.given = fromTz.set && parseTz(tzValue, fromTz.zoneDirectory.c_str(), fromTz.zone) == 1;
     return fromTz;
 }
+
+bool resolveTzDefault(TzDefault& fromTz, int year) {
+    if (fromTz.given && fromTz.zone.zoneFile &&
+        standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), year, fromTz.zone) == 0) {
+        fromTz.given = false;  // damaged meanwhile, or too far from Greenwich: it must be typed
+    }
+    return fromTz.given;
+}

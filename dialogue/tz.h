@@ -78,6 +78,11 @@ struct TzDefault {
     std::string zoneDirectory;   // where zone files are looked for (TZDIR; empty: the system's)
 };
 
+/// Looks up the standard time of a zone file's zone for year, once the year
+/// is known (standardTime); when it cannot be used, TZ gives no zone from
+/// then on. Returns fromTz.given: whether an empty answer keeps a zone.
+bool resolveTzDefault(TzDefault& fromTz, int year);
+
 /// Reads TZ's value (nullptr: TZ unset) as parseTz does, zone files under
 /// zoneDirectory (TZDIR's value; nullptr or empty: /usr/share/zoneinfo).
 TzDefault zoneFromTz(const char* tzValue, const char* zoneDirectory);
