@@ -371,6 +371,35 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
     }
 }
 
+// The listing shows a name from TZ only when it is three capitals A to Z,
+// GMT and UTC only at Greenwich; anything else shows the offset, east
+// positive, so that no other byte of TZ reaches the listing.
+TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
+    struct Row {
+        const char* value;
+        int zoneMinutes;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"GMT+5", 300, "GMT-5"},          {"UTC-3", -180, "GMT+3"},
+        {"<UTC>3", 180, "GMT-3"},         {"\x1b\f\a", 0, "GMT"},
+        {"\x1b\f\a" "5", 300, "GMT-5"},   {"\xC3\x89T-1", -60, "GMT+1"},  
+        {"est5", 300, "GMT-5"},           {"PST", 0, "PST"},
+        {"UTC0", 0, "UTC"},               {"GMT", 0, "GMT"},
+        {"EST5EDT", 300, "EST"},          {"XYZ-12:45", -765, "XYZ"},
+        {"NZST-12:45", -765, "GMT+12:45"}, {"<+0545>-5:45", -345, "GMT+5:45"},
+        {"Asia/Kolkata", -330, "IST"},    {"Asia/Tehran", -210, "GMT+3:30"},
+        {"Etc/GMT+5", 300, "GMT-5"},      {"Etc/GMT-14", -840, "GMT+14"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        const EmptyAnswer answer = emptyAnswer(row.value, 2027);
+        EXPECT_EQ(answer.result, 1);
+        EXPECT_EQ(answer.zoneMinutes, row.zoneMinutes);
+        EXPECT_EQ(answer.label, row.label);
+    }
+}
+
 TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     TzDefault fromTz = zoneFromTz("Asia/Kolkata", nullptr);
     ASSERT_TRUE(fromTz.given);
