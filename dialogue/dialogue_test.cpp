@@ -526,6 +526,12 @@ protected:
         add("HandMade", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0", 4)));
         add("ZeroCounts", handMadeZoneFile(0, 0, 0, ""));
         add("CutInCharacters", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + "XY"));
+        std::string standardFlags = handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0\0\0", 6));
+        putCount(standardFlags, 0, 1, 2);  // two standard-time flags for one type
+        add("IndicatorsNotOnePerType", standardFlags);
+        std::string daylightFlag = ONE_HOUR_EAST_TYPE;
+        daylightFlag[4] = 2;
+        add("DaylightFlagTwo", handMadeZoneFile(0, 1, 4, daylightFlag + std::string("XYZ\0", 4)));
         add("EST", "TZif");  // a damaged EST
         ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
         names_.push_back("Fifo");
@@ -568,7 +574,7 @@ TEST_F(ZoneDirectory, OnlyWholeZoneFilesInTheGivenDirectoryAreUsed) {
         {"BadAbbreviation", false},  {"Area/Damaged", false}, {"Fifo", false},  // refused without waiting
         {"Area", false},         {"Area/../Good", false},     {"", false},
         {":", false},            {"HandMade", true},          {"ZeroCounts", false},
-        {"CutInCharacters", false},
+        {"CutInCharacters", false}, {"IndicatorsNotOnePerType", false}, {"DaylightFlagTwo", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

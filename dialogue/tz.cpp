@@ -39,6 +39,7 @@ constexpr std::size_t TZIF_COUNTS_OFFSET = 20;
 constexpr std::uint64_t TZIF_V1_TIME_SIZE = 4;
 constexpr std::uint64_t TZIF_V2_TIME_SIZE = 8;
 constexpr std::uint64_t TZIF_TYPE_SIZE = 6;
+constexpr std::uint64_t TZIF_IS_DST_OFFSET = 4;
 constexpr std::uint64_t TZIF_ABBREVIATION_INDEX_OFFSET = 5;
 constexpr std::uint64_t TZIF_LEAP_CORRECTION_SIZE = 4;
 constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
@@ -145,6 +146,9 @@ std::size_t checkTzifBlock(const std::string& bytes, std::size_t offset, std::ui
     const std::uint64_t typeCount = bigEndian32(bytes, counts + 16);
     const std::uint64_t charCount = bigEndian32(bytes, counts + 20);
     if (typeCount == 0 || charCount == 0) return 0;
+    // RFC 8536 also has each indicator array empty or one per type; the C
+    // library falls back to Greenwich, silently, on any other count.
+    if ((isstdCount != 0 && isstdCount != typeCount) || (isutCount != 0 && isutCount != typeCount)) return 0;
     // Below 2^32 each, so no sum of these products can overflow.
     const std::uint64_t indexStart = offset + TZIF_HEADER_SIZE + timeCount * timeSize;
     const std::uint64_t typeStart = indexStart + timeCount;
@@ -155,8 +159,9 @@ std::size_t checkTzifBlock(const std::string& bytes, std::size_t offset, std::ui
         if (static_cast<unsigned char>(bytes[indexStart + i]) >= typeCount) return 0;
     }
     for (std::uint64_t i = 0; i < typeCount; ++i) {
-        const std::uint64_t abbreviation = typeStart + i * TZIF_TYPE_SIZE + TZIF_ABBREVIATION_INDEX_OFFSET;
-        if (static_cast<unsigned char>(bytes[abbreviation]) >= charCount) return 0;
+        const std::uint64_t type = typeStart + i * TZIF_TYPE_SIZE;
+        if (static_cast<unsigned char>(bytes[type + TZIF_IS_DST_OFFSET]) > 1) return 0;  // as for the counts
+        if (static_cast<unsigned char>(bytes[type + TZIF_ABBREVIATION_INDEX_OFFSET]) >= charCount) return 0;
     }
     return static_cast<std::size_t>(blockEnd);
 }
@@ -170,29 +175,34 @@ bool readRegularFile(const std::string& path, std::string& bytes) {
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
-    bool read_ = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= ZONE_FILE_SIZE_LIMIT;
+    bool whole = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= ZONE_FILE_SIZE_LIMIT;
     std::string contents;
     char buffer[4096];
-    while (read_) {
+    while (whole) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0) read_ = false;
+        if (got < 0) whole = false;
         if (got <= 0) break;
         contents.append(buffer, static_cast<std::size_t>(got));
-        if (contents.size() > static_cast<std::size_t>(ZONE_FILE_SIZE_LIMIT)) read_ = false;  // grew meanwhile
+        if (contents.size() > static_cast<std::size_t>(ZONE_FILE_SIZE_LIMIT)) whole = false;  // grew meanwhile
     }
     close(fd);
-    if (read_) bytes = contents;
-    return read_;
+    if (whole) bytes = contents;
+    return whole;
 }
 
 /// path made absolute against the working directory, so that the C library,
 /// which looks for a relative name under its own directory, reads this file.
-std::string absolutePath(const std::string& path) {
-    if (!path.empty() && path[0] == '/') return path;
+/// Returns false when the working directory cannot be named.
+bool absolutePath(const std::string& path, std::string& absolute) {
+    if (!path.empty() && path[0] == '/') {
+        absolute = path;
+        return true;
+    }
     std::string directory(PATH_MAX, '\0');
-    if (getcwd(&directory[0], directory.size()) == nullptr) return path;
+    if (getcwd(&directory[0], directory.size()) == nullptr) return false;
     directory.resize(std::strlen(directory.c_str()));
-    return directory + "/" + path;
+    absolute = directory + "/" + path;
+    return true;
 }
 
 /// The C library's local time at each of count instants in the zone file at
@@ -260,9 +270,7 @@ bool findZoneFile(const char* name, const char* zoneDirectory, std::string& path
     const bool ownDirectory = zoneDirectory != nullptr && zoneDirectory[0] != '\0';
     const std::string candidate = std::string(ownDirectory ? zoneDirectory : DEFAULT_ZONE_DIRECTORY) + "/" + name;
     std::string bytes;
-    if (!readRegularFile(candidate, bytes) || !isWholeZoneFile(bytes)) return false;
-    path = absolutePath(candidate);
-    return true;
+    return readRegularFile(candidate, bytes) && isWholeZoneFile(bytes) && absolutePath(candidate, path);
 }
 
 int standardTime(const char* name, const char* zoneDirectory, int year, TzZone& zone) {

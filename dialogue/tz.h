@@ -56,10 +56,11 @@ bool findZoneFile(const char* name, const char* zoneDirectory, std::string& path
 /// True when bytes are a zone file (RFC 8536) whose every block is whole:
 /// the 44-byte header (magic "TZif", version, 15 bytes, six 32-bit counts)
 /// is there, the counts of types and of abbreviation characters are not
-/// zero, the data the counts announce fits, every transition's type is below
-/// the count of types and every type's abbreviation below the count of
-/// characters. From version 2 on, the second header and its block, after
-/// the first, are checked the same way.
+/// zero, each indicator count is 0 or the count of types, the data the
+/// counts announce fits, every transition's type is below the count of
+/// types, and every type's daylight flag is 0 or 1 and its abbreviation
+/// below the count of characters. From version 2 on, the second header and
+/// its block, after the first, are checked the same way.
 bool isWholeZoneFile(const std::string& bytes);
 
 /// The standard time of the zone file that name names (see findZoneFile) in
