@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
         return writeHelp(stdout, screen) == 1 && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
     }
     const Console console{stdin, stdout, stderr, screen};
-    return run(console, choice.options, std::getenv("TZ"));
+    return run(console, choice.options, std::getenv("TZ"), std::getenv("TZDIR"));
 }

@@ -20,8 +20,8 @@ int writeListingFile(const Console& console, const char* fileName, const RunSett
 /// What the search looks at: the place, the year and the zone of the answers.
 Observation observationFor(const RunSettings& settings);
 
-/// Asks, with tzValue as TZ (nullptr: unset), computes and writes the
-/// listing; returns the exit status.
-int run(const Console& console, const RunOptions& options, const char* tzValue);
+/// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
+/// computes and writes the listing; returns the exit status.
+int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory);
 
 #endif
