@@ -86,7 +86,7 @@ Observation observationFor(const RunSettings& settings) {
 
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory) {
     RunSettings settings;
-    if (askRunSettings(console, tzValue, settings) == 0) return EXIT_RUN_FAILED;
+    if (askRunSettings(console, tzValue, zoneDirectory, settings) == 0) return EXIT_RUN_FAILED;
 
     std::fputs("\n\nWorking...\n", console.out);
     std::fflush(console.out);

@@ -44,9 +44,10 @@ void restoreTz(const SavedTz& saved) {
 }  // namespace
 
 DayClocks zoneDayClocks(const RunSettings& settings, const EventTable& table, const char* zoneDirectory) {
-    if (!zoneGivesClock(settings.clockZone.c_str(), zoneDirectory)) return DayClocks{};
+    std::string tzValue;
+    if (!zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue)) return DayClocks{};
     const SavedTz saved = saveTz();
-    if (setenv("TZ", settings.clockZone.c_str(), 1) != 0) return DayClocks{};
+    if (setenv("TZ", tzValue.c_str(), 1) != 0) return DayClocks{};
     tzset();  // localtime_r need not look at TZ again on its own
     const DayClocks clocks = readDayClocks(settings, table, ClockReader{readLibraryClock, nullptr});
     restoreTz(saved);

@@ -41,6 +41,7 @@ void keepCharacter(PlaceLine& line, char32_t codePoint) {
     const char* plain = plainPunctuation(codePoint);
     if (plain == nullptr) {
         keepDecoded(line, NOT_IN_CP437_MARK);
+        ++line.lostCharacters;  // kept: the name is not full yet
         return;
     }
     for (; *plain != '\0'; ++plain) keepDecoded(line, *plain);
@@ -91,7 +92,18 @@ void decode(PlaceLine& line, unsigned char byte) {
     if (--line.continuationBytes == 0) keepCharacter(line, line.codePoint);
 }
 
+/// True when the line is read as UTF-8, so that the name is its decoded form.
+bool readsAsUtf8(const PlaceLine& line) {
+    return line.wellFormed && line.continuationBytes == 0 && line.nonAscii;
+}
+
 }  // namespace
+
+bool isWellFormedUtf8(const char* text) {
+    PlaceLine line;
+    for (; *text != '\0' && line.wellFormed; ++text) decode(line, static_cast<unsigned char>(*text));
+    return line.wellFormed && line.continuationBytes == 0;
+}
 
 void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.asBytesLength < LOCATION_CAPACITY) line.asBytes[line.asBytesLength++] = printable(byte);
@@ -99,8 +111,12 @@ void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.wellFormed) decode(line, byte);
 }
 
+int lostCharacterCount(const PlaceLine& line) {
+    return readsAsUtf8(line) ? line.lostCharacters : 0;
+}
+
 int finishPlaceLine(const PlaceLine& line, char* name) {
-    const bool utf8 = line.wellFormed && line.continuationBytes == 0 && line.nonAscii;
+    const bool utf8 = readsAsUtf8(line);
     const char* kept = utf8 ? line.decoded : line.asBytes;
     const int length = utf8 ? line.decodedLength : line.asBytesLength;
     std::memcpy(name, kept, static_cast<std::size_t>(length));
@@ -108,8 +124,8 @@ int finishPlaceLine(const PlaceLine& line, char* name) {
     return length;
 }
 
-int readPlaceLine(const Console& console, char* name) {
-    PlaceLine line;
+int readPlaceLine(const Console& console, char* name, PlaceLine& line) {
+    line = PlaceLine{};
     name[0] = '\0';
     const int outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
     return outcome != 0 ? outcome : finishPlaceLine(line, name);

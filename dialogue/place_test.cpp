@@ -72,6 +72,30 @@ TEST(PlaceName, BytesTheListingGets) {
     }
 }
 
+TEST(PlaceName, CountsTheCharactersShownAsQuestionMarks) {
+    struct Row {
+        std::string line;
+        int lost;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal", 2, "two o-slashes; the dash has a plain form"},
+        {"\xE6\x9D\xB1\xE4\xBA\xAC", 2, "CJK"},
+        {"Z\xC3\xBCrich", 0, "in code page 437"},
+        {"Who? \xE2\x80\x9CX\xE2\x80\x9D\xE2\x80\xA6", 0, "a typed ? and punctuation with plain forms"},
+        {"\xEF\xBB\xBFS\xC3\xA3o", 1, "a leading byte order mark is dropped, not lost"},
+        {"S\xC3\xA3o Paulo \xFF", 0, "not UTF-8: kept as bytes, nothing lost"},
+        {A78 + "\xE6\x9D\xB1\xE4\xBA\xAC", 1, "only the listing's 79 characters count"},
+        {A79 + "\xE6\x9D\xB1", 0, "the 80th character is not in the listing"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        PlaceLine place;
+        for (const char c : row.line) feedPlaceLine(place, static_cast<unsigned char>(c));
+        EXPECT_EQ(lostCharacterCount(place), row.lost);
+    }
+}
+
 TEST(PlaceName, ValidityIsThatOfTheWholeLine) {
     std::string umlauts;
     for (int i = 0; i < 100000; ++i) umlauts += "\xC3\xBC";
@@ -87,24 +111,25 @@ TEST(PlaceName, ValidityIsThatOfTheWholeLine) {
 TEST(ReadPlaceLine, LineEndsAndTheEndOfInput) {
     TestConsole t("Z\xC3\xBCrich\r\nA\rB\n" + A79 + "\r\n" + std::string(1 << 20, '\xFF') + "\nnext\nunended");
     char name[LOCATION_CAPACITY + 1];
-    EXPECT_EQ(readPlaceLine(t.console, name), 6);
+    PlaceLine line;
+    EXPECT_EQ(readPlaceLine(t.console, name, line), 6);
     EXPECT_STREQ(name, "Z\x81rich");  // the CR of CR LF is the line end's
-    EXPECT_EQ(readPlaceLine(t.console, name), 3);
+    EXPECT_EQ(readPlaceLine(t.console, name, line), 3);
     EXPECT_STREQ(name, "A B");  // a CR inside the line is a control
-    EXPECT_EQ(readPlaceLine(t.console, name), LOCATION_CAPACITY);
+    EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
     EXPECT_EQ(std::string(name), A79);
-    EXPECT_EQ(readPlaceLine(t.console, name), LOCATION_CAPACITY);
+    EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
     EXPECT_EQ(std::string(name), std::string(LOCATION_CAPACITY, '\xFF'));
-    EXPECT_EQ(readPlaceLine(t.console, name), 4);  // nothing of the long line is left over
+    EXPECT_EQ(readPlaceLine(t.console, name, line), 4);  // nothing of the long line is left over
     EXPECT_STREQ(name, "next");
-    EXPECT_EQ(readPlaceLine(t.console, name), 7);  // a last line without its line end counts
+    EXPECT_EQ(readPlaceLine(t.console, name, line), 7);  // a last line without its line end counts
     EXPECT_STREQ(name, "unended");
-    EXPECT_EQ(readPlaceLine(t.console, name), REPLY_END_OF_INPUT);  // only the next read ends
+    EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_END_OF_INPUT);  // only the next read ends
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "");
 
     TestConsole crAtTheEnd("Haifa\r");
-    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, name), 5);  // its CR is dropped, as before an LF
+    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, name, line), 5);  // its CR is dropped, as before an LF
     EXPECT_STREQ(name, "Haifa");
 }
 
@@ -114,7 +139,8 @@ TEST(ReadPlaceLine, ReportsAReadError) {
     t.console.in = std::fopen(".", "r");  // a directory: reading it fails
     ASSERT_NE(t.console.in, nullptr);
     char name[LOCATION_CAPACITY + 1];
-    EXPECT_EQ(readPlaceLine(t.console, name), REPLY_READ_ERROR);
+    PlaceLine line;
+    EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_READ_ERROR);
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "?KORVEX - Error: Read error; KORVEX will abort\n");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(ZoneGivesClock, OnlyZoneFilesAndPosixZonesWithTheirOwnRules) {
     struct Row {
         const char* text;
@@ -39,15 +41,20 @@ TEST(ZoneGivesClock, OnlyZoneFilesAndPosixZonesWithTheirOwnRules) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        EXPECT_EQ(zoneGivesClock(row.text, nullptr), row.clock) << row.text;
+        std::string tzValue;
+        EXPECT_EQ(zoneGivesClock(row.text, nullptr, tzValue), row.clock) << row.text;
     }
 }
 
-TEST(ZoneGivesClock, LooksForZoneFilesInTheDirectoryGiven) {
-    EXPECT_TRUE(zoneGivesClock("New_York", "/usr/share/zoneinfo/America"));
-    EXPECT_FALSE(zoneGivesClock("America/New_York", "/usr/share/zoneinfo/America"));
-    EXPECT_TRUE(zoneGivesClock("America/New_York", ""));  // empty: the default, as for the C library
-    EXPECT_FALSE(zoneGivesClock("New_York", nullptr));
+TEST(ZoneGivesClock, ReadsAZoneFileInTheDirectoryGivenByItsPathAndRulesAsThey) {
+    std::string tzValue;
+    EXPECT_TRUE(zoneGivesClock("New_York", "/usr/share/zoneinfo/America", tzValue));
+    EXPECT_EQ(tzValue, ":/usr/share/zoneinfo/America/New_York");  // that file, whatever TZDIR says
+    EXPECT_FALSE(zoneGivesClock("America/New_York", "/usr/share/zoneinfo/America", tzValue));
+    EXPECT_TRUE(zoneGivesClock(":America/New_York", "", tzValue));  // empty: the default, as for the C library
+    EXPECT_EQ(tzValue, ":/usr/share/zoneinfo/America/New_York");
+    EXPECT_FALSE(zoneGivesClock("New_York", nullptr, tzValue));
     // Rules need no directory at all.
-    EXPECT_TRUE(zoneGivesClock("EST5EDT,M3.2.0,M11.1.0", "/nonexistent"));
+    EXPECT_TRUE(zoneGivesClock("EST5EDT,M3.2.0,M11.1.0", "/nonexistent", tzValue));
+    EXPECT_EQ(tzValue, "EST5EDT,M3.2.0,M11.1.0");
 }
