@@ -128,7 +128,9 @@ void showBanner(const Console& console) {
 int askLocation(const Console& console, RunSettings& settings) {
     // At the end of input the name stays empty; the next prompt stops the run.
     writeOut(console, LOCATION_PROMPT);
-    const int length = readPlaceLine(console, settings.locationName);
+    PlaceLine line;
+    const int length = readPlaceLine(console, line, settings.locationName);
+    if (length >= 0) finishPlaceLineUtf8(line, settings.locationNameUtf8);
     return length == REPLY_READ_ERROR ? 0 : 1;
 }
 
