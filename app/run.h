@@ -4,6 +4,7 @@
 #include "core/record.h"
 #include "core/types.h"
 #include "dialogue/console.h"
+#include "listing/calendar.h"
 
 /// Exit statuses of a run.
 constexpr int EXIT_RUN_OK = 0;
@@ -17,12 +18,25 @@ constexpr int EXIT_RUN_FAILED = 1;
 int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
                      const RunOptions& options, const EventTable& table);
 
+/// Writes the calendar file under fileName in the current directory, with
+/// the same care as writeListingFile: the days of table, shown as the
+/// listing shows them, stamped stampSeconds. Returns 1 on success, or 0
+/// after reporting "Unable to write calendar file".
+int writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
+                      const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds);
+
+/// The calendar's stamp: SOURCE_DATE_EPOCH's value (nullptr: unset) when it
+/// is ASCII digits only and at most LAST_CALENDAR_STAMP_SECONDS, the
+/// reproducible-builds convention; otherwise clockSeconds, the time of the run.
+long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds);
+
 /// The record the search starts from: the place, the year and the zone of
 /// the answers; the search sets the day and the clock.
 ObservationRecord observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ (nullptr: unset), computes and writes the
-/// listing; returns the exit status.
-int run(const Console& console, const RunOptions& options, const char* tzValue);
+/// listing, and then, when options ask for it, the calendar file stamped
+/// calendarStamp (seconds since 1970); returns the exit status.
+int run(const Console& console, const RunOptions& options, const char* tzValue, long long calendarStamp);
 
 #endif
