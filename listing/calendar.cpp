@@ -45,7 +45,7 @@ __attribute__((format(printf, 2, 3))) bool format(std::string& text, const char*
 
 /// "2.13" of the version text "V02.13".
 std::string versionNumber() {
-    std::string number = KORVEX_VERSION_TEXT + 1;
+    std::string number = std::string(KORVEX_VERSION_TEXT).substr(1);  // less its V
     while (number.size() > 1 && number[0] == '0' && number[1] != '.') number.erase(0, 1);
     return number;
 }
