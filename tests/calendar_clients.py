@@ -4,7 +4,8 @@ into khal, each checked against the listing of the same run.
 
 Usage: calendar_clients.py KORVEX FIXTURE_DIR
 Exits 0 when every check passes, 1 otherwise, 77 when khal or icalendar is
-missing (the test is then skipped).
+missing (the test is then skipped), unless KORVEX_REQUIRE_CALENDAR_CLIENTS
+is 1, as in .ci/run, which installs both.
 """
 
 import datetime
@@ -15,14 +16,20 @@ import subprocess
 import sys
 import tempfile
 
+
+def missing(what):
+    """Skips the test, or fails it where the clients must be there (.ci/run)."""
+    required = os.environ.get("KORVEX_REQUIRE_CALENDAR_CLIENTS") == "1"
+    print("%s: %s is missing" % ("FAIL" if required else "SKIP", what))
+    sys.exit(1 if required else 77)
+
+
 try:
     import icalendar
 except ImportError:
-    print("SKIP: Python's icalendar is missing (Debian package python3-icalendar)")
-    sys.exit(77)
+    missing("Python's icalendar (Debian package python3-icalendar)")
 if shutil.which("khal") is None:
-    print("SKIP: khal is missing (Debian package khal)")
-    sys.exit(77)
+    missing("khal (Debian package khal)")
 
 failures = []
 

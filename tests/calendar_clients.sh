@@ -4,5 +4,9 @@
 # Usage: calendar_clients.sh KORVEX FIXTURE_DIR
 set -u
 python=/usr/bin/python3
-[ -x "$python" ] || { echo "SKIP: no $python"; exit 77; }
+if [ ! -x "$python" ]; then
+  echo "SKIP: no $python"
+  [ "${KORVEX_REQUIRE_CALENDAR_CLIENTS:-}" = 1 ] && exit 1
+  exit 77
+fi
 exec "$python" "$(dirname "$0")/calendar_clients.py" "$@"
