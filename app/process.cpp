@@ -8,7 +8,11 @@
 
 namespace {
 
-constexpr int EXIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ};
+/// Every signal whose default action ends the process and that a user, a
+/// terminal or a resource limit may send: Ctrl-C and Ctrl-\, a hang-up, a
+/// closed pipe, file size and CPU limits, timers and the user signals.
+constexpr int EXIT_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,  SIGPIPE,   SIGXFSZ, SIGQUIT,
+                                SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF};
 constexpr int EXIT_SIGNAL_COUNT = sizeof EXIT_SIGNALS / sizeof EXIT_SIGNALS[0];
 
 // A signal handler can reach nothing but statics: the file it removes, and

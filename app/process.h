@@ -10,8 +10,9 @@
 /// Returns 1, or 0 when /dev/null could not be opened.
 int openClosedStandardFds(bool& outputWasClosed);
 
-/// Holds back SIGINT, SIGTERM, SIGHUP, SIGPIPE and SIGXFSZ (the exit
-/// signals) until releaseExitSignals; calls do not nest.
+/// Holds back the exit signals (SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ,
+/// SIGQUIT, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM and SIGPROF) until
+/// releaseExitSignals; calls do not nest.
 void holdExitSignals();
 void releaseExitSignals();
 

@@ -130,13 +130,13 @@ long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSecon
     return seconds;
 }
 
-ObservationRecord observationFor(const RunSettings& settings) {
-    ObservationRecord record;
-    record.year = static_cast<std::int16_t>(settings.year);
-    record.zoneMinutes = static_cast<std::int16_t>(settings.zoneMinutes);
-    record.latitude = settings.latitude;
-    record.longitude = settings.longitude;
-    return record;
+Observation observationFor(const RunSettings& settings) {
+    Observation observation;
+    observation.year = settings.year;
+    observation.zoneMinutes = settings.zoneMinutes;
+    observation.latitude = settings.latitude;
+    observation.longitude = settings.longitude;
+    return observation;
 }
 
 int run(const Console& console, const RunOptions& options, const char* tzValue, long long calendarStamp) {
@@ -145,9 +145,7 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
 
     std::fputs("\n\nWorking...\n", console.out);
     std::fflush(console.out);
-    EventTable table;
-    ObservationRecord record = observationFor(settings);
-    computeEventTable(record, table);
+    const EventTable table = computeEventTable(observationFor(settings));
 
     const std::string fileName = listingFileName(settings.year);
     if (writeListingFile(console, fileName.c_str(), settings, options, table) == 0) return EXIT_RUN_FAILED;

@@ -1,7 +1,7 @@
 #ifndef KORVEX_APP_RUN_H
 #define KORVEX_APP_RUN_H
 
-#include "core/record.h"
+#include "core/observation.h"
 #include "core/types.h"
 #include "dialogue/console.h"
 #include "listing/calendar.h"
@@ -30,9 +30,8 @@ int writeCalendarFile(const Console& console, const char* fileName, const RunSet
 /// reproducible-builds convention; otherwise clockSeconds, the time of the run.
 long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds);
 
-/// The record the search starts from: the place, the year and the zone of
-/// the answers; the search sets the day and the clock.
-ObservationRecord observationFor(const RunSettings& settings);
+/// What the search looks at: the place, the year and the zone of the answers.
+Observation observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ (nullptr: unset), computes and writes the
 /// listing, and then, when options ask for it, the calendar file stamped

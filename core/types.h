@@ -2,6 +2,7 @@
 #define KORVEX_CORE_TYPES_H
 
 #include <cstdint>
+#include <cstdlib>
 
 /// Days of the Fast, the month of `Alá: index 0 is day 1, on March 1 or 2
 /// (see fastFirstDayOfMarch), index 18 day 19.
@@ -46,6 +47,15 @@ struct EventTime {
     std::int16_t hour = NO_EVENT_HOUR;  // 0..23, or NO_EVENT_HOUR for no event that day
     std::int16_t minute = 0;            // 0..59; meaningless without an event
 };
+
+/// An event at hour:minute of a date's own clock. The search makes every
+/// listed time through this guard: any hour but 0..23 or minute but 0..59 is
+/// a fault of the search, never of the input, and ends the program at once
+/// rather than reach a listing.
+inline EventTime eventAt(int hour, int minute) {
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) std::abort();
+    return EventTime{static_cast<std::int16_t>(hour), static_cast<std::int16_t>(minute)};
+}
 
 /// The nineteen sunrises and sunsets of the Fast; index 0 is day 1 of `Alá.
 struct EventTable {

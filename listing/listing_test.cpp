@@ -65,9 +65,8 @@ TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
         settings.latitude = run.latitude;
         settings.longitude = run.longitude;
         if (run.tzName != nullptr) std::strcpy(settings.zoneName, run.tzName);
-        ObservationRecord record = observation(run.year, run.zoneMinutes, run.latitude, run.longitude);
-        EventTable table;
-        computeEventTable(record, table);
+        const EventTable table =
+            computeEventTable(observation(run.year, run.zoneMinutes, run.latitude, run.longitude));
         const std::string expected = fixture(run.fixture, run.listing);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(listingOf(settings, table, RunOptions{run.twelveHourClock}), expected);

@@ -58,24 +58,24 @@ double arcSine(double x) {
     return x < 0.0 ? -r : r;
 }
 
-double universalHours(const ObservationRecord& record) {
-    const int zonedMinutes = record.minute + record.zoneMinutes;  // summed exactly first
-    return (zonedMinutes * HOURS_PER_MINUTE + record.second * HOURS_PER_SECOND - record.hourOffset) + record.hour;
+double universalHours(const Observation& observation, const ClockInstant& instant) {
+    const int zonedMinutes = instant.minute + observation.zoneMinutes;  // summed exactly first
+    return zonedMinutes * HOURS_PER_MINUTE + instant.hour;
 }
 
-double dayCount(const ObservationRecord& record) {
-    const double yearOffset = record.year - EPOCH_YEAR;
+double dayCount(const Observation& observation, const ClockInstant& instant) {
+    const double yearOffset = observation.year - EPOCH_YEAR;
     const double leapDays = std::floor(yearOffset * QUARTER);
-    double days = universalHours(record) * PER_HOUR_OF_DAY + yearOffset * DAYS_PER_YEAR +
-                  record.dayOfYear + leapDays - 1.0;
-    if (isLeapYear(record.year)) days -= 1.0;  // every day of a leap year, January included
+    double days = universalHours(observation, instant) * PER_HOUR_OF_DAY + yearOffset * DAYS_PER_YEAR +
+                  instant.dayOfYear + leapDays - 1.0;
+    if (isLeapYear(observation.year)) days -= 1.0;  // every day of a leap year, January included
     return days;
 }
 
-void sunAltitude(ObservationRecord& record) {
-    const double yearOffset = record.year - EPOCH_YEAR;
-    const double utHours = universalHours(record);
-    const double days = dayCount(record);
+double sunAltitude(const Observation& observation, const ClockInstant& instant) {
+    const double yearOffset = observation.year - EPOCH_YEAR;
+    const double utHours = universalHours(observation, instant);
+    const double days = dayCount(observation, instant);
 
     const double obliquity = OBLIQUITY_RATE * days + OBLIQUITY_AT_EPOCH;
     const double eccentricity = ECCENTRICITY_RATE * days + ECCENTRICITY_AT_EPOCH;
@@ -94,13 +94,13 @@ void sunAltitude(ObservationRecord& record) {
     double sidereal = (years - yearOffset) * FULL_TURN + SIDEREAL_RATE * days + SIDEREAL_AT_EPOCH;
     if (sidereal >= FULL_TURN) sidereal -= FULL_TURN;
     // West-positive longitude: a western place lies behind Greenwich.
-    double localSidereal = (DEGREES_PER_HOUR * utHours - record.longitude) * RADIANS_PER_DEGREE + sidereal;
+    double localSidereal = (DEGREES_PER_HOUR * utHours - observation.longitude) * RADIANS_PER_DEGREE + sidereal;
     if (localSidereal >= FULL_TURN) localSidereal -= FULL_TURN;
 
-    const double latitude = record.latitude * RADIANS_PER_DEGREE;
+    const double latitude = observation.latitude * RADIANS_PER_DEGREE;
     // Only the cosine of (right ascension - local sidereal), minus the hour angle, is needed.
     const double altitude =
         arcSine(std::cos(rightAscension - localSidereal) * std::cos(latitude) * std::cos(declination) +
                 std::sin(latitude) * std::sin(declination));
-    record.altitude = DEGREES_PER_RADIAN * altitude;
+    return DEGREES_PER_RADIAN * altitude;
 }

@@ -1,19 +1,27 @@
 #ifndef KORVEX_SOLAR_ALTITUDE_H
 #define KORVEX_SOLAR_ALTITUDE_H
 
-#include "core/record.h"
+#include "core/observation.h"
 
-/// Writes record.altitude: the geometric altitude of the sun's centre, in
-/// degrees, for the record's date, clock, zone and place. Reads no other state.
-void sunAltitude(ObservationRecord& record);
+/// A minute of a date's local clock, as the search asks the model about it.
+/// The hour is not reduced: -1 is the evening before, 24 the next midnight.
+struct ClockInstant {
+    int dayOfYear = 0;  // 1 = January 1; February 29 counts in a leap year
+    int hour = 0;       // clock hour, 0..23 on the date itself, -2..24 at its edges
+    int minute = 0;     // 0..59
+};
 
-/// Universal time of the record's clock in hours, not reduced to 0..24
-/// (19:30 at zone 420 is 26.5). The model's first step, open for checking.
-double universalHours(const ObservationRecord& record);
+/// The geometric altitude of the sun's centre, in degrees, at the instant
+/// on the observation's clock and place. Reads nothing else.
+double sunAltitude(const Observation& observation, const ClockInstant& instant);
 
-/// Days, with fraction, since 0h UT on 2 January 1980 for the record's date
-/// and clock. The model's second step, open for checking.
-double dayCount(const ObservationRecord& record);
+/// Universal time of the instant in hours, not reduced to 0..24 (19:30 at
+/// zone 420 is 26.5). The model's first step, open for checking.
+double universalHours(const Observation& observation, const ClockInstant& instant);
+
+/// Days, with fraction, since 0h UT on 2 January 1980 for the instant. The
+/// model's second step, open for checking.
+double dayCount(const Observation& observation, const ClockInstant& instant);
 
 /// Polynomial arcsine in radians, within 2.2e-8 rad of the true arcsine
 /// (largest at 0, where the cut constants leave 2.18e-8); arguments beyond

@@ -23,19 +23,31 @@ bool isLeap(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
-ObservationRecord at(int year, int day, int hour, int minute, int zoneMinutes, double latitude,
-                     double longitude) {
-    return observation(year, zoneMinutes, latitude, longitude, day, hour, minute);
+/// A place and a minute of its clock, as the search asks the model about them.
+struct Probe {
+    Observation place;
+    ClockInstant instant;
+};
+
+Probe at(int year, int day, int hour, int minute, int zoneMinutes, double latitude, double longitude) {
+    return Probe{observation(year, zoneMinutes, latitude, longitude), ClockInstant{day, hour, minute}};
 }
 
-double altitudeOf(ObservationRecord record) {
-    sunAltitude(record);
-    return record.altitude;
+double altitudeOf(const Probe& probe) {
+    return sunAltitude(probe.place, probe.instant);
+}
+
+double dayCount(const Probe& probe) {
+    return dayCount(probe.place, probe.instant);
+}
+
+double universalHours(const Probe& probe) {
+    return universalHours(probe.place, probe.instant);
 }
 
 TEST(SunAltitude, MatchesAnIndependentImplementationOfTheModel) {
     struct Row {
-        ObservationRecord record;
+        Probe record;
         double expected;
         const char* why;
     };
@@ -70,13 +82,13 @@ TEST(SunAltitude, DayCountFollowsTheCalendarForEveryDayOfTheRange) {
 }
 
 TEST(SunAltitude, ZoneAndNegativeHoursShiftTheInstant) {
-    const ObservationRecord zoned = at(1995, 61, 7, 17, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
-    const ObservationRecord universal = at(1995, 61, 14, 17, 0, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
+    const Probe zoned = at(1995, 61, 7, 17, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
+    const Probe universal = at(1995, 61, 14, 17, 0, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
     EXPECT_NEAR(dayCount(zoned), dayCount(universal), 1e-12);
     EXPECT_NEAR(altitudeOf(zoned), altitudeOf(universal), 1e-9);
 
-    const ObservationRecord lateEvening = at(1995, 70, -1, 0, 420, 10.0, 20.0);
-    const ObservationRecord eveningBefore = at(1995, 69, 23, 0, 420, 10.0, 20.0);
+    const Probe lateEvening = at(1995, 70, -1, 0, 420, 10.0, 20.0);
+    const Probe eveningBefore = at(1995, 69, 23, 0, 420, 10.0, 20.0);
     EXPECT_NEAR(dayCount(lateEvening), dayCount(eveningBefore), 1e-12);
     EXPECT_NEAR(altitudeOf(lateEvening), altitudeOf(eveningBefore), 1e-9);
 

@@ -5,20 +5,99 @@
 
 #include "core/calendar.h"
 #include "core/units.h"
-#include "solar/altitude.h"
 
 namespace {
 
 constexpr int COARSE_SAMPLES = 25;  // every clock hour of the date, and the first once more
 constexpr int FINE_SAMPLES = 62;
-constexpr double RISE_START_MARKER = 1000.0;   // no sample can complete a crossing from here
-constexpr double SET_START_MARKER = -1000.0;
+constexpr double COARSE_START_MARKER = 1000.0;  // no sample can complete a crossing from here
 constexpr double FINE_START_BEST = 1000.0;
-constexpr int CARRY_MINUTES = 3;               // the next day starts this much before the event
+constexpr int CARRY_MINUTES = 3;  // the next day starts this much before the event
+
+/// Which crossing of the line a search looks for.
+enum class EventKind { Sunrise, Sunset };
+
+/// The search's moving clock: a date and the minutes after its 00:00, on
+/// one continuous count (-1 is 23:59 of the evening before, 1440 the next
+/// midnight). Steps wrap it within the date the way a clock face does: a
+/// step forward into hour 24 comes back to hour 0 of the same date, a step
+/// back into hour -1 goes on to hour 23. The wraps are tests of the hour a
+/// step lands in, so an hour of -1 stepped back becomes -2, and -2 stepped
+/// forward -1. Positions set directly are never wrapped.
+struct SearchClock {
+    int dayOfYear = 0;  // 1 = January 1
+    int minutes = 0;    // after 00:00 of the date, continuous
+};
+
+int hourOf(const SearchClock& clock) {
+    return clock.minutes >= 0 ? clock.minutes / MINUTES_PER_HOUR
+                              : -((-clock.minutes - 1) / MINUTES_PER_HOUR) - 1;
+}
+
+int minuteOf(const SearchClock& clock) {
+    return clock.minutes - hourOf(clock) * MINUTES_PER_HOUR;
+}
+
+/// One step of the clock face: an hour or a minute either way.
+void step(SearchClock& clock, int stepMinutes) {
+    const int hourBefore = hourOf(clock);
+    clock.minutes += stepMinutes;
+    const int hour = hourOf(clock);
+    if (hour == hourBefore) return;
+    if (stepMinutes > 0 && hour == HOURS_PER_DAY) clock.minutes -= MINUTES_PER_DAY;
+    if (stepMinutes < 0 && hour == -1) clock.minutes += MINUTES_PER_DAY;
+}
+
+/// The sun's height above the event line at the clock's minute.
+double sample(const Observation& observation, const SearchClock& clock, AltitudeFunction altitude) {
+    return HORIZON_OFFSET + altitude(observation, ClockInstant{clock.dayOfYear, hourOf(clock), minuteOf(clock)});
+}
+
+/// The height above the line at another minute of the clock's date.
+double sampleAt(const Observation& observation, const SearchClock& clock, int minutes, AltitudeFunction altitude) {
+    return sample(observation, SearchClock{clock.dayOfYear, minutes}, altitude);
+}
+
+/// True when the hourly samples have just passed the line in the event's
+/// direction: sunrise counts a sample exactly on the line as daylight,
+/// sunset as night.
+bool passedTheLine(double previous, double height, EventKind kind) {
+    return kind == EventKind::Sunrise ? height >= 0.0 && previous < 0.0 : height <= 0.0 && previous > 0.0;
+}
+
+/// True when the height goes from one side of the line to the other, in the
+/// direction of the event, between two consecutive minutes. A sample exactly
+/// on the line belongs to both sides.
+bool crosses(double earlier, double later, EventKind kind) {
+    return kind == EventKind::Sunset ? earlier >= 0.0 && later <= 0.0 : earlier <= 0.0 && later >= 0.0;
+}
+
+/// Samples every hour, at most 25 times, from the clock. Returns true with
+/// the clock one hour before the first sample past the line, false if none
+/// was passed. The minute is not changed.
+bool coarseSearch(const Observation& observation, SearchClock& clock, EventKind kind, AltitudeFunction altitude) {
+    double previous = kind == EventKind::Sunrise ? COARSE_START_MARKER : -COARSE_START_MARKER;
+    for (int i = 0; i < COARSE_SAMPLES; ++i) {
+        const double height = sample(observation, clock, altitude);
+        if (passedTheLine(previous, height, kind)) {
+            step(clock, -MINUTES_PER_HOUR);
+            return true;
+        }
+        previous = height;
+        step(clock, MINUTES_PER_HOUR);
+    }
+    return false;
+}
+
+/// True when a minute walk has left the date it was meant to search: it ended
+/// at 23:59, where the clock wraps to 00:00 of the same date and the walk
+/// loses the sun, or at a negative hour, the evening before.
+bool leftTheDate(const SearchClock& clock) {
+    return clock.minutes < 0 || clock.minutes == MINUTES_PER_DAY - 1;
+}
 
 /// The last samples of a minute walk: the height above the line at the
-/// minute it ends on and at the minutes it sampled just before and after it,
-/// each with the minute of the clock it was taken at (see clockMinutes).
+/// minute it ends on and at the minutes it sampled just before and after it.
 /// After 23:59 the walk samples 00:00 of the same date, not the next midnight.
 constexpr int NOT_SAMPLED = -100000;  // no minute of any clock the search sets
 struct WalkEnd {
@@ -30,80 +109,33 @@ struct WalkEnd {
     int afterMinutes = NOT_SAMPLED;   // minutes after 00:00
 };
 
-/// The sun's height above the event line, after one call of the model.
-double sample(ObservationRecord& record, AltitudeFunction altitude) {
-    altitude(record);
-    return HORIZON_OFFSET + record.altitude;
-}
-
-void startAtMidnight(ObservationRecord& record) {
-    record.hour = 0;
-    record.minute = 0;
-}
-
-/// True when a minute walk has left the date it was meant to search: it ended
-/// at 23:59, where the clock wraps to 00:00 of the same date and the walk
-/// loses the sun, or at a negative hour, the evening before.
-bool leftTheDate(const ObservationRecord& record) {
-    return record.hour < 0 || (record.hour == 23 && record.minute == 59);
-}
-
-/// Minutes after 00:00 of the record's date on the continuous clock: hour -1
-/// is the evening before, hour 24 the next midnight.
-int clockMinutes(const ObservationRecord& record) {
-    return record.hour * MINUTES_PER_HOUR + record.minute;
-}
-
-/// Sets the clock to a minute of the continuous clock (minute 0..59 always).
-void setClockMinutes(ObservationRecord& record, int minutes) {
-    const int hour = minutes >= 0 ? minutes / MINUTES_PER_HOUR : -((-minutes - 1) / MINUTES_PER_HOUR) - 1;
-    record.hour = static_cast<std::int16_t>(hour);
-    record.minute = static_cast<std::int16_t>(minutes - hour * MINUTES_PER_HOUR);
-}
-
 /// From the hour before the crossing, walks minute by minute to the first
 /// local minimum of the distance from the line (the later of two equal ones).
-/// Returns 1 with the clock on that minute and its samples in walk, or 0.
-int walkToLine(ObservationRecord& record, EventKind kind, AltitudeFunction altitude, WalkEnd& walk) {
+/// Returns true with the clock on that minute and its samples in walk.
+bool walkToLine(const Observation& observation, SearchClock& clock, EventKind kind, AltitudeFunction altitude,
+                WalkEnd& walk) {
     walk = WalkEnd{};
-    int savedMinutes = clockMinutes(record);
+    int savedMinutes = clock.minutes;
     double best = FINE_START_BEST;
-
-    const int found = kind == EventKind::Sunset ? coarseSetSearch(record, altitude) : coarseRiseSearch(record, altitude);
-    if (found == 0) return 0;
+    if (!coarseSearch(observation, clock, kind, altitude)) return false;
 
     for (int i = 0; i < FINE_SAMPLES; ++i) {
-        const double height = sample(record, altitude);
-        const int minutes = clockMinutes(record);
+        const double height = sample(observation, clock, altitude);
         if (std::fabs(height) > best) {
             walk.after = height;
-            walk.afterMinutes = minutes;
-            setClockMinutes(record, savedMinutes);
-            return 1;
+            walk.afterMinutes = clock.minutes;
+            clock.minutes = savedMinutes;
+            return true;
         }
         best = std::fabs(height);
-        savedMinutes = minutes;
+        savedMinutes = clock.minutes;
         walk.before = walk.value;
         walk.beforeMinutes = walk.valueMinutes;
         walk.value = height;
-        walk.valueMinutes = minutes;
-        stepMinuteForward(record);
+        walk.valueMinutes = clock.minutes;
+        step(clock, 1);
     }
-    return 0;
-}
-
-/// The height above the line at a minute of the continuous clock; the
-/// record's clock is left there.
-double sampleAt(ObservationRecord& record, int minutes, AltitudeFunction altitude) {
-    setClockMinutes(record, minutes);
-    return sample(record, altitude);
-}
-
-/// True when the height goes from one side of the line to the other, in the
-/// direction of the event, between two consecutive minutes. A sample exactly
-/// on the line belongs to both sides.
-bool crosses(double earlier, double later, EventKind kind) {
-    return kind == EventKind::Sunset ? earlier >= 0.0 && later <= 0.0 : earlier <= 0.0 && later >= 0.0;
+    return false;
 }
 
 /// True when the walk's minute is a sunrise (or sunset): the line is crossed
@@ -111,31 +143,29 @@ bool crosses(double earlier, double later, EventKind kind) {
 /// after, on the continuous clock. The walk's own samples are used where
 /// they are those neighbours, so that an ordinary day costs no sample more;
 /// a neighbour the walk did not sample (at the start of the walk, or across
-/// the date's wrap at midnight) is sampled here. The clock is left on the
-/// walk's minute.
-bool walkEndsOnEvent(ObservationRecord& record, EventKind kind, const WalkEnd& walk,
-                     AltitudeFunction altitude) {
-    const int minutes = clockMinutes(record);
-    const double after = walk.afterMinutes == minutes + 1 ? walk.after : sampleAt(record, minutes + 1, altitude);
-    bool event = crosses(walk.value, after, kind);
-    if (!event) {
-        const double before =
-            walk.beforeMinutes == minutes - 1 ? walk.before : sampleAt(record, minutes - 1, altitude);
-        event = crosses(before, walk.value, kind);
-    }
-    setClockMinutes(record, minutes);
-    return event;
+/// the date's wrap at midnight) is sampled here.
+bool walkEndsOnEvent(const Observation& observation, const SearchClock& clock, EventKind kind,
+                     const WalkEnd& walk, AltitudeFunction altitude) {
+    const int minutes = clock.minutes;
+    const double after =
+        walk.afterMinutes == minutes + 1 ? walk.after : sampleAt(observation, clock, minutes + 1, altitude);
+    if (crosses(walk.value, after, kind)) return true;
+    const double before =
+        walk.beforeMinutes == minutes - 1 ? walk.before : sampleAt(observation, clock, minutes - 1, altitude);
+    return crosses(before, walk.value, kind);
 }
 
 /// Samples every minute of the date, and the minute on each side of it, and
-/// sets the clock on the crossing of the event's kind nearest the given
-/// minute. Each crossing is taken at the nearer of its two minutes (the later
-/// of two equally near, as the walk does), and belongs to this date when that
-/// minute is 00:00..23:59. Returns 0, with the clock unchanged, if there is none.
-int nearestCrossing(ObservationRecord& record, EventKind kind, int nearMinutes, AltitudeFunction altitude) {
+/// moves the clock to the crossing of the event's kind nearest its minute.
+/// Each crossing is taken at the nearer of its two minutes (the later of two
+/// equally near, as the walk does), and belongs to this date when that
+/// minute is 00:00..23:59. Returns false, with the clock unchanged, if there
+/// is none.
+bool nearestCrossing(const Observation& observation, SearchClock& clock, EventKind kind, AltitudeFunction altitude) {
     double heights[MINUTES_PER_DAY + 2];  // minute -1 (23:59 the evening before) to 24:00
-    for (int k = 0; k < MINUTES_PER_DAY + 2; ++k) heights[k] = sampleAt(record, k - 1, altitude);
+    for (int k = 0; k < MINUTES_PER_DAY + 2; ++k) heights[k] = sampleAt(observation, clock, k - 1, altitude);
 
+    const int nearMinutes = clock.minutes;
     int found = -1;
     for (int k = 0; k + 1 < MINUTES_PER_DAY + 2; ++k) {
         if (!crosses(heights[k], heights[k + 1], kind)) continue;
@@ -143,8 +173,9 @@ int nearestCrossing(ObservationRecord& record, EventKind kind, int nearMinutes, 
         if (listed < 0 || listed >= MINUTES_PER_DAY) continue;
         if (found < 0 || std::abs(listed - nearMinutes) < std::abs(found - nearMinutes)) found = listed;
     }
-    setClockMinutes(record, found < 0 ? nearMinutes : found);
-    return found < 0 ? 0 : 1;
+    if (found < 0) return false;
+    clock.minutes = found;
+    return true;
 }
 
 /// Searches a date from the clock carried over from the day before. When the
@@ -159,80 +190,47 @@ int nearestCrossing(ObservationRecord& record, EventKind kind, int nearMinutes, 
 /// which nothing happens. The date then takes the nearest real crossing of
 /// the event's kind, or none if the date has no such crossing (the event has
 /// moved across midnight into the next date, or the sun only touched the line).
-int searchDate(ObservationRecord& record, EventKind kind, AltitudeFunction altitude) {
+bool searchDate(const Observation& observation, SearchClock& clock, EventKind kind, AltitudeFunction altitude) {
     WalkEnd walk;
-    if (walkToLine(record, kind, altitude, walk) == 0) return 0;
-    if (leftTheDate(record)) {
-        startAtMidnight(record);
-        if (walkToLine(record, kind, altitude, walk) == 0) return 0;
+    if (!walkToLine(observation, clock, kind, altitude, walk)) return false;
+    if (leftTheDate(clock)) {
+        clock.minutes = 0;
+        if (!walkToLine(observation, clock, kind, altitude, walk)) return false;
     }
-    if (walkEndsOnEvent(record, kind, walk, altitude)) return 1;
-    return nearestCrossing(record, kind, clockMinutes(record), altitude);
+    if (walkEndsOnEvent(observation, clock, kind, walk, altitude)) return true;
+    return nearestCrossing(observation, clock, kind, altitude);
 }
 
 /// Moves the clock from a found event to where the next date's search starts.
-void carryOver(ObservationRecord& record, EventKind kind) {
+void carryOver(SearchClock& clock, EventKind kind) {
     // A plain subtraction for sunsets: a sunset just after midnight leaves
     // hour -1, which the model reads as 23:00 of the evening before.
-    if (kind == EventKind::Sunset) --record.hour;
-    for (int i = 0; i < CARRY_MINUTES; ++i) stepMinuteBack(record);
+    if (kind == EventKind::Sunset) clock.minutes -= MINUTES_PER_HOUR;
+    for (int i = 0; i < CARRY_MINUTES; ++i) step(clock, -1);
 }
 
 /// The nineteen events of one kind, from the Fast's first day, each date's search
 /// starting from the one before; after a date without the event, from 00:00.
-void searchSequence(ObservationRecord& record, EventKind kind, EventTime (&events)[FAST_DAYS],
+void searchSequence(const Observation& observation, EventKind kind, EventTime (&events)[FAST_DAYS],
                     AltitudeFunction altitude) {
-    record.dayOfYear = static_cast<std::int16_t>(fastFirstDayOfYear(record.year));
-    startAtMidnight(record);
+    SearchClock clock{fastFirstDayOfYear(observation.year), 0};
     for (int i = 0; i < FAST_DAYS; ++i) {
-        if (searchDate(record, kind, altitude) == 1) {
-            events[i] = EventTime{record.hour, record.minute};
-            carryOver(record, kind);
+        if (searchDate(observation, clock, kind, altitude)) {
+            events[i] = eventAt(hourOf(clock), minuteOf(clock));  // guarded: the date's own clock only
+            carryOver(clock, kind);
         } else {
-            events[i] = EventTime{NO_EVENT_HOUR, 0};
-            startAtMidnight(record);
+            events[i] = EventTime{};
+            clock.minutes = 0;
         }
-        ++record.dayOfYear;
+        ++clock.dayOfYear;
     }
 }
 
 }  // namespace
 
-// Sunrise counts a sample exactly on the line as daylight, sunset as night.
-int coarseRiseSearch(ObservationRecord& record, AltitudeFunction altitude) {
-    double previous = RISE_START_MARKER;
-    for (int i = 0; i < COARSE_SAMPLES; ++i) {
-        const double v = sample(record, altitude);
-        if (v >= 0.0 && previous < 0.0) {
-            stepHourBack(record);
-            return 1;
-        }
-        previous = v;
-        stepHourForward(record);
-    }
-    return 0;
-}
-
-int coarseSetSearch(ObservationRecord& record, AltitudeFunction altitude) {
-    double previous = SET_START_MARKER;
-    for (int i = 0; i < COARSE_SAMPLES; ++i) {
-        const double v = sample(record, altitude);
-        if (v <= 0.0 && previous > 0.0) {
-            stepHourBack(record);
-            return 1;
-        }
-        previous = v;
-        stepHourForward(record);
-    }
-    return 0;
-}
-
-int searchEvent(ObservationRecord& record, EventKind kind, AltitudeFunction altitude) {
-    WalkEnd walk;
-    return walkToLine(record, kind, altitude, walk);
-}
-
-void computeEventTable(ObservationRecord& record, EventTable& table, AltitudeFunction altitude) {
-    searchSequence(record, EventKind::Sunrise, table.sunrise, altitude);
-    searchSequence(record, EventKind::Sunset, table.sunset, altitude);
+EventTable computeEventTable(const Observation& observation, AltitudeFunction altitude) {
+    EventTable table;
+    searchSequence(observation, EventKind::Sunrise, table.sunrise, altitude);
+    searchSequence(observation, EventKind::Sunset, table.sunset, altitude);
+    return table;
 }

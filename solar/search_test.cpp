@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,14 +13,41 @@
 
 namespace {
 
-ObservationRecord place(int year, int zoneMinutes, double latitude, double longitude) {
+Observation place(int year, int zoneMinutes, double latitude, double longitude) {
     return observation(year, zoneMinutes, latitude, longitude);
 }
 
-EventTable tableFor(ObservationRecord record) {
-    EventTable table;
-    computeEventTable(record, table);
-    return table;
+EventTable tableFor(const Observation& observation) {
+    return computeEventTable(observation);
+}
+
+// The model's height above the event line at a minute of a date's continuous
+// clock: minute -1 is 23:59 of the evening before, 1440 the next midnight.
+constexpr int MINUTES_IN_A_DATE = 1440;
+
+double heightAt(const Observation& observation, int dayOfYear, int minutes) {
+    const int hour = minutes < 0 ? -1 : minutes / 60;
+    return sunAltitude(observation, ClockInstant{dayOfYear, hour, minutes - hour * 60}) + HORIZON_OFFSET;
+}
+
+constexpr int NONE = -1;
+
+/// By brute force, the date's first crossing of the kind: every minute from
+/// 23:59 the evening before to the next midnight sampled, the crossing taken
+/// at the nearer of its two minutes (the later of two equally near), in
+/// minutes after 00:00; NONE when the date has none.
+int firstCrossing(const Observation& observation, int dayOfYear, bool sunrise) {
+    double before = heightAt(observation, dayOfYear, -1);
+    for (int minutes = 0; minutes <= MINUTES_IN_A_DATE; ++minutes) {
+        const double at = heightAt(observation, dayOfYear, minutes);
+        const bool crossed = sunrise ? before <= 0.0 && at >= 0.0 : before >= 0.0 && at <= 0.0;
+        if (crossed) {
+            const int listed = std::fabs(before) < std::fabs(at) ? minutes - 1 : minutes;
+            if (listed >= 0 && listed < MINUTES_IN_A_DATE) return listed;
+        }
+        before = at;
+    }
+    return NONE;
 }
 
 void expectTime(const EventTime& time, int hour, int minute) {
@@ -37,61 +65,53 @@ TEST(EventTable, KalispellFindsThePublishedTimes) {
     expectTime(table.sunset[18], 18, 50);
 }
 
+void expectMinutes(const EventTime& time, int minutes) {
+    ASSERT_NE(minutes, NONE);
+    expectTime(time, minutes / 60, minutes % 60);
+}
+
 TEST(EventTable, LeapYearStartsOnDay62) {
-    ObservationRecord record = place(1996, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
-    EventTable table;
-    computeEventTable(record, table);
+    const Observation kalispell = place(1996, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
+    const EventTable table = tableFor(kalispell);
     expectTime(table.sunrise[0], 7, 16);
     expectTime(table.sunset[0], 18, 24);
-    EXPECT_EQ(record.dayOfYear, 62 + FAST_DAYS);  // one past March 20
+    expectMinutes(table.sunrise[18], firstCrossing(kalispell, 62 + 18, true));  // March 20
 }
 
 TEST(EventTable, FromMarch1InYearsWhoseNawRuzIsMarch20) {
     // 2028: day 1 of `Alá is March 1, day 61 of a leap year.
-    ObservationRecord record = place(2028, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
-    EventTable table;
-    computeEventTable(record, table);
-    EXPECT_EQ(record.dayOfYear, 61 + FAST_DAYS);
-    ObservationRecord march1 = place(2028, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
-    march1.dayOfYear = 61;
-    ASSERT_EQ(searchEvent(march1, EventKind::Sunrise), 1);
-    expectTime(table.sunrise[0], march1.hour, march1.minute);
+    const Observation kalispell = place(2028, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
+    const EventTable table = tableFor(kalispell);
+    expectMinutes(table.sunrise[0], firstCrossing(kalispell, 61, true));
+    expectMinutes(table.sunset[0], firstCrossing(kalispell, 61, false));
+    expectMinutes(table.sunset[18], firstCrossing(kalispell, 61 + 18, false));  // March 19
+    EXPECT_NE(firstCrossing(kalispell, 61, true), firstCrossing(kalispell, 62, true));
 }
 
 TEST(EventTable, PolarDaysWithoutEventsRestartFromMidnight) {
-    const EventTable table = tableFor(place(1995, 0, 89.0, 0.0));
+    const Observation north = place(1995, 0, 89.0, 0.0);
+    const EventTable table = tableFor(north);
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(table.sunrise[i].hour, NO_EVENT_HOUR);
         EXPECT_EQ(table.sunset[i].hour, NO_EVENT_HOUR);
     }
-    EXPECT_NE(table.sunrise[14].hour, NO_EVENT_HOUR);  // March 16
-
-    // The first found sunrise is found from 00:00, as if no day came before.
-    ObservationRecord record = place(1995, 0, 89.0, 0.0);
-    record.dayOfYear = 61 + 14;
-    ASSERT_EQ(searchEvent(record, EventKind::Sunrise), 1);
-    expectTime(table.sunrise[14], record.hour, record.minute);
+    // The first sunrise (March 16) is found from 00:00, as if no day came before.
+    expectMinutes(table.sunrise[14], firstCrossing(north, 61 + 14, true));
 }
 
 TEST(EventTable, SunsetAfterMidnightIsFoundAgainFromHourMinusOne) {
-    ObservationRecord record = place(2027, -360, 0.0, 0.0);
-    EventTable table;
-    computeEventTable(record, table);
+    // Each sunset is a few minutes after midnight: the next day's search
+    // starts from the clock carried back to hour -1, the evening before.
+    const Observation farEast = place(2027, -360, 0.0, 0.0);
+    const EventTable table = tableFor(farEast);
     for (int i = 0; i < FAST_DAYS; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(table.sunset[i].hour, 0);
         EXPECT_GE(table.sunset[i].minute, 10);
         EXPECT_LE(table.sunset[i].minute, 20);
+        expectMinutes(table.sunset[i], firstCrossing(farEast, fastFirstDayOfYear(2027) + i, false));
     }
-    // Started from the carry-over of a 00:16 sunset (hour -1, minute 13), the
-    // next day's search goes through 23:13 of the evening before.
-    ObservationRecord next = place(2027, -360, 0.0, 0.0);
-    next.dayOfYear = 62;
-    next.hour = -1;
-    next.minute = 13;
-    ASSERT_EQ(searchEvent(next, EventKind::Sunset), 1);
-    expectTime(table.sunset[1], next.hour, next.minute);
 }
 
 TEST(EventTable, EventsDriftingThroughMidnightAreNotLostAtTheDateWrap) {
@@ -138,73 +158,69 @@ TEST(EventTable, EquatorEventsMoveByAtMostAMinuteADay) {
     }
 }
 
-TEST(CoarseSearch, SunriseCountsTheLineAsDaylightAndSunsetAsNight) {
-    // A fake sky whose height above the event line is the clock hour minus 6.
-    struct Row {
-        AltitudeFunction sky;
-        EventKind kind;
-        int startHour;
-        int expectedHour;
-        const char* why;
-    };
-    static const auto rising = [](ObservationRecord& r) { r.altitude = r.hour - 6 - HORIZON_OFFSET; };
-    static const auto setting = [](ObservationRecord& r) { r.altitude = 18 - r.hour - HORIZON_OFFSET; };
-    const Row rows[] = {
-        {rising, EventKind::Sunrise, 0, 5, "exactly on the line at 06:00 is daylight: hour before is 5"},
-        {setting, EventKind::Sunset, 0, 17, "exactly on the line at 18:00 is night: hour before is 17"},
-        {rising, EventKind::Sunrise, 7, 5, "starting past the event wraps through midnight"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.why);
-        ObservationRecord record;
-        record.hour = static_cast<std::int16_t>(row.startHour);
-        const int found = row.kind == EventKind::Sunrise ? coarseRiseSearch(record, row.sky) : coarseSetSearch(record, row.sky);
-        EXPECT_EQ(found, 1);
-        EXPECT_EQ(record.hour, row.expectedHour);
-    }
+// Fake skies whose height above the event line follows the clock alone: the
+// line is reached exactly at 06:00 (rising) or 18:00 (setting) every day.
+double clockHours(const ClockInstant& instant) {
+    return instant.hour + instant.minute / 60.0;
+}
+double risingSky(const Observation&, const ClockInstant& instant) {
+    return clockHours(instant) - 6 - HORIZON_OFFSET;
+}
+double settingSky(const Observation&, const ClockInstant& instant) {
+    return 18 - clockHours(instant) - HORIZON_OFFSET;
+}
+double nightSky(const Observation&, const ClockInstant&) {
+    return -10.0;
+}
+double daySky(const Observation&, const ClockInstant&) {
+    return 10.0;
+}
 
-    // The sun never crosses the line: 25 samples and no event.
-    ObservationRecord record;
-    EXPECT_EQ(coarseRiseSearch(record, [](ObservationRecord& r) { r.altitude = -10.0; }), 0);
-    EXPECT_EQ(searchEvent(record, EventKind::Sunset, [](ObservationRecord& r) { r.altitude = 10.0; }), 0);
+TEST(EventTable, ASampleOnTheLineIsTheEventAndASkyThatNeverCrossesHasNone) {
+    // The line is met exactly, from below at 06:00 and from above at 18:00:
+    // sunrise counts that sample as daylight and sunset as night, so both
+    // are listed at the minute itself, every day, each day's search starting
+    // from the clock carried over from the day before.
+    const EventTable rising = computeEventTable(place(2027, 0, 0.0, 0.0), risingSky);
+    const EventTable setting = computeEventTable(place(2027, 0, 0.0, 0.0), settingSky);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        SCOPED_TRACE(i);
+        expectTime(rising.sunrise[i], 6, 0);
+        expectTime(setting.sunset[i], 18, 0);
+        EXPECT_EQ(rising.sunset[i].hour, NO_EVENT_HOUR);  // the rising sky never sets
+    }
+    const EventTable night = computeEventTable(place(2027, 0, 0.0, 0.0), nightSky);
+    const EventTable day = computeEventTable(place(2027, 0, 0.0, 0.0), daySky);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        EXPECT_EQ(night.sunrise[i].hour, NO_EVENT_HOUR);
+        EXPECT_EQ(night.sunset[i].hour, NO_EVENT_HOUR);
+        EXPECT_EQ(day.sunrise[i].hour, NO_EVENT_HOUR);
+        EXPECT_EQ(day.sunset[i].hour, NO_EVENT_HOUR);
+    }
 }
 
 int altitudeCalls = 0;
-void countedAltitude(ObservationRecord& record) {
+double countedAltitude(const Observation& observation, const ClockInstant& instant) {
     ++altitudeCalls;
-    sunAltitude(record);
+    return sunAltitude(observation, instant);
 }
 
 TEST(EventTable, CarryOverKeepsTheSearchShort) {
-    ObservationRecord record = place(1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE);
-    EventTable counted;
+    // Each day's search starts three minutes before the day before's event:
+    // a few hourly samples and a short minute walk. Searched from 00:00 each
+    // day, the typical table would take some 2,000 samples.
     altitudeCalls = 0;
-    computeEventTable(record, counted, countedAltitude);
-    EXPECT_EQ(altitudeCalls, 334);
-
-    const EventTable plain = tableFor(place(1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE));
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        expectTime(counted.sunrise[i], plain.sunrise[i].hour, plain.sunrise[i].minute);
-        expectTime(counted.sunset[i], plain.sunset[i].hour, plain.sunset[i].minute);
-    }
-}
-
-// The model's height above the event line at a minute of a date's continuous
-// clock: minute -1 is 23:59 of the evening before, 1440 the next midnight.
-constexpr int MINUTES_IN_A_DATE = 1440;
-
-double heightAt(ObservationRecord record, int dayOfYear, int minutes) {
-    record.dayOfYear = static_cast<std::int16_t>(dayOfYear);
-    record.hour = static_cast<std::int16_t>(minutes < 0 ? -1 : minutes / 60);
-    record.minute = static_cast<std::int16_t>(minutes < 0 ? 59 : minutes % 60);
-    sunAltitude(record);
-    return record.altitude + HORIZON_OFFSET;
+    const EventTable counted = computeEventTable(place(1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE), countedAltitude);
+    EXPECT_LT(altitudeCalls, 2 * FAST_DAYS * 12);
+    expectTime(counted.sunrise[0], 7, 17);
+    expectTime(counted.sunset[18], 18, 50);
 }
 
 // A minute is a sunrise when the height goes from <= 0 to >= 0 between the
 // minute before and it, or between it and the minute after; a sunset the
-// other way round.
-bool isEvent(const ObservationRecord& place, int dayOfYear, int minutes, bool sunrise) {
+// other way round. Only a minute of the date's own clock can be listed.
+bool isEvent(const Observation& place, int dayOfYear, int minutes, bool sunrise) {
+    if (minutes < 0 || minutes >= MINUTES_IN_A_DATE) return false;
     const double before = heightAt(place, dayOfYear, minutes - 1);
     const double at = heightAt(place, dayOfYear, minutes);
     const double after = heightAt(place, dayOfYear, minutes + 1);
@@ -223,8 +239,9 @@ TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
     };
     const Place places[] = {
         {0.0, 0}, {0.0, 360}, {0.0, -360}, {KALISPELL_LONGITUDE, 420}, {-151.2, -600}, {75.0, 180},
+        {90.0, 420},  // 82 S in 1987: a crossing whose nearer minute is the next midnight
     };
-    const int years[] = {1980, 1990, 1996, 2001, 2024, 2052, 2080};
+    const int years[] = {1980, 1987, 1990, 1996, 2001, 2024, 2052, 2080};
     std::vector<double> latitudes;
     for (int tenths = 600; tenths < 899; tenths += 10) latitudes.push_back(tenths / 10.0);
     latitudes.push_back(89.9);
@@ -235,15 +252,16 @@ TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
         for (const double latitude : {north, -north}) {
             for (const Place& at : places) {
                 for (const int year : years) {
-                    ObservationRecord record = place(year, at.zoneMinutes, latitude, at.longitude);
-                    EventTable table;
-                    computeEventTable(record, table);
-                    const int firstDay = record.dayOfYear - FAST_DAYS;  // one past the last date
+                    const Observation record = place(year, at.zoneMinutes, latitude, at.longitude);
+                    const EventTable table = computeEventTable(record);
+                    const int firstDay = fastFirstDayOfYear(year);
                     for (int i = 0; i < FAST_DAYS; ++i) {
                         for (const bool sunrise : {true, false}) {
                             const EventTime& time = sunrise ? table.sunrise[i] : table.sunset[i];
                             if (time.hour == NO_EVENT_HOUR) continue;
                             ++listed;
+                            EXPECT_TRUE(time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59)
+                                << time.hour << ":" << time.minute;
                             if (isEvent(record, firstDay + i, time.hour * 60 + time.minute, sunrise)) continue;
                             char line[160];
                             std::snprintf(line, sizeof line, "lat %.1f lon %.2f zone %d %d, date %d: %s %02d:%02d",
@@ -266,7 +284,6 @@ TEST(EventTable, AGrazeListsTheDatesNearestCrossingOrNone) {
     // minute from 23:59 the evening before to the next midnight; each taken
     // at the nearer of its two minutes. Each date here has at most one
     // crossing of the kind. NONE: the date has no crossing of that kind.
-    constexpr int NONE = -1;
     struct Row {
         double latitude;
         double longitude;
@@ -289,11 +306,9 @@ TEST(EventTable, AGrazeListsTheDatesNearestCrossingOrNone) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        ObservationRecord record = place(row.year, row.zoneMinutes, row.latitude, row.longitude);
-        EventTable table;
-        computeEventTable(record, table);
+        const EventTable table = tableFor(place(row.year, row.zoneMinutes, row.latitude, row.longitude));
         const int marchFirst = isLeapYear(row.year) ? 61 : 60;
-        const int index = marchFirst + row.dayOfMarch - 1 - (record.dayOfYear - FAST_DAYS);
+        const int index = marchFirst + row.dayOfMarch - 1 - fastFirstDayOfYear(row.year);
         ASSERT_GE(index, 0);
         ASSERT_LT(index, FAST_DAYS);
         const EventTime& found = row.sunrise ? table.sunrise[index] : table.sunset[index];
@@ -327,9 +342,8 @@ TEST(EventTable, ASunsetBeforeMidnightIsReachedFromTheClockCarriedBackAnHour) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.latitude);
-        ObservationRecord record = place(row.year, row.zoneMinutes, row.latitude, row.longitude);
-        EventTable table;
-        computeEventTable(record, table);
+        const Observation record = place(row.year, row.zoneMinutes, row.latitude, row.longitude);
+        const EventTable table = computeEventTable(record);
         const int date = fastFirstDayOfYear(row.year) + row.index;
 
         // Expected, by the model at every minute of the date: its only sunset,

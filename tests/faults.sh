@@ -142,10 +142,11 @@ signals)
   # strace sends the signal while the complete temporary file is being
   # synced, so that it is handled just after the fsync, before the rename.
   # Shells may start a job with SIGINT ignored: env gives the default back.
-  for signal in TERM INT HUP PIPE; do
+  # QUIT and XCPU would dump core: no core file is made.
+  for signal in TERM INT HUP PIPE QUIT XCPU ALRM USR1 USR2 VTALRM PROF; do
     printf 'an earlier listing\r\n' > FAST151.LST
-    { strace -o /dev/null -e trace=fsync -e inject=fsync:signal="SIG$signal":when=1 \
-        env --default-signal "$korvex" < input > out 2> err; } 2> /dev/null
+    { (ulimit -c 0 && exec strace -o /dev/null -e trace=fsync -e inject=fsync:signal="SIG$signal":when=1 \
+        env --default-signal "$korvex" < input > out 2> err); } 2> /dev/null
     expect_status $? $((128 + $(kill -l "$signal"))) "SIG$signal"
     expect_earlier_listing_alone "SIG$signal"
   done

@@ -110,9 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RunOptions options{(flags & 1) == 0};
     RunSettings settings;
     if (askRunSettings(console, tzSet ? tz.c_str() : nullptr, settings) == 1) {
-        EventTable table;
-        ObservationRecord record = observationFor(settings);
-        computeEventTable(record, table);
+        const EventTable table = computeEventTable(observationFor(settings));
+        // Every listed time is a minute of the date's own clock.
+        for (int i = 0; i < FAST_DAYS; ++i) {
+            for (const EventTime& time : {table.sunrise[i], table.sunset[i]}) {
+                if (time.hour == NO_EVENT_HOUR) continue;
+                if (time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59) __builtin_trap();
+            }
+        }
         if (writeListing(sink, settings, options, table) != 1) __builtin_trap();  // every line fits
         std::string name = listingFileName(settings.year);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
