@@ -8,11 +8,13 @@
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
+#include "listing/listing.h"
 
 namespace {
 
 constexpr const char* LINE_END = "\r\n";
 constexpr std::size_t FOLD_OCTETS = 75;  // longest physical line, its CR LF not counted (RFC 5545 3.1)
+constexpr int UTC_EPOCH_YEAR = 1970;     // the stamps count seconds from its January 1, 00:00 UTC
 
 // The calendar's fixed texts, in UTF-8: \xC3\xA1 is á, \xC3\xAD í and
 // \xCA\xBB the modifier letter turned comma U+02BB of ʻAlá.
@@ -85,6 +87,7 @@ void addLine(std::string& out, const std::string& line) {
         }
         std::size_t end = start + room;
         while (end > start && isContinuationByte(line[end])) --end;  // never inside a character
+        if (end == start) end = start + room;  // not UTF-8 at all: cut where it must be
         out.append(line, start, end - start);
         out += LINE_END;
         out += ' ';
@@ -117,9 +120,8 @@ std::string placeText(const RunSettings& settings) {
 }  // namespace
 
 std::string calendarFileName(int year) {
-    std::string digits;
-    format(digits, "%d", year - BAHAI_ERA_OFFSET);
-    return "FAST" + digits.substr(0, 3) + ".ics";
+    const std::string listing = listingFileName(year);
+    return listing.substr(0, listing.rfind('.')) + ".ics";
 }
 
 bool utcStampText(long long seconds, std::string& text) {
@@ -130,7 +132,7 @@ bool utcStampText(long long seconds, std::string& text) {
         secondOfDay += SECONDS_PER_DAY;
         --days;
     }
-    const CalendarDate date = dateOfDayNumber(days + dayNumber(1970, 1));
+    const CalendarDate date = dateOfDayNumber(days + dayNumber(UTC_EPOCH_YEAR, 1));
     const int hour = static_cast<int>(secondOfDay / SECONDS_PER_HOUR);
     const int minute = static_cast<int>(secondOfDay % SECONDS_PER_HOUR / SECONDS_PER_MINUTE);
     const int second = static_cast<int>(secondOfDay % SECONDS_PER_MINUTE);

@@ -21,7 +21,7 @@ struct CalendarDayTexts {
 /// seconds since 1970-01-01 00:00 UTC.
 constexpr long long LAST_CALENDAR_STAMP_SECONDS = 253402300799LL;
 
-/// "FAST" + the Bahá'í year + ".ics": FAST151.ics for 1995.
+/// The listing's name with ".ics": FAST151.ics for 1995.
 std::string calendarFileName(int year);
 
 /// Writes seconds since 1970-01-01 00:00 UTC (0..LAST_CALENDAR_STAMP_SECONDS)
