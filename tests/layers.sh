@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Every include of the project's own headers must follow the layers:
-# app may use dialogue, solar, listing and core; dialogue, solar and listing
-# only core; core nothing but itself. Tests, benchmarks and test helpers may
+# app may use dialogue, solar, listing and core; dialogue places and core;
+# places, solar and listing only core; core nothing but itself. Tests, benchmarks and test helpers may
 # reach further and are not checked. Usage: layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 2
 allowed() {  # folder -> the folders it may include
   case $1 in
     app) echo "app dialogue solar listing core" ;;
-    dialogue) echo "dialogue core" ;;
+    dialogue) echo "dialogue places core" ;;
+    places) echo "places core" ;;
     solar) echo "solar core" ;;
     listing) echo "listing core" ;;
     core) echo "core" ;;
@@ -16,7 +17,7 @@ allowed() {  # folder -> the folders it may include
 }
 failed=0
 checked=0
-for folder in app core dialogue listing solar; do
+for folder in app core dialogue listing places solar; do
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [ -e "$file" ] || continue
     case $(basename "$file") in *_test.cpp | *_bench.cpp | test_*.h) continue ;; esac
