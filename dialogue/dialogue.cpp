@@ -129,7 +129,7 @@ int askLocation(const Console& console, RunSettings& settings) {
     // At the end of input the name stays empty; the next prompt stops the run.
     writeOut(console, LOCATION_PROMPT);
     PlaceLine line;
-    const int length = readPlaceLine(console, line, settings.locationName);
+    const int length = readPlaceLine(console, settings.locationName, line);
     if (length >= 0) finishPlaceLineUtf8(line, settings.locationNameUtf8);
     return length == REPLY_READ_ERROR ? 0 : 1;
 }

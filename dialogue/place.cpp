@@ -101,6 +101,11 @@ void decode(PlaceLine& line, unsigned char byte) {
     if (--line.continuationBytes == 0) keepCharacter(line, line.codePoint);
 }
 
+/// True when the line is read as UTF-8, so that the name is its decoded form.
+bool readsAsUtf8(const PlaceLine& line) {
+    return line.wellFormed && line.continuationBytes == 0 && line.nonAscii;
+}
+
 }  // namespace
 
 void feedPlaceLine(PlaceLine& line, unsigned char byte) {
@@ -109,13 +114,8 @@ void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.wellFormed) decode(line, byte);
 }
 
-/// True when the line is read as UTF-8 (a plain ASCII line reads the same either way).
-bool readsAsUtf8(const PlaceLine& line) {
-    return line.wellFormed && line.continuationBytes == 0;
-}
-
 int finishPlaceLine(const PlaceLine& line, char* name) {
-    const bool utf8 = readsAsUtf8(line) && line.nonAscii;
+    const bool utf8 = readsAsUtf8(line);
     const char* kept = utf8 ? line.decoded : line.asBytes;
     const int length = utf8 ? line.decodedLength : line.asBytesLength;
     std::memcpy(name, kept, static_cast<std::size_t>(length));
@@ -124,6 +124,7 @@ int finishPlaceLine(const PlaceLine& line, char* name) {
 }
 
 int finishPlaceLineUtf8(const PlaceLine& line, char* name) {
+    // A plain ASCII line reads the same either way.
     int length = 0;
     if (readsAsUtf8(line)) {
         std::memcpy(name, line.utf8, static_cast<std::size_t>(line.utf8Length));
@@ -137,7 +138,7 @@ int finishPlaceLineUtf8(const PlaceLine& line, char* name) {
     return length;
 }
 
-int readPlaceLine(const Console& console, PlaceLine& line, char* name) {
+int readPlaceLine(const Console& console, char* name, PlaceLine& line) {
     line = PlaceLine{};
     name[0] = '\0';
     const int outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });

@@ -49,12 +49,12 @@ int finishPlaceLine(const PlaceLine& line, char* name);
 /// length in bytes.
 int finishPlaceLineUtf8(const PlaceLine& line, char* name);
 
-/// Reads the place line, LF or CR LF ended, into line (from its start) and
-/// into name as finishPlaceLine writes it, discarding the rest of a long
-/// line; a last line without its line end counts, its CR dropped. Returns
-/// the length, or, with an empty name, REPLY_END_OF_INPUT when the input has
-/// ended before the line, or REPLY_READ_ERROR after reporting "Read error;
-/// KORVEX will abort".
-int readPlaceLine(const Console& console, PlaceLine& line, char* name);
+/// Reads the place line, LF or CR LF ended, into name as finishPlaceLine
+/// writes it, discarding the rest of a long line; a last line without its
+/// line end counts, its CR dropped. line is left as the whole line made it.
+/// Returns the length, or, with an empty name, REPLY_END_OF_INPUT when the
+/// input has ended before the line, or REPLY_READ_ERROR after reporting
+/// "Read error; KORVEX will abort".
+int readPlaceLine(const Console& console, char* name, PlaceLine& line);
 
 #endif

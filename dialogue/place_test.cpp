@@ -137,31 +137,31 @@ TEST(PlaceName, BytesTheCalendarGets) {
 
 TEST(ReadPlaceLine, LineEndsAndTheEndOfInput) {
     TestConsole t("Z\xC3\xBCrich\r\nA\rB\n" + A79 + "\r\n" + std::string(1 << 20, '\xFF') + "\nnext\nunended");
-    PlaceLine line;
     char name[LOCATION_CAPACITY + 1];
-    EXPECT_EQ(readPlaceLine(t.console, line, name), 6);
+    PlaceLine line;
+    EXPECT_EQ(readPlaceLine(t.console, name, line), 6);
     EXPECT_STREQ(name, "Z\x81rich");  // the CR of CR LF is the line end's
     char utf8Name[LOCATION_UTF8_CAPACITY + 1];
     finishPlaceLineUtf8(line, utf8Name);
     EXPECT_STREQ(utf8Name, "Z\xC3\xBCrich");
-    EXPECT_EQ(readPlaceLine(t.console, line, name), 3);
+    EXPECT_EQ(readPlaceLine(t.console, name, line), 3);
     EXPECT_STREQ(name, "A B");  // a CR inside the line is a control
-    EXPECT_EQ(readPlaceLine(t.console, line, name), LOCATION_CAPACITY);
+    EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
     EXPECT_EQ(std::string(name), A79);
-    EXPECT_EQ(readPlaceLine(t.console, line, name), LOCATION_CAPACITY);
+    EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
     EXPECT_EQ(std::string(name), std::string(LOCATION_CAPACITY, '\xFF'));
-    EXPECT_EQ(readPlaceLine(t.console, line, name), 4);  // nothing of the long line is left over
+    EXPECT_EQ(readPlaceLine(t.console, name, line), 4);  // nothing of the long line is left over
     EXPECT_STREQ(name, "next");
     finishPlaceLineUtf8(line, utf8Name);
     EXPECT_STREQ(utf8Name, "next");  // the line is read afresh each time
-    EXPECT_EQ(readPlaceLine(t.console, line, name), 7);  // a last line without its line end counts
+    EXPECT_EQ(readPlaceLine(t.console, name, line), 7);  // a last line without its line end counts
     EXPECT_STREQ(name, "unended");
-    EXPECT_EQ(readPlaceLine(t.console, line, name), REPLY_END_OF_INPUT);  // only the next read ends
+    EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_END_OF_INPUT);  // only the next read ends
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "");
 
     TestConsole crAtTheEnd("Haifa\r");
-    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, line, name), 5);  // its CR is dropped, as before an LF
+    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, name, line), 5);  // its CR is dropped, as before an LF
     EXPECT_STREQ(name, "Haifa");
 }
 
@@ -170,9 +170,9 @@ TEST(ReadPlaceLine, ReportsAReadError) {
     std::fclose(t.console.in);
     t.console.in = std::fopen(".", "r");  // a directory: reading it fails
     ASSERT_NE(t.console.in, nullptr);
-    PlaceLine line;
     char name[LOCATION_CAPACITY + 1];
-    EXPECT_EQ(readPlaceLine(t.console, line, name), REPLY_READ_ERROR);
+    PlaceLine line;
+    EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_READ_ERROR);
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "?KORVEX - Error: Read error; KORVEX will abort\n");
 }
