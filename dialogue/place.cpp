@@ -123,6 +123,13 @@ int finishPlaceLine(const PlaceLine& line, char* name) {
     return length;
 }
 
+int readPlaceLine(const Console& console, char* name, PlaceLine& line) {
+    line = PlaceLine{};
+    name[0] = '\0';
+    const int outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
+    return outcome != 0 ? outcome : finishPlaceLine(line, name);
+}
+
 int finishPlaceLineUtf8(const PlaceLine& line, char* name) {
     // A plain ASCII line reads the same either way.
     int length = 0;
@@ -136,11 +143,4 @@ int finishPlaceLineUtf8(const PlaceLine& line, char* name) {
     }
     name[length] = '\0';
     return length;
-}
-
-int readPlaceLine(const Console& console, char* name, PlaceLine& line) {
-    line = PlaceLine{};
-    name[0] = '\0';
-    const int outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
-    return outcome != 0 ? outcome : finishPlaceLine(line, name);
 }

@@ -44,11 +44,6 @@ void feedPlaceLine(PlaceLine& line, unsigned char byte);
 /// LOCATION_CAPACITY characters and the NUL); returns its length.
 int finishPlaceLine(const PlaceLine& line, char* name);
 
-/// Writes the name the calendar gets, in UTF-8 and NUL-terminated, into
-/// name (room for LOCATION_UTF8_CAPACITY bytes and the NUL); returns its
-/// length in bytes.
-int finishPlaceLineUtf8(const PlaceLine& line, char* name);
-
 /// Reads the place line, LF or CR LF ended, into name as finishPlaceLine
 /// writes it, discarding the rest of a long line; a last line without its
 /// line end counts, its CR dropped. line is left as the whole line made it.
@@ -56,5 +51,10 @@ int finishPlaceLineUtf8(const PlaceLine& line, char* name);
 /// input has ended before the line, or REPLY_READ_ERROR after reporting
 /// "Read error; KORVEX will abort".
 int readPlaceLine(const Console& console, char* name, PlaceLine& line);
+
+/// Writes the name the calendar gets, in UTF-8 and NUL-terminated, into
+/// name (room for LOCATION_UTF8_CAPACITY bytes and the NUL); returns its
+/// length in bytes.
+int finishPlaceLineUtf8(const PlaceLine& line, char* name);
 
 #endif
