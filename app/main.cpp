@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
         choice.options.calendarFile
             ? calendarStampSeconds(std::getenv("SOURCE_DATE_EPOCH"), static_cast<long long>(std::time(nullptr)))
             : 0;
-    return run(console, choice.options, std::getenv("TZ"), calendarStamp);
+    return run(console, choice.options, std::getenv("TZ"), std::getenv("TZDIR"), calendarStamp);
 }

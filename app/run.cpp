@@ -139,9 +139,10 @@ Observation observationFor(const RunSettings& settings) {
     return observation;
 }
 
-int run(const Console& console, const RunOptions& options, const char* tzValue, long long calendarStamp) {
+int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
+        long long calendarStamp) {
     RunSettings settings;
-    if (askRunSettings(console, tzValue, settings) == 0) return EXIT_RUN_FAILED;
+    if (askRunSettings(console, tzValue, zoneDirectory, settings) == 0) return EXIT_RUN_FAILED;
 
     std::fputs("\n\nWorking...\n", console.out);
     std::fflush(console.out);

@@ -33,9 +33,11 @@ long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSecon
 /// What the search looks at: the place, the year and the zone of the answers.
 Observation observationFor(const RunSettings& settings);
 
-/// Asks, with tzValue as TZ (nullptr: unset), computes and writes the
-/// listing, and then, when options ask for it, the calendar file stamped
-/// calendarStamp (seconds since 1970); returns the exit status.
-int run(const Console& console, const RunOptions& options, const char* tzValue, long long calendarStamp);
+/// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
+/// computes and writes the listing, and then, when options ask for it, the
+/// calendar file stamped calendarStamp (seconds since 1970); returns the
+/// exit status.
+int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
+        long long calendarStamp);
 
 #endif

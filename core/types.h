@@ -36,7 +36,7 @@ struct RunSettings {
     double latitude = 0.0;                          // degrees, north positive, -90..90
     double longitude = 0.0;                         // degrees, west positive, -180..180
     int year = 0;                                   // Gregorian, 1980..2080
-    int zoneMinutes = 0;                            // minutes west of Greenwich, -720..720 typed,
+    int zoneMinutes = 0;                            // minutes west of Greenwich, -840..720 typed,
                                                     // up to a day either way from TZ
     char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name of the zone kept from TZ, NUL-terminated;
                                                     // empty: the listing shows a GMT offset

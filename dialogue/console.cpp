@@ -12,12 +12,18 @@ void writeOut(const Console& console, const char* text) {
 
 int readReply(const Console& console, char* buffer, int capacity) {
     int length = 0;
+    bool longer = false;
     const int outcome = readLineBytes(console, [&](unsigned char byte) {
-        if (length < capacity) buffer[length++] = static_cast<char>(byte);
+        if (length < capacity) {
+            buffer[length++] = static_cast<char>(byte);
+        } else {
+            longer = true;
+        }
     });
     if (outcome != 0) length = 0;  // nothing of a line that was not read whole
     buffer[length] = '\0';
-    return outcome != 0 ? outcome : length;
+    if (outcome != 0) return outcome;
+    return longer ? capacity + 1 : length;
 }
 
 int askReply(const Console& console, const char* prompt, char* buffer, int capacity) {

@@ -14,7 +14,7 @@ struct Console {
     ScreenCharset screen = ScreenCharset::Cp437;  // how the banner shows its accented letters
 };
 
-/// Longest reply kept from one line, in characters.
+/// Longest reply kept from one line, in characters; a longer one is refused.
 constexpr int REPLY_CAPACITY = 81;
 
 /// readReply's result at the end of the input.
@@ -60,9 +60,11 @@ int readLineBytes(const Console& console, Keep&& keep) {
 /// Reads one line, LF or CR LF ended, into buffer (capacity characters + NUL),
 /// keeping its first capacity characters and discarding the rest of the line.
 /// A last line without its line end is a line like any other (a CR at its end
-/// is dropped too). Returns the length kept; REPLY_END_OF_INPUT with an empty
-/// buffer when the input ends before a line starts; REPLY_READ_ERROR after
-/// reporting "Read error; KORVEX will abort".
+/// is dropped too). Returns the length kept, or capacity + 1 when the line
+/// was longer (its line end, and a CR before it, not counted), so that an
+/// over-long reply is refused, not cut and read as another value;
+/// REPLY_END_OF_INPUT with an empty buffer when the input ends before a line
+/// starts; REPLY_READ_ERROR after reporting "Read error; KORVEX will abort".
 int readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
 
 /// Writes prompt, then reads a reply as readReply does.

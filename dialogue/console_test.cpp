@@ -44,20 +44,25 @@ TEST(ReadReply, SplitsLinesAndDropsTheirEnds) {
     }
 }
 
-TEST(ReadReply, KeepsTheStartOfALongLineAndDiscardsTheRest) {
+TEST(ReadReply, KeepsTheStartOfALongLineDiscardsTheRestAndSaysItWasLonger) {
     const std::string longLine(1 << 20, 'x');
-    TestConsole t(longLine + "\n" + std::string(80, 'y') + "\r\n" + "next\n");
+    TestConsole t(longLine + "\n" + std::string(80, 'y') + "\r\n" + std::string(81, 'z') + "\r\n" +
+                  std::string(82, 'w') + "\n" + std::string(81, 'v') + "\r\r\n" + "next\n");
     char buffer[REPLY_CAPACITY + 1];
-    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY);
+    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY + 1);
     EXPECT_EQ(std::string(buffer), std::string(REPLY_CAPACITY, 'x'));
     EXPECT_EQ(readReply(t.console, buffer), 80);  // 80 + CR fits, but the CR is still the line end's
     EXPECT_EQ(std::string(buffer), std::string(80, 'y'));
+    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY);  // 81 and a CR LF: just fits
+    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY + 1);
+    EXPECT_EQ(std::string(buffer), std::string(REPLY_CAPACITY, 'w'));
+    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY + 1);  // the first CR is the line's own
     EXPECT_EQ(readReply(t.console, buffer), 4);
     EXPECT_STREQ(buffer, "next");
 
     TestConsole place(std::string(100, 'p') + "\n");
     char name[80];
-    EXPECT_EQ(readReply(place.console, name, 79), 79);
+    EXPECT_EQ(readReply(place.console, name, 79), 80);
     EXPECT_EQ(std::string(name), std::string(79, 'p'));
 }
 

@@ -1,14 +1,63 @@
 #include "dialogue/coordinate.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "core/units.h"
+#include "dialogue/place.h"
 #include "dialogue/scan.h"
 
 namespace {
 
 constexpr double LATITUDE_LIMIT = 90.0;
 constexpr double LONGITUDE_LIMIT = 180.0;
+
+/// Symbols copied from a map, read as blanks between the numbers: in a
+/// UTF-8 reply the degree sign, the masculine ordinal (often typed for it),
+/// the prime and the double prime.
+constexpr const char* UTF8_SYMBOLS[] = {"\xC2\xB0", "\xC2\xBA", "\xE2\x80\xB2", "\xE2\x80\xB3"};
+/// The degree sign and the masculine ordinal in code page 437.
+constexpr unsigned char CP437_DEGREE = 0xF8;
+constexpr unsigned char CP437_ORDINAL = 0xA7;
+
+/// The reply with its symbols blanked: ' and " always, the UTF-8 symbols in
+/// a reply that is well-formed UTF-8, and the code page 437 ones in any other.
+std::string blankSymbols(const char* reply) {
+    std::string text(reply);
+    const bool utf8 = isWellFormedUtf8(reply);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\'' || c == '"') {
+            text[i] = ' ';
+        } else if (!utf8) {
+            if (c == CP437_DEGREE || c == CP437_ORDINAL) text[i] = ' ';
+        } else {
+            for (const char* symbol : UTF8_SYMBOLS) {
+                const std::size_t length = std::strlen(symbol);
+                if (text.compare(i, length, symbol) == 0) {
+                    text.replace(i, length, length, ' ');
+                    i += length - 1;
+                    break;
+                }
+            }
+        }
+    }
+    return text;
+}
+
+/// Reads the word at p (up to a blank) into word, keeping its first
+/// HEMISPHERE_WORD_CAPACITY characters, and moves p past it. Returns false
+/// when there is no word at p.
+bool readWord(const char*& p, char (&word)[HEMISPHERE_WORD_CAPACITY + 1]) {
+    if (*p == '\0' || isSpace(*p)) return false;
+    int length = 0;
+    for (; *p != '\0' && !isSpace(*p); ++p) {
+        if (length < HEMISPHERE_WORD_CAPACITY) word[length++] = *p;
+    }
+    word[length] = '\0';
+    return true;
+}
 
 }  // namespace
 
@@ -22,9 +71,10 @@ double dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKi
 }
 
 CoordinateAttempt scanCoordinate(const char* reply) {
+    const std::string text = blankSymbols(reply);
     CoordinateAttempt attempt;
     double* numbers[3] = {&attempt.degrees, &attempt.minutes, &attempt.seconds};
-    const char* p = reply;
+    const char* p = text.c_str();
     for (double* number : numbers) {
         p = skipSpaces(p);
         if (*p == '\0') {
@@ -33,20 +83,21 @@ CoordinateAttempt scanCoordinate(const char* reply) {
         }
         char* end = nullptr;
         const double value = std::strtod(p, &end);
-        if (end == p) return attempt;
+        if (end == p) {
+            // One or two numbers and a last word: "32 49 N", "32.8167 N".
+            char word[HEMISPHERE_WORD_CAPACITY + 1] = {};
+            if (attempt.count > 0 && readWord(p, word) && *skipSpaces(p) == '\0') {
+                std::memcpy(attempt.word, word, sizeof word);
+                ++attempt.count;
+            }
+            return attempt;
+        }
         *number = value;
         ++attempt.count;
         p = end;
     }
     p = skipSpaces(p);
-    if (*p == '\0') return attempt;
-    int length = 0;
-    while (*p != '\0' && !isSpace(*p)) {
-        if (length < HEMISPHERE_WORD_CAPACITY) attempt.word[length++] = *p;
-        ++p;
-    }
-    attempt.word[length] = '\0';
-    ++attempt.count;
+    if (readWord(p, attempt.word)) ++attempt.count;  // anything after it is ignored
     return attempt;
 }
 
@@ -56,8 +107,8 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
     const bool latitude = kind == CoordinateKind::Latitude;
 
     char letter = 0;
-    if (attempt.count == 4) {
-        letter = attempt.word[0];
+    if (attempt.word[0] != '\0') {
+        letter = attempt.word[0];  // three numbers and a word, or one or two and a last word
     } else if (attempt.count == 3 && attempt.degrees == 0.0 && attempt.minutes == 0.0 &&
                attempt.seconds == 0.0) {
         letter = latitude ? 'N' : 'W';  // the equator and Greenwich need no letter
@@ -92,7 +143,12 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
 int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        if (reportIfDialogueEnds(console, askReply(console, prompt, reply))) return 0;
+        const int length = askReply(console, prompt, reply);
+        if (reportIfDialogueEnds(console, length)) return 0;
+        if (length > REPLY_CAPACITY) {
+            reportError(console, "Bad or missing coordinate value");  // cut, it could read as another value
+            continue;
+        }
         const CoordinateCheck check = checkCoordinate(reply, kind);
         if (check.accepted) {
             result = Coordinate{check.value, check.sign};

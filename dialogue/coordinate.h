@@ -20,18 +20,25 @@ constexpr int HEMISPHERE_WORD_CAPACITY = 9;
 /// 60, 0 <= seconds < 60.
 double dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
 
-/// One reply read as "degrees minutes seconds word".
+/// One reply read as "degrees minutes seconds word", "degrees minutes word"
+/// or "degrees word".
 struct CoordinateAttempt {
     double degrees = 0.0;
-    double minutes = 0.0;
-    double seconds = 0.0;
-    char word[HEMISPHERE_WORD_CAPACITY + 1] = {};  // first characters of the hemisphere word
+    double minutes = 0.0;                          // 0 when not given
+    double seconds = 0.0;                          // 0 when not given
+    char word[HEMISPHERE_WORD_CAPACITY + 1] = {};  // first characters of the hemisphere word;
+                                                   // empty: none was read
     int count = 0;  // items read, 0..4; -1 when the reply is empty or blank
 };
 
 /// Reads up to three numbers and a word, each after optional blanks, as a
 /// formatted scan does: the count stops at the first item that is missing or
-/// not a number. A letter glued to the seconds (45N) is a word of its own.
+/// not a number, and text after the third number's word is ignored. One or
+/// two numbers count with a word only when it is the reply's last ("32 49 N",
+/// "32.8167 N"). A letter glued to a number (45N) is a word of its own.
+/// Symbols count as blanks: ' and " always; in a reply that is well-formed
+/// UTF-8 the degree sign, the masculine ordinal, the prime and the double
+/// prime; in any other, code page 437's degree sign and ordinal (0xF8, 0xA7).
 CoordinateAttempt scanCoordinate(const char* reply);
 
 /// What one reply comes to: an accepted value and sign, or up to two messages
@@ -52,7 +59,8 @@ struct Coordinate {
     int sign = 1;        // +1 north or west, -1 south or east
 };
 
-/// Writes prompt and reads replies until one is valid. Returns 1 with result
+/// Writes prompt and reads replies until one is valid; a reply longer than
+/// REPLY_CAPACITY is "Bad or missing coordinate value". Returns 1 with result
 /// set, or 0 when the input ended or could not be read (already reported).
 int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result);
 

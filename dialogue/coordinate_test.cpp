@@ -29,6 +29,8 @@ TEST(ScanCoordinate, CountsItemsAsAFormattedScanDoes) {
         {"", -1, ""},            {"   \t ", -1, ""},         {"N 48 11 45", 0, ""},
         {"48 x 45 N", 1, ""},    {"48 11 45 Northernmost", 4, "Northernm"},
         {"  48.5\t0 0   s  trailing", 4, "s"},
+        {"32 49 N", 3, "N"},     {"32.8167N", 2, "N"},      {"32 49 N x", 2, ""},
+        {"12 x N", 1, ""},       {"48\xC2\xB0" "11'45\"N", 4, "N"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.reply);
@@ -107,6 +109,63 @@ TEST(CheckCoordinate, AcceptsOrNamesEveryFaultInOrder) {
     }
 }
 
+// Forms people copy from a map or a search: degrees and minutes, decimal
+// degrees, and the symbols between the numbers.
+TEST(CheckCoordinate, DegreesAndMinutesDecimalDegreesAndSymbols) {
+    struct Row {
+        const char* reply;
+        CoordinateKind kind;
+        int sign;  // 0: refused
+        double value;
+        std::vector<const char*> messages;
+    };
+    const double haifa = 32 + 49 / 60.0;
+    const double kalispell = 48 + 11 / 60.0 + 45 / 3600.0;
+    const Row rows[] = {
+        {"32 49 N", LAT, 1, haifa, {}},
+        {"114 18.8 W", LON, 1, 114 + 18.8 / 60, {}},
+        {"32.8167 N", LAT, 1, 32.8167, {}},
+        {"33 52 s  ", LAT, -1, 33 + 52 / 60.0, {}},
+        {"32 49N", LAT, 1, haifa, {}},
+        {"34 59 East", LON, -1, 34 + 59 / 60.0, {}},
+        {"32\xC2\xB0" "49\xE2\x80\xB2N", LAT, 1, haifa, {}},                   // 32°49′N
+        {"48\xC2\xB0" "11'45\" N", LAT, 1, kalispell, {}},                       // 48°11'45" N
+        {"48\xC2\xB0 11\xE2\x80\xB2 45\xE2\x80\xB3 N", LAT, 1, kalispell, {}},  // 48° 11′ 45″ N
+        {"48\xC2\xBA" "11'45\"N", LAT, 1, kalispell, {}},                        // the ordinal for the degree
+        {"48\xF8 11' 45\" N", LAT, 1, kalispell, {}},                            // code page 437's degree sign
+        {"48\xA7 11 N", LAT, 1, 48 + 11 / 60.0, {}},                            // and its ordinal
+        {"'32 49' N\"", LAT, 1, haifa, {}},
+        // Refused as before.
+        {"-33.87", LAT, 0, 0, {BAD_COUNT}},
+        {"48 11 45", LAT, 0, 0, {BAD_COUNT}},
+        {"32 49", LAT, 0, 0, {BAD_COUNT}},
+        {"32 49 N x", LAT, 0, 0, {BAD_COUNT}},  // the short forms end with their word
+        {"12 x N", LAT, 0, 0, {BAD_COUNT}},
+        {"32 N 49", LAT, 0, 0, {BAD_COUNT}},
+        {"N", LAT, 0, 0, {BAD_COUNT}},
+        {"32\xB0 49 N", LAT, 0, 0, {BAD_COUNT}},  // a UTF-8 symbol's second byte alone is no symbol
+        {"48\xF8 11\xE2\x80\xB2 N", LAT, 0, 0, {BAD_COUNT}},  // not UTF-8: the prime is no symbol
+        // The ranges and letters of the three-number form.
+        {"32 49 E", LAT, 0, 0, {BAD_LATITUDE_LETTER}},
+        {"-33.87 S", LAT, 0, 0, {OUT_OF_RANGE}},  // the sign still comes only from the letter
+        {"90 1 N", LAT, 0, 0, {TOO_BIG}},
+        {"32 60 N", LAT, 0, 0, {OUT_OF_RANGE}},
+        {"181 W", LON, 0, 0, {OUT_OF_RANGE}},
+        {"200 Q", LON, 0, 0, {BAD_LONGITUDE_LETTER, OUT_OF_RANGE}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        const CoordinateCheck check = checkCoordinate(row.reply, row.kind);
+        EXPECT_EQ(check.accepted, row.sign != 0);
+        if (row.sign != 0) {
+            EXPECT_EQ(check.sign, row.sign);
+            EXPECT_NEAR(check.value, row.value, 1e-9);
+        }
+        ASSERT_EQ(check.messageCount, static_cast<int>(row.messages.size()));
+        for (int i = 0; i < check.messageCount; ++i) EXPECT_STREQ(check.messages[i], row.messages[i]);
+    }
+}
+
 TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {
     TestConsole t("33 52\n200 0 0 Q\n151 12 0 East\n");
     Coordinate result;
@@ -116,6 +175,12 @@ TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {
     EXPECT_EQ(t.out(), "\nLongitude: \nLongitude: \nLongitude: ");
     EXPECT_EQ(t.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n?KORVEX - Error: " +
                            BAD_LONGITUDE_LETTER + "\n?KORVEX - Error: " + OUT_OF_RANGE + "\n");
+
+    // Cut to 81 characters, 80 zeros and "45 0 0 N" would be 4 degrees, no letter needed.
+    TestConsole zeros(std::string(80, '0') + "45 0 0 N\n" + std::string(73, ' ') + "45 0 0 N\n");
+    EXPECT_EQ(askCoordinate(zeros.console, LAT, "\nLatitude: ", result), 1);
+    EXPECT_EQ(result.value, 45.0);  // 81 characters are a reply
+    EXPECT_EQ(zeros.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n");
 
     TestConsole ended("\n");
     EXPECT_EQ(askCoordinate(ended.console, LAT, "\nLatitude: ", result), 0);

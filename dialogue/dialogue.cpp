@@ -1,6 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
+#include "core/zone.h"
 #include "dialogue/coordinate.h"
 #include "dialogue/place.h"
 #include "dialogue/scan.h"
@@ -22,30 +24,38 @@ constexpr const char* LATITUDE_PROMPT = "\nLatitude: ";
 constexpr const char* LONGITUDE_PROMPT = "\nLongitude: ";
 constexpr const char* YEAR_PROMPT = "\nYear: ";
 constexpr const char* ZONE_PROMPT = "\nTime Zone: ";
+constexpr const char* LOST_CHARACTER_NOTE =
+    "\nNote: %d character of the place name has no code page 437 form; the listing shows ? for it.\n";
+constexpr const char* LOST_CHARACTERS_NOTE =
+    "\nNote: %d characters of the place name have no code page 437 form; the listing shows ? for them.\n";
+constexpr const char* TZ_UNUSABLE_LINE = "\nThe zone in TZ cannot be used; type the zone.\n";
+constexpr const char* FAR_ZONE_NOTE =
+    "\nNote: this zone is %d hours from the sun's time here; zones east of Greenwich are negative.\n";
+/// Farther than this from the longitude's own time, a zone is noted.
+constexpr double FAR_ZONE_HOURS = 3.5;
+constexpr double DEGREES_PER_HOUR = 15.0;  // of longitude: the sun's time moves an hour per 15 degrees
 
 constexpr int FIRST_YEAR = 1980;
 constexpr int LAST_YEAR = 2080;
 constexpr int FIRST_BAHAI_YEAR = 136;
 constexpr int LAST_BAHAI_YEAR = 236;
 
+constexpr std::size_t GREENWICH_NAME_LENGTH = 3;  // UTC, GMT
+constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this bit set
+
 /// Reads a zone written as TZ writes its offset, "[+|-]h:mm[:ss]", at the
-/// start of reply (after white space); trailing text is ignored. Returns
-/// false when the reply is not in that form; otherwise check holds the
-/// outcome and zoneMinutes is written when it is Accepted.
-bool parseClockZone(const char* reply, ZoneCheck& check, int& zoneMinutes) {
+/// start of text (after white space); trailing text is ignored. Returns
+/// false when the text is not in that form; otherwise check holds the
+/// outcome, and secondsWest the signed offset when it is Accepted.
+bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) {
     ClockOffset offset;
-    if (readClockOffset(skipSpaces(reply), offset) == nullptr || !offset.hasMinutes) return false;
+    if (readClockOffset(skipSpaces(text), offset) == nullptr || !offset.hasMinutes) return false;
     if (offset.minutes >= MINUTES_PER_HOUR || offset.seconds >= SECONDS_PER_MINUTE) {
         check = ZoneCheck::NotANumber;  // "5:75" is no time of day, not a zone out of range
         return true;
     }
-    const long long totalSeconds = offsetSeconds(offset);
-    if (totalSeconds > ZONE_LIMIT_SECONDS) {
-        check = ZoneCheck::OutOfRange;
-        return true;
-    }
-    const long long minutesWest = totalSeconds / SECONDS_PER_MINUTE;  // truncates toward zero, as for TZ
-    zoneMinutes = static_cast<int>(offset.negative ? -minutesWest : minutesWest);
+    const long long totalSeconds = offsetSeconds(offset);  // hours saturate, so this cannot overflow
+    secondsWest = offset.negative ? -totalSeconds : totalSeconds;
     check = ZoneCheck::Accepted;
     return true;
 }
@@ -61,18 +71,74 @@ int decimalCommaAt(const char* reply) {
     return static_cast<int>(p - reply);
 }
 
-/// True when the zone from TZ is kept, now written into settings. A zone
-/// file's zone is looked up only now, when it is asked for and the year is
-/// known; when it cannot be used, TZ gives no zone from then on.
-bool keepsTzZone(TzDefault& fromTz, RunSettings& settings) {
-    if (!fromTz.given) return false;
-    if (fromTz.zone.zoneFile && standardTime(settings.year, fromTz.zone) == 0) {
-        fromTz.given = false;  // too far from Greenwich: it must be typed
-        return false;
+/// Reads hours west of Greenwich at the start of text, as the prompt has
+/// always read a zone: hours and minutes ("-5:30"), or a number with
+/// fractions and a decimal point or comma ("5.5", "5,5"); trailing text is
+/// ignored. east negates the value (hours written east of Greenwich). The
+/// result must lie from ZONE_EAST_LIMIT_HOURS east to ZONE_WEST_LIMIT_HOURS
+/// west; zoneMinutes (truncated toward zero) is written only when Accepted.
+ZoneCheck readZoneHours(const char* text, bool east, int& zoneMinutes) {
+    ZoneCheck check = ZoneCheck::NotANumber;
+    long long secondsWest = 0;
+    if (parseClockZone(text, check, secondsWest)) {
+        if (check != ZoneCheck::Accepted) return check;
+        if (east) secondsWest = -secondsWest;
+        if (secondsWest < -ZONE_EAST_LIMIT_SECONDS || secondsWest > ZONE_WEST_LIMIT_SECONDS) {
+            return ZoneCheck::OutOfRange;
+        }
+        zoneMinutes = static_cast<int>(secondsWest / SECONDS_PER_MINUTE);  // truncates toward zero, as for TZ
+        return ZoneCheck::Accepted;
     }
-    settings.zoneMinutes = fromTz.zone.zoneMinutes;
-    std::memcpy(settings.zoneName, fromTz.zone.name, sizeof settings.zoneName);
-    return true;
+
+    // A decimal comma reads as the same text with a point: "-5,75" is -5.75.
+    std::string pointed;
+    const int comma = decimalCommaAt(text);
+    if (comma >= 0) {
+        pointed = text;
+        pointed[static_cast<std::size_t>(comma)] = '.';
+    }
+    const char* number = comma >= 0 ? pointed.c_str() : text;
+
+    char* end = nullptr;
+    double hours = std::strtod(number, &end);
+    if (end == number) return ZoneCheck::NotANumber;
+    if (east) hours = -hours;
+    if (!(hours >= -ZONE_EAST_LIMIT_HOURS && hours <= ZONE_WEST_LIMIT_HOURS)) return ZoneCheck::OutOfRange;  // NaN too
+    zoneMinutes = static_cast<int>(MINUTES_PER_HOUR * hours);
+    return ZoneCheck::Accepted;
+}
+
+/// True when p starts with UTC or GMT, in any case.
+bool isGreenwichName(const char* p) {
+    for (const char* name : {"UTC", "GMT"}) {
+        bool same = true;
+        for (std::size_t i = 0; i < GREENWICH_NAME_LENGTH && same; ++i) {
+            same = isLetter(p[i]) && (p[i] & ~LOWER_CASE_BIT) == name[i];
+        }
+        if (same) return true;
+    }
+    return false;
+}
+
+/// The zone prompt, naming the zone an empty answer keeps, as the listing
+/// would show it: "\nTime Zone (Enter for EST): ".
+std::string zonePrompt(const TzDefault& fromTz) {
+    if (!fromTz.given) return ZONE_PROMPT;
+    return "\nTime Zone (Enter for " + zoneDisplayName(fromTz.zone.name, fromTz.zone.zoneMinutes) + "): ";
+}
+
+/// Notes a zone far from the sun's time at the longitude: most likely a
+/// zone typed with the wrong sign, since no real zone is that far from its
+/// land (the widest, western China's, is about 3 hours).
+void noteFarZone(const Console& console, const RunSettings& settings) {
+    const double zoneHours = settings.zoneMinutes / static_cast<double>(MINUTES_PER_HOUR);
+    double difference = std::fmod(zoneHours - settings.longitude / DEGREES_PER_HOUR, HOURS_PER_DAY);
+    if (difference > HOURS_PER_DAY / 2) difference -= HOURS_PER_DAY;  // the date line does not count
+    if (difference < -HOURS_PER_DAY / 2) difference += HOURS_PER_DAY;
+    if (!(std::fabs(difference) > FAR_ZONE_HOURS)) return;
+    char note[160];
+    std::snprintf(note, sizeof note, FAR_ZONE_NOTE, static_cast<int>(std::floor(std::fabs(difference) + 0.5)));
+    writeOut(console, note);
 }
 
 /// A coordinate with its hemisphere's sign: north and west positive.
@@ -101,24 +167,19 @@ YearCheck parseYear(const char* reply, int& year) {
 }
 
 ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
-    ZoneCheck check = ZoneCheck::NotANumber;
-    if (parseClockZone(reply, check, zoneMinutes)) return check;
-
-    // A decimal comma reads as the same text with a point: "-5,75" is -5.75.
-    std::string pointed;
-    const int comma = decimalCommaAt(reply);
-    if (comma >= 0) {
-        pointed = reply;
-        pointed[static_cast<std::size_t>(comma)] = '.';
+    const char* p = skipSpaces(reply);
+    if (!isGreenwichName(p)) return readZoneHours(reply, false, zoneMinutes);
+    // "UTC", "GMT", or one of them with a sign and hours east: "UTC+2" is -2.
+    p = skipSpaces(p + GREENWICH_NAME_LENGTH);
+    if (*p == '\0') {
+        zoneMinutes = 0;
+        return ZoneCheck::Accepted;
     }
-    const char* text = comma >= 0 ? pointed.c_str() : reply;
-
-    char* end = nullptr;
-    const double hours = std::strtod(text, &end);
-    if (end == text) return ZoneCheck::NotANumber;
-    if (!(std::fabs(hours) <= ZONE_LIMIT_HOURS)) return ZoneCheck::OutOfRange;  // NaN too
-    zoneMinutes = static_cast<int>(MINUTES_PER_HOUR * hours);
-    return ZoneCheck::Accepted;
+    if (*p != '+' && *p != '-') return ZoneCheck::NotANumber;
+    const bool west = *p == '-';
+    p = skipSpaces(p + 1);
+    if (!isDigit(*p) && *p != '.') return ZoneCheck::NotANumber;  // the hours carry no sign of their own
+    return readZoneHours(p, !west, zoneMinutes);
 }
 
 void showBanner(const Console& console) {
@@ -130,15 +191,24 @@ int askLocation(const Console& console, RunSettings& settings) {
     writeOut(console, LOCATION_PROMPT);
     PlaceLine line;
     const int length = readPlaceLine(console, settings.locationName, line);
-    if (length >= 0) finishPlaceLineUtf8(line, settings.locationNameUtf8);
-    return length == REPLY_READ_ERROR ? 0 : 1;
+    if (length == REPLY_READ_ERROR) return 0;
+    finishPlaceLineUtf8(line, settings.locationNameUtf8);  // empty at the end of input, as the name
+    const int lost = lostCharacterCount(line);
+    if (lost > 0) {
+        char note[160];
+        std::snprintf(note, sizeof note, lost == 1 ? LOST_CHARACTER_NOTE : LOST_CHARACTERS_NOTE, lost);
+        writeOut(console, note);
+    }
+    return 1;
 }
 
 int askYear(const Console& console, RunSettings& settings) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        if (reportIfDialogueEnds(console, askReply(console, YEAR_PROMPT, reply))) return 0;
-        switch (parseYear(reply, settings.year)) {
+        const int length = askReply(console, YEAR_PROMPT, reply);
+        if (reportIfDialogueEnds(console, length)) return 0;
+        // An over-long reply, cut, could read as another year.
+        switch (length > REPLY_CAPACITY ? YearCheck::NotANumber : parseYear(reply, settings.year)) {
             case YearCheck::Accepted:
                 return 1;
             case YearCheck::NotANumber:
@@ -155,28 +225,37 @@ int askYear(const Console& console, RunSettings& settings) {
 }
 
 int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings) {
+    if (!resolveTzDefault(fromTz, settings.year) && fromTz.set) writeOut(console, TZ_UNUSABLE_LINE);
+    const std::string prompt = zonePrompt(fromTz);
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        const int length = askReply(console, ZONE_PROMPT, reply);
+        const int length = askReply(console, prompt.c_str(), reply);
         // An empty reply, or the end of input, keeps the zone from TZ.
-        if ((length == 0 || length == REPLY_END_OF_INPUT) && keepsTzZone(fromTz, settings)) return 1;
+        if ((length == 0 || length == REPLY_END_OF_INPUT) && fromTz.given) {
+            settings.zoneMinutes = fromTz.zone.zoneMinutes;
+            std::memcpy(settings.zoneName, fromTz.zone.name, sizeof settings.zoneName);
+            noteFarZone(console, settings);
+            return 1;
+        }
         if (reportIfDialogueEnds(console, length)) return 0;
-        switch (parseZone(reply, settings.zoneMinutes)) {
+        // An over-long reply, cut, could read as another zone.
+        switch (length > REPLY_CAPACITY ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
             case ZoneCheck::Accepted:
                 settings.zoneName[0] = '\0';  // a typed zone is shown as its GMT offset
+                noteFarZone(console, settings);
                 return 1;
             case ZoneCheck::NotANumber:
                 reportError(console, "Bad value for Time Zone");
                 break;
             case ZoneCheck::OutOfRange:
-                reportError(console, "The zone cannot be less than -12 or more than 12");
+                reportError(console, "The zone cannot be less than -14 or more than 12");
                 break;
         }
     }
 }
 
-int askRunSettings(const Console& console, const char* tzValue, RunSettings& settings) {
-    TzDefault fromTz = zoneFromTz(tzValue);
+int askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings) {
+    TzDefault fromTz = zoneFromTz(tzValue, zoneDirectory);
     showBanner(console);
     if (askLocation(console, settings) == 0) return 0;
     if (askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_PROMPT, settings.latitude) == 0) return 0;

@@ -19,28 +19,37 @@ enum class ZoneCheck { Accepted, NotANumber, OutOfRange };
 /// reply; year is written only when Accepted.
 YearCheck parseYear(const char* reply, int& year);
 
-/// Hours west of Greenwich, -12..12, from the start of reply: a number with
+/// Hours west of Greenwich, -14..12, from the start of reply: a number with
 /// fractions ("5.5", or "5,5" with a decimal comma), or hours and minutes
 /// as TZ writes them ("-5:30", "5:45:00"; minutes and seconds below 60, the
-/// sign for the whole). Trailing text is ignored. zoneMinutes (truncated
-/// toward zero) is written only when Accepted.
+/// sign for the whole). Or, in any case, UTC or GMT alone (0), or followed by
+/// a sign and such hours without a sign of their own, east of Greenwich as
+/// the world writes them: "UTC+2" is -2, "GMT-5:30" 5:30; blanks may stand
+/// around the sign. Trailing text is ignored, except after UTC or GMT alone.
+/// zoneMinutes (truncated toward zero) is written only when Accepted.
 ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 
-/// The whole dialogue, with tzValue as TZ (nullptr: unset): every answer,
-/// the coordinates signed (south and east negative), into settings.
-int askRunSettings(const Console& console, const char* tzValue, RunSettings& settings);
+/// The whole dialogue, with tzValue as TZ (nullptr: unset) and zone files
+/// under zoneDirectory (TZDIR; nullptr or empty: the system's): every
+/// answer, the coordinates signed (south and east negative), into settings.
+int askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings);
 
 /// The greeting line and the hint to ask for help.
 void showBanner(const Console& console);
 /// Reads the place name into code page 437 for the listing and into UTF-8
 /// for the calendar file (see readPlaceLine); any text, empty included, is
-/// accepted. Returns 0 only after a read error.
+/// accepted. A note follows when characters of the name have no code page
+/// 437 form. Returns 0 only after a read error.
 int askLocation(const Console& console, RunSettings& settings);
 int askYear(const Console& console, RunSettings& settings);
 /// An empty reply, or the end of input, keeps the zone from TZ when there is
-/// one. A zone named by a zone file is looked up then, for settings.year
-/// (standardTime); when it cannot be used, the reply is refused and the zone
-/// must be typed.
+/// one; the prompt then names it as the listing would ("\nTime Zone (Enter
+/// for EST): "). A zone named by a zone file is looked up first, for
+/// settings.year (standardTime). When TZ is set but gives no zone to keep,
+/// a line says so once, before the first prompt, and the zone must be typed.
+/// A reply longer than REPLY_CAPACITY is refused. Once a zone is taken, a
+/// note follows when it is more than 3.5 hours from the sun's time at
+/// settings.longitude (the date line aside): a sign typed the wrong way.
 int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings);
 
 #endif

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -67,10 +68,14 @@ TEST(ParseZone, HoursWestWithFractions) {
         {"-6.999", ZoneCheck::Accepted, -419},
         {"12", ZoneCheck::Accepted, 720},
         {"-12", ZoneCheck::Accepted, -720},
+        {"-13", ZoneCheck::Accepted, -780},  // Tonga and Samoa
+        {"-14", ZoneCheck::Accepted, -840},  // Kiribati's Line Islands
+        {"-12.75", ZoneCheck::Accepted, -765},  // the Chatham Islands
         {"0", ZoneCheck::Accepted, 0},
         {" 8 PST", ZoneCheck::Accepted, 480},
         {"12.5", ZoneCheck::OutOfRange, 0},
-        {"-13", ZoneCheck::OutOfRange, 0},
+        {"-14.5", ZoneCheck::OutOfRange, 0},
+        {"-15", ZoneCheck::OutOfRange, 0},
         {"1e999", ZoneCheck::OutOfRange, 0},
         {"nan", ZoneCheck::OutOfRange, 0},
         {"EST", ZoneCheck::NotANumber, 0},
@@ -115,7 +120,8 @@ TEST(ParseZone, HoursAndMinutesAsTzWritesThem) {
         {"-12:00:00", ZoneCheck::Accepted, -720},
         {"0:00", ZoneCheck::Accepted, 0},
         {"12:00:01", ZoneCheck::OutOfRange, 0},
-        {"-12:01", ZoneCheck::OutOfRange, 0},
+        {"-14:00", ZoneCheck::Accepted, -840},
+        {"-14:00:01", ZoneCheck::OutOfRange, 0},
         {"99999999999:30", ZoneCheck::OutOfRange, 0},
         {"5:60", ZoneCheck::NotANumber, 0},
         {"13:75", ZoneCheck::NotANumber, 0},  // a bad value before any range check
@@ -140,6 +146,37 @@ TEST(ParseZone, DecimalCommaReadsAsAPoint) {
         {"5,", ZoneCheck::Accepted, 300},  // no digit after the comma: just the number
         {"5 ,5", ZoneCheck::Accepted, 300},
         {",5", ZoneCheck::NotANumber, 0},
+    });
+}
+
+TEST(ParseZone, UtcAndGmtWithHoursEastAsTheWorldWritesThem) {
+    expectZones({
+        {"UTC", ZoneCheck::Accepted, 0},
+        {" gmt  ", ZoneCheck::Accepted, 0},
+        {"UTC+2", ZoneCheck::Accepted, -120},
+        {"GMT-5", ZoneCheck::Accepted, 300},
+        {"GMT-5:30", ZoneCheck::Accepted, 330},
+        {"utc + 3:30", ZoneCheck::Accepted, -210},
+        {"Gmt- 3,5", ZoneCheck::Accepted, 210},
+        {"UTC+.5", ZoneCheck::Accepted, -30},
+        {"UTC+5abc", ZoneCheck::Accepted, -300},  // text after the hours is ignored, as after a number
+        {"UTC+14", ZoneCheck::Accepted, -840},
+        {"UTC-12", ZoneCheck::Accepted, 720},
+        {"UTC+12:45", ZoneCheck::Accepted, -765},
+        {"UTC+15", ZoneCheck::OutOfRange, 0},
+        {"UTC-12.5", ZoneCheck::OutOfRange, 0},
+        {"UTC+14:00:01", ZoneCheck::OutOfRange, 0},
+        {"UTC+5:60", ZoneCheck::NotANumber, 0},
+        {"UTC+", ZoneCheck::NotANumber, 0},
+        {"UTC5", ZoneCheck::NotANumber, 0},
+        {"UTC x", ZoneCheck::NotANumber, 0},
+        {"UTC 5", ZoneCheck::NotANumber, 0},
+        {"GMT++2", ZoneCheck::NotANumber, 0},
+        {"GMT+-2", ZoneCheck::NotANumber, 0},
+        {"UTC+x", ZoneCheck::NotANumber, 0},
+        {"UTCX", ZoneCheck::NotANumber, 0},
+        {"UT+2", ZoneCheck::NotANumber, 0},
+        {"utc+2 hours", ZoneCheck::Accepted, -120},
     });
 }
 
@@ -195,7 +232,7 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
         TzZone zone;
-        EXPECT_EQ(parseTz(row.value, zone), row.found);
+        EXPECT_EQ(parseTz(row.value, nullptr, zone), row.found);
         if (row.found == 1) {
             EXPECT_FALSE(zone.zoneFile);
             EXPECT_STREQ(zone.name, row.name);
@@ -240,9 +277,8 @@ struct EmptyAnswer {
     std::string err;
 };
 
-EmptyAnswer emptyAnswer(const char* value, int year) {
-    ScopedEnv tz("TZ", value);
-    TzDefault fromTz = zoneFromTz(value);
+EmptyAnswer emptyAnswer(const char* value, int year, const char* zoneDirectory = nullptr) {
+    TzDefault fromTz = zoneFromTz(value, zoneDirectory);
     RunSettings settings;
     settings.year = year;
     TestConsole t("\n");
@@ -291,8 +327,10 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"Etc/GMT+5", {true, 300, "GMT-5"}, {true, 300, "GMT-5"}},  // "-05"
         {":Europe/London", {true, 0, "GMT"}, {true, 0, "GMT"}},
         {"Pacific/Auckland", {true, -720, "GMT+12"}, {true, -720, "GMT+12"}},  // NZDT in March
-        {"Pacific/Apia", {true, 660, "GMT-11"}, REFUSED},  // +13 since the end of 2011
-        {"Pacific/Kiritimati", REFUSED, REFUSED},          // +14
+        {"Pacific/Apia", {true, 660, "GMT-11"}, {true, -780, "GMT+13"}},  // +13 since the end of 2011
+        {"Pacific/Tongatapu", {true, -780, "GMT+13"}, {true, -780, "GMT+13"}},
+        {"Pacific/Kiritimati", {true, -840, "GMT+14"}, {true, -840, "GMT+14"}},
+        {"Pacific/Chatham", {true, -765, "GMT+12:45"}, {true, -765, "GMT+12:45"}},  // +13:45 in March
         {"Europe", REFUSED, REFUSED},                      // a directory
         {"zone.tab", REFUSED, REFUSED},                    // a table, not a zone file
         {"Mars/Olympus_Mons", REFUSED, REFUSED},
@@ -310,9 +348,9 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"MST7", {true, 420, "MST"}, {true, 420, "MST"}},
         {"XYZ", {true, 0, "XYZ"}, {true, 0, "XYZ"}},
     };
-    EXPECT_EQ(rows[24].value.size(), 255u);
-    EXPECT_EQ(rows[25].value.size(), 300u);
-    ScopedEnv noZoneDirectory("TZDIR", nullptr);
+    EXPECT_EQ(rows[26].value.size(), 255u);
+    EXPECT_EQ(rows[27].value.size(), 300u);
+    ScopedEnv otherZoneDirectory("TZDIR", "/nowhere");  // only the directory handed down counts
     for (const Row& row : rows) {
         for (const int year : {1995, 2030}) {
             SCOPED_TRACE(row.value + " in " + std::to_string(year));
@@ -333,9 +371,37 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
     }
 }
 
+// The listing shows a name from TZ only when it is three capitals A to Z,
+// GMT and UTC only at Greenwich; anything else shows the offset, east
+// positive, so that no other byte of TZ reaches the listing.
+TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
+    struct Row {
+        const char* value;
+        int zoneMinutes;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"GMT+5", 300, "GMT-5"},          {"UTC-3", -180, "GMT+3"},
+        {"<UTC>3", 180, "GMT-3"},         {"\x1b\f\a", 0, "GMT"},
+        {"\x1b\f\a" "5", 300, "GMT-5"},   {"\xC3\x89T-1", -60, "GMT+1"},  
+        {"est5", 300, "GMT-5"},           {"PST", 0, "PST"},
+        {"UTC0", 0, "UTC"},               {"GMT", 0, "GMT"},
+        {"EST5EDT", 300, "EST"},          {"XYZ-12:45", -765, "XYZ"},
+        {"NZST-12:45", -765, "GMT+12:45"}, {"<+0545>-5:45", -345, "GMT+5:45"},
+        {"Asia/Kolkata", -330, "IST"},    {"Asia/Tehran", -210, "GMT+3:30"},
+        {"Etc/GMT+5", 300, "GMT-5"},      {"Etc/GMT-14", -840, "GMT+14"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        const EmptyAnswer answer = emptyAnswer(row.value, 2027);
+        EXPECT_EQ(answer.result, 1);
+        EXPECT_EQ(answer.zoneMinutes, row.zoneMinutes);
+        EXPECT_EQ(answer.label, row.label);
+    }
+}
+
 TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
-    ScopedEnv tz("TZ", "Asia/Kolkata");
-    TzDefault fromTz = zoneFromTz("Asia/Kolkata");
+    TzDefault fromTz = zoneFromTz("Asia/Kolkata", nullptr);
     ASSERT_TRUE(fromTz.given);
     EXPECT_TRUE(fromTz.zone.zoneFile);
     RunSettings settings;
@@ -363,91 +429,238 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     EXPECT_EQ(zoneText(named), "GMT+1");
 }
 
-/// A zone directory of its own, for TZDIR.
+std::string fileBytes(const std::string& name) {
+    std::FILE* in = std::fopen(name.c_str(), "rb");
+    EXPECT_NE(in, nullptr) << name << ": is Debian's tzdata installed?";
+    std::string bytes;
+    if (in == nullptr) return bytes;
+    for (int c; (c = std::fgetc(in)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(in);
+    return bytes;
+}
+
+/// A zone file's header fields, as RFC 8536 lays them out: the version at
+/// byte 4, then six big-endian counts from byte 20.
+struct TzifHeader {
+    std::uint32_t isut, isstd, leap, time, type, chars;
+};
+
+TzifHeader tzifHeader(const std::string& bytes, std::size_t offset) {
+    std::uint32_t counts[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            counts[i] = (counts[i] << 8) | static_cast<unsigned char>(bytes[offset + 20 + 4 * i + b]);
+        }
+    }
+    return {counts[0], counts[1], counts[2], counts[3], counts[4], counts[5]};
+}
+
+/// Where the first (32-bit) data block ends and the second header starts.
+std::size_t firstBlockEnd(const std::string& bytes) {
+    const TzifHeader h = tzifHeader(bytes, 0);
+    return 44 + h.time * 5 + h.type * 6 + h.chars + h.leap * 8 + h.isstd + h.isut;
+}
+
+void putCount(std::string& bytes, std::size_t offset, int index, std::uint32_t value) {
+    for (int b = 0; b < 4; ++b) {
+        bytes[offset + 20 + 4 * index + b] = static_cast<char>((value >> (24 - 8 * b)) & 0xFF);
+    }
+}
+
+/// A version 1 zone file made by hand: a header with the given counts of
+/// transitions, types and abbreviation characters (no leap seconds, no
+/// indicators), then body.
+std::string handMadeZoneFile(std::uint32_t times, std::uint32_t types, std::uint32_t chars, const std::string& body) {
+    std::string bytes = "TZif" + std::string(40, '\0');
+    putCount(bytes, 0, 3, times);
+    putCount(bytes, 0, 4, types);
+    putCount(bytes, 0, 5, chars);
+    return bytes + body;
+}
+
+/// One type of a hand-made file: an hour east of Greenwich, standard time,
+/// abbreviation at index 0.
+const std::string ONE_HOUR_EAST_TYPE("\x00\x00\x0E\x10\x00\x00", 6);
+
+/// A zone directory of its own, for TZDIR, with whole and damaged zone files.
 class ZoneDirectory : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/korvex-tzdir-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         path_ = pattern;
-        copyFile("/usr/share/zoneinfo/Asia/Kolkata", path_ + "/Good");
-        writeFile(path_ + "/NoMagic", "# a zone table, not a zone file\n");
-        writeFile(path_ + "/Short", "TZ");
+        kolkata_ = fileBytes("/usr/share/zoneinfo/Asia/Kolkata");
+        ASSERT_GT(kolkata_.size(), 100u);
+        ASSERT_NE(kolkata_[4], '\0');  // a version 2 or later file, with a second block
+        const std::size_t second = firstBlockEnd(kolkata_);
+        ASSERT_LT(second + 44, kolkata_.size());
+        ASSERT_EQ(kolkata_.compare(second, 4, "TZif"), 0);
+
+        add("Good", kolkata_);
+        add("NoMagic", "# a zone table, not a zone file\n");
+        add("Short", "TZ");
+        add("FourBytes", "TZif");
+        add("HeaderOnly", kolkata_.substr(0, 44));
+        std::string huge = kolkata_;
+        putCount(huge, 0, 3, 0xFFFFFFFFu);  // transitions
+        add("HugeCounts", huge);
+        std::string noTypes = kolkata_;
+        putCount(noTypes, 0, 4, 0);
+        add("NoTypes", noTypes);
+        std::string noCharacters = kolkata_;
+        putCount(noCharacters, second, 5, 0);  // in the second header only
+        add("NoCharacters", noCharacters);
+        add("CutInSecondBlock", kolkata_.substr(0, second + 44 + 10));
+        add("CutInSecondHeader", kolkata_.substr(0, second + 20));
+        const TzifHeader first = tzifHeader(kolkata_, 0);
+        ASSERT_GT(first.time, 0u);
+        std::string badTransition = kolkata_;
+        badTransition[44 + first.time * 4] = static_cast<char>(first.type);  // one past the last type
+        add("BadTransition", badTransition);
+        std::string badAbbreviation = kolkata_;
+        badAbbreviation[44 + first.time * 5 + 5] = static_cast<char>(first.chars);
+        add("BadAbbreviation", badAbbreviation);
+        std::string versionOne = kolkata_.substr(0, second);  // the first block alone is a whole file
+        versionOne[4] = '\0';
+        add("VersionOne", versionOne);
+        add("HandMade", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0", 4)));
+        add("ZeroCounts", handMadeZoneFile(0, 0, 0, ""));
+        add("CutInCharacters", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + "XY"));
+        std::string standardFlags = handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0\0\0", 6));
+        putCount(standardFlags, 0, 1, 2);  // two standard-time flags for one type
+        add("IndicatorsNotOnePerType", standardFlags);
+        std::string daylightFlag = ONE_HOUR_EAST_TYPE;
+        daylightFlag[4] = 2;
+        add("DaylightFlagTwo", handMadeZoneFile(0, 1, 4, daylightFlag + std::string("XYZ\0", 4)));
+        add("EST", "TZif");  // a damaged EST
         ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
+        names_.push_back("Fifo");
         ASSERT_EQ(mkdir((path_ + "/Area").c_str(), 0700), 0);
-        copyFile("/usr/share/zoneinfo/Europe/Berlin", path_ + "/Area/Place");
+        add("Area/Place", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
+        add("Area/Damaged", fileBytes("/usr/share/zoneinfo/Europe/Berlin").substr(0, 600));
     }
     void TearDown() override {
-        for (const char* name : {"/Good", "/NoMagic", "/Short", "/Fifo", "/Area/Place"}) {
-            std::remove((path_ + name).c_str());
-        }
+        for (const std::string& name : names_) std::remove((path_ + "/" + name).c_str());
         rmdir((path_ + "/Area").c_str());
         rmdir(path_.c_str());
     }
-    static void writeFile(const std::string& name, const std::string& bytes) {
-        std::FILE* f = std::fopen(name.c_str(), "wb");
+    void add(const std::string& name, const std::string& bytes) {
+        names_.push_back(name);
+        std::FILE* f = std::fopen((path_ + "/" + name).c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
-    static void copyFile(const std::string& from, const std::string& to) {
-        std::FILE* in = std::fopen(from.c_str(), "rb");
-        ASSERT_NE(in, nullptr) << from << ": is Debian's tzdata installed?";
-        std::string bytes;
-        for (int c; (c = std::fgetc(in)) != EOF;) bytes += static_cast<char>(c);
-        std::fclose(in);
-        writeFile(to, bytes);
+    bool found(const char* name) const {
+        std::string path;
+        return findZoneFile(name, path_.c_str(), path);
     }
     std::string path_;
+    std::string kolkata_;
+    std::vector<std::string> names_;
 };
 
-TEST_F(ZoneDirectory, TzdirIsWhereZoneFilesAreLookedFor) {
-    ScopedEnv tzdir("TZDIR", path_.c_str());
-    EXPECT_TRUE(isZoneFile("Good"));
-    EXPECT_TRUE(isZoneFile(":Good"));
-    EXPECT_TRUE(isZoneFile("Area/Place"));
-    EXPECT_FALSE(isZoneFile("Europe/Berlin"));  // not in this directory
-    EXPECT_FALSE(isZoneFile("NoMagic"));
-    EXPECT_FALSE(isZoneFile("Short"));
-    EXPECT_FALSE(isZoneFile("Fifo"));  // refused without waiting for a writer
-    EXPECT_FALSE(isZoneFile("Area"));
-    EXPECT_FALSE(isZoneFile("Area/../Good"));
-    EXPECT_FALSE(isZoneFile(""));
-    EXPECT_FALSE(isZoneFile(":"));
+TEST_F(ZoneDirectory, OnlyWholeZoneFilesInTheGivenDirectoryAreUsed) {
+    struct Row {
+        const char* name;
+        bool used;
+    };
+    const Row rows[] = {
+        {"Good", true},          {":Good", true},             {"Area/Place", true},
+        {"VersionOne", true},    {"Europe/Berlin", false},    {"NoMagic", false},
+        {"Short", false},        {"FourBytes", false},        {"HeaderOnly", false},
+        {"HugeCounts", false},   {"NoTypes", false},          {"NoCharacters", false},
+        {"CutInSecondBlock", false}, {"CutInSecondHeader", false}, {"BadTransition", false},
+        {"BadAbbreviation", false},  {"Area/Damaged", false}, {"Fifo", false},  // refused without waiting
+        {"Area", false},         {"Area/../Good", false},     {"", false},
+        {":", false},            {"HandMade", true},          {"ZeroCounts", false},
+        {"CutInCharacters", false}, {"IndicatorsNotOnePerType", false}, {"DaylightFlagTwo", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(found(row.name), row.used);
+    }
 
-    // The C library reads the same directory.
-    const EmptyAnswer good = emptyAnswer("Good", 1995);
+    // The C library reads the file that was checked.
+    const EmptyAnswer good = emptyAnswer("Good", 1995, path_.c_str());
     EXPECT_EQ(good.result, 1);
     EXPECT_EQ(good.zoneMinutes, -330);
     EXPECT_EQ(good.label, "IST");
-    const EmptyAnswer place = emptyAnswer("Area/Place", 2030);
+    const EmptyAnswer versionOne = emptyAnswer("VersionOne", 1995, path_.c_str());
+    EXPECT_EQ(versionOne.zoneMinutes, -330);
+    const EmptyAnswer handMade = emptyAnswer("HandMade", 2030, path_.c_str());
+    EXPECT_EQ(handMade.zoneMinutes, -60);
+    EXPECT_EQ(handMade.label, "XYZ");
+    const EmptyAnswer place = emptyAnswer("Area/Place", 2030, path_.c_str());
     EXPECT_EQ(place.zoneMinutes, -60);
     EXPECT_EQ(place.label, "CET");
 }
 
-TEST_F(ZoneDirectory, AnEmptyTzdirMeansTheSystemsZoneFiles) {
-    ScopedEnv tzdir("TZDIR", "");
-    EXPECT_TRUE(isZoneFile("Europe/Berlin"));
-    EXPECT_FALSE(isZoneFile("Good"));
+TEST_F(ZoneDirectory, ADamagedFileIsReadAsIfItDidNotExist) {
+    const TzDefault damaged = zoneFromTz("Area/Damaged", path_.c_str());
+    EXPECT_TRUE(damaged.set);
+    EXPECT_FALSE(damaged.given);
+
+    // EST without its file is the three-character zone EST at Greenwich.
+    const TzDefault est = zoneFromTz("EST", path_.c_str());
+    ASSERT_TRUE(est.given);
+    EXPECT_FALSE(est.zone.zoneFile);
+    EXPECT_STREQ(est.zone.name, "EST");
+    EXPECT_EQ(est.zone.zoneMinutes, 0);
+    const TzDefault whole = zoneFromTz("EST", nullptr);
+    EXPECT_TRUE(whole.zone.zoneFile);
+
+    // A file damaged after TZ was read is not used either.
+    TzDefault later = zoneFromTz("Good", path_.c_str());
+    ASSERT_TRUE(later.given);
+    add("Good", kolkata_.substr(0, 44));
+    RunSettings settings;
+    settings.year = 1995;
+    TestConsole t("\n");
+    EXPECT_EQ(askTimeZone(t.console, later, settings), 0);
+    EXPECT_NE(t.err().find("Bad value for Time Zone"), std::string::npos);
 }
 
-TEST(IsZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
+TEST_F(ZoneDirectory, AnEmptyDirectoryMeansTheSystemsZoneFiles) {
+    std::string path;
+    EXPECT_TRUE(findZoneFile("Europe/Berlin", "", path));
+    EXPECT_EQ(path, "/usr/share/zoneinfo/Europe/Berlin");
+    EXPECT_TRUE(findZoneFile("Europe/Berlin", nullptr, path));
+    EXPECT_FALSE(findZoneFile("Good", "", path));
+}
+
+TEST(FindZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
     // The C library opens an absolute name as it is, not under the directory.
-    ScopedEnv tzdir("TZDIR", "/");
-    EXPECT_TRUE(isZoneFile("usr/share/zoneinfo/Europe/Berlin"));
-    EXPECT_FALSE(isZoneFile("/usr/share/zoneinfo/Europe/Berlin"));
-    EXPECT_FALSE(isZoneFile(":/usr/share/zoneinfo/Europe/Berlin"));
+    std::string path;
+    EXPECT_TRUE(findZoneFile("usr/share/zoneinfo/Europe/Berlin", "/", path));
+    EXPECT_FALSE(findZoneFile("/usr/share/zoneinfo/Europe/Berlin", "/", path));
+    EXPECT_FALSE(findZoneFile(":/usr/share/zoneinfo/Europe/Berlin", "/", path));
+}
+
+TEST(StandardTime, LeavesTheProcesssTzAsItWas) {
+    TzZone zone;
+    {
+        ScopedEnv tz("TZ", "XYZ3");
+        ASSERT_EQ(standardTime("Europe/Berlin", nullptr, 2030, zone), 1);
+        EXPECT_STREQ(std::getenv("TZ"), "XYZ3");
+    }
+    ScopedEnv unset("TZ", nullptr);
+    ASSERT_EQ(standardTime("Asia/Kolkata", nullptr, 2030, zone), 1);
+    EXPECT_EQ(std::getenv("TZ"), nullptr);
+    EXPECT_EQ(zone.zoneMinutes, -330);
 }
 
 TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
-    const TzDefault mst = zoneFromTz("MST7");
+    const TzDefault mst = zoneFromTz("MST7", nullptr);
     EXPECT_TRUE(mst.given);
     EXPECT_FALSE(mst.zone.zoneFile);
     EXPECT_STREQ(mst.zone.name, "MST");
     EXPECT_EQ(mst.zone.zoneMinutes, 420);
 
-    EXPECT_FALSE(zoneFromTz(nullptr).given);
-    EXPECT_FALSE(zoneFromTz("Europe").given);
+    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).given);
+    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).set);
+    EXPECT_FALSE(zoneFromTz("Europe", nullptr).given);
+    EXPECT_TRUE(zoneFromTz("Europe", nullptr).set);
 }
 
 struct Asked {
@@ -457,10 +670,14 @@ struct Asked {
     std::string err;
 };
 
-Asked askZone(const std::string& input, const char* tz) {
+/// The zone prompt with input as the replies and tz as TZ, at longitude
+/// (degrees west; MST's own meridian unless given).
+Asked askZone(const std::string& input, const char* tz, double longitude = 105.0, int year = 2030) {
     TestConsole t(input);
     Asked asked{};
-    TzDefault fromTz = zoneFromTz(tz);
+    asked.settings.longitude = longitude;
+    asked.settings.year = year;
+    TzDefault fromTz = zoneFromTz(tz, nullptr);
     asked.result = askTimeZone(t.console, fromTz, asked.settings);
     asked.out = t.out();
     asked.err = t.err();
@@ -472,7 +689,7 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     EXPECT_EQ(kept.result, 1);
     EXPECT_EQ(kept.settings.zoneMinutes, 420);
     EXPECT_STREQ(kept.settings.zoneName, "MST");
-    EXPECT_EQ(kept.out, "\nTime Zone: ");
+    EXPECT_EQ(kept.out, "\nTime Zone (Enter for MST): ");
 
     const Asked keptAtEnd = askZone("", "MST7");
     EXPECT_EQ(keptAtEnd.result, 1);
@@ -483,15 +700,17 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     EXPECT_EQ(replaced.result, 1);
     EXPECT_EQ(replaced.settings.zoneMinutes, 300);
     EXPECT_STREQ(replaced.settings.zoneName, "");
-    EXPECT_EQ(replaced.out, "\nTime Zone: \nTime Zone: ");
+    EXPECT_EQ(replaced.out, "\nTime Zone (Enter for MST): \nTime Zone (Enter for MST): ");
     EXPECT_EQ(replaced.err, "?KORVEX - Error: Bad value for Time Zone\n");
 
-    const Asked noTz = askZone("\n12.5\n-12\n", nullptr);
+    const Asked noTz = askZone("\n12.5\n-14.5\n12\n", nullptr, 180.0);
     EXPECT_EQ(noTz.result, 1);
-    EXPECT_EQ(noTz.settings.zoneMinutes, -720);
+    EXPECT_EQ(noTz.settings.zoneMinutes, 720);
+    EXPECT_EQ(noTz.out, "\nTime Zone: \nTime Zone: \nTime Zone: \nTime Zone: ");
     EXPECT_EQ(noTz.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
-              "?KORVEX - Error: The zone cannot be less than -12 or more than 12\n");
+              "?KORVEX - Error: The zone cannot be less than -14 or more than 12\n"
+              "?KORVEX - Error: The zone cannot be less than -14 or more than 12\n");
 
     const Asked unended = askZone("5", "MST7");  // typed, without a line end: not TZ's 7
     EXPECT_EQ(unended.result, 1);
@@ -503,6 +722,78 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     EXPECT_EQ(ended.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
               "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+}
+
+TEST(AskTimeZone, ThePromptNamesTheZoneThatAnEmptyAnswerKeeps) {
+    constexpr const char* UNUSABLE = "\nThe zone in TZ cannot be used; type the zone.\n";
+    struct Row {
+        const char* tz;  // nullptr: unset
+        const char* before;  // written once, before the first prompt
+        const char* prompt;
+    };
+    const Row rows[] = {
+        {"MST7", "", "\nTime Zone (Enter for MST): "},
+        {"", "", "\nTime Zone (Enter for PST): "},
+        {"GMT+5", "", "\nTime Zone (Enter for GMT-5): "},
+        {"<UTC>3", "", "\nTime Zone (Enter for GMT-3): "},
+        {"IST-5:30", "", "\nTime Zone (Enter for IST): "},
+        {"\x1b\f\a", "", "\nTime Zone (Enter for GMT): "},
+        {"Asia/Kolkata", "", "\nTime Zone (Enter for IST): "},
+        {"Europe/Berlin", "", "\nTime Zone (Enter for CET): "},  // not CEST, though it is summer half the year
+        {"Pacific/Apia", "", "\nTime Zone (Enter for GMT+13): "},
+        {"Pacific/Chatham", "", "\nTime Zone (Enter for GMT+12:45): "},
+        {nullptr, "", "\nTime Zone: "},
+        {"Europe", UNUSABLE, "\nTime Zone: "},
+        {"Mars/Olympus_Mons", UNUSABLE, "\nTime Zone: "},
+        {"ABC25", UNUSABLE, "\nTime Zone: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tz != nullptr ? row.tz : "(unset)");
+        const Asked asked = askZone("x\n7\n", row.tz);
+        EXPECT_EQ(asked.result, 1);
+        EXPECT_EQ(asked.out, std::string(row.before) + row.prompt + row.prompt);
+    }
+}
+
+TEST(AskTimeZone, NotesAZoneFarFromTheSunsTimeAtTheLongitude) {
+    struct Row {
+        const char* reply;
+        double longitude;  // degrees west
+        int hours;         // in the note; 0: no note
+        const char* why;
+    };
+    const Row rows[] = {
+        {"2", -(34 + 59 / 60.0), 4, "Haifa with the sign the wrong way"},
+        {"-2", -(34 + 59 / 60.0), 0, "Haifa"},
+        {"-6", 0.0, 6, "six hours east at Greenwich"},
+        {"0", 52.5, 0, "exactly 3.5 hours is not noted"},
+        {"0", 53.0, 4, "just beyond 3.5"},
+        {"0", 67.5, 5, "4.5 hours rounds up"},
+        {"12", 0.0, 12, "the farthest there is"},
+        {"-12", 179.0, 0, "across the date line: 0.07 hours"},
+        {"12", -179.0, 0, "across the date line the other way"},
+        {"-14", 157.4, 0, "Kiritimati, 157.4 W, on 14 hours east"},
+        {"UTC+13", 171.8, 0, "Apia"},
+        {"\n", 0.0, 7, "TZ's MST kept at Greenwich"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const std::string reply = row.reply[0] == '\n' ? "\n" : std::string(row.reply) + "\n";
+        const Asked asked = askZone(reply, "MST7", row.longitude);
+        EXPECT_EQ(asked.result, 1);
+        const std::string prompt = "\nTime Zone (Enter for MST): ";
+        const std::string note = row.hours == 0 ? "" : "\nNote: this zone is " + std::to_string(row.hours) +
+                                                           " hours from the sun's time here; zones east of "
+                                                           "Greenwich are negative.\n";
+        EXPECT_EQ(asked.out, prompt + note);
+    }
+}
+
+TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
+    const Asked zeros = askZone(std::string(80, '0') + "13\n" + std::string(77, ' ') + "-1.5\n", nullptr, 22.5);
+    EXPECT_EQ(zeros.result, 1);
+    EXPECT_EQ(zeros.settings.zoneMinutes, -90);  // 81 characters are a reply
+    EXPECT_EQ(zeros.err, "?KORVEX - Error: Bad value for Time Zone\n");
 }
 
 TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
@@ -530,6 +821,36 @@ TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
     EXPECT_EQ(ended.err(),
               "?KORVEX - Error: The year cannot be earlier than 136BE (1980)\n"
               "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+}
+
+TEST(AskYear, AnOverLongReplyIsRefusedNotCut) {
+    // Cut to 81 characters, 78 zeros and 2000 would be the year 200 (2044).
+    TestConsole t(std::string(78, '0') + "2000\n" + std::string(78, '0') + "200\r\n");
+    RunSettings settings;
+    EXPECT_EQ(askYear(t.console, settings), 1);
+    EXPECT_EQ(settings.year, 2044);  // 81 characters, not counting the CR LF
+    EXPECT_EQ(t.err(), "?KORVEX - Error: Bad value for year\n");
+}
+
+TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
+    struct Row {
+        std::string line;
+        const char* note;
+    };
+    const Row rows[] = {
+        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal",
+         "\nNote: 2 characters of the place name have no code page 437 form; the listing shows ? for them.\n"},
+        {"S\xC3\xA3o Paulo",
+         "\nNote: 1 character of the place name has no code page 437 form; the listing shows ? for it.\n"},
+        {"Z\xC3\xBCrich?", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        TestConsole t(row.line + "\n");
+        RunSettings settings;
+        EXPECT_EQ(askLocation(t.console, settings), 1);
+        EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.note);
+    }
 }
 
 TEST(ShowBanner, AccentedLettersAsTheScreenShowsThem) {
@@ -587,19 +908,20 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         SCOPED_TRACE(row.input);
         TestConsole t(row.input);
         RunSettings settings;
-        ASSERT_EQ(askRunSettings(t.console, "MST7", settings), 1);
+        ASSERT_EQ(askRunSettings(t.console, "MST7", nullptr, settings), 1);
         EXPECT_EQ(settings.latitude, row.latitude);
         EXPECT_EQ(settings.longitude, row.longitude);
         EXPECT_EQ(settings.year, row.year);
         EXPECT_EQ(settings.zoneMinutes, row.zoneMinutes);
         EXPECT_STREQ(settings.zoneName, "");  // typed, so shown as an offset
-        EXPECT_NE(t.out().find("\nLocation: \nLatitude: \nLongitude: \nYear: \nTime Zone: "), std::string::npos);
+        EXPECT_NE(t.out().find("\nLocation: \nLatitude: \nLongitude: \nYear: \nTime Zone (Enter for MST): "),
+                  std::string::npos);
         EXPECT_EQ(t.err(), "");
     }
 
     TestConsole ended("Kalispell, MT\n48 11 45 N\n");
     RunSettings partial;
-    EXPECT_EQ(askRunSettings(ended.console, "MST7", partial), 0);
+    EXPECT_EQ(askRunSettings(ended.console, "MST7", nullptr, partial), 0);
     EXPECT_EQ(ended.err(), "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
 

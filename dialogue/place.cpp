@@ -51,6 +51,7 @@ void keepCharacter(PlaceLine& line, char32_t codePoint) {
     const char* plain = plainPunctuation(codePoint);
     if (plain == nullptr) {
         keepDecoded(line, NOT_IN_CP437_MARK);
+        ++line.lostCharacters;  // kept: the name is not full yet
         return;
     }
     for (; *plain != '\0'; ++plain) keepDecoded(line, *plain);
@@ -108,10 +109,20 @@ bool readsAsUtf8(const PlaceLine& line) {
 
 }  // namespace
 
+bool isWellFormedUtf8(const char* text) {
+    PlaceLine line;
+    for (; *text != '\0' && line.wellFormed; ++text) decode(line, static_cast<unsigned char>(*text));
+    return line.wellFormed && line.continuationBytes == 0;
+}
+
 void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.asBytesLength < LOCATION_CAPACITY) line.asBytes[line.asBytesLength++] = printable(byte);
     if (byte >= 0x80) line.nonAscii = true;
     if (line.wellFormed) decode(line, byte);
+}
+
+int lostCharacterCount(const PlaceLine& line) {
+    return readsAsUtf8(line) ? line.lostCharacters : 0;
 }
 
 int finishPlaceLine(const PlaceLine& line, char* name) {

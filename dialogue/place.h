@@ -35,7 +35,12 @@ struct PlaceLine {
     int continuationBytes = 0;              // 0..3 still expected for codePoint
     unsigned char lowest = 0x80;            // range allowed for the next continuation byte
     unsigned char highest = 0xBF;
+    int lostCharacters = 0;                 // characters of decoded shown as "?": code page 437 lacks them
 };
+
+/// True when text (NUL-ended) is well-formed UTF-8 throughout, by the same
+/// rules a place line is decoded with; plain ASCII is.
+bool isWellFormedUtf8(const char* text);
 
 /// Takes the next byte of the line (its line end excluded).
 void feedPlaceLine(PlaceLine& line, unsigned char byte);
@@ -43,6 +48,11 @@ void feedPlaceLine(PlaceLine& line, unsigned char byte);
 /// Writes the name the listing gets, NUL-terminated, into name (room for
 /// LOCATION_CAPACITY characters and the NUL); returns its length.
 int finishPlaceLine(const PlaceLine& line, char* name);
+
+/// How many of the characters of the name that finishPlaceLine writes stand
+/// for characters code page 437 lacks (the "?" of the rule above, not a "?"
+/// typed as such); 0 for a line kept as bytes.
+int lostCharacterCount(const PlaceLine& line);
 
 /// Reads the place line, LF or CR LF ended, into name as finishPlaceLine
 /// writes it, discarding the rest of a long line; a last line without its

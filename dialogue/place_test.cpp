@@ -72,6 +72,30 @@ TEST(PlaceName, BytesTheListingGets) {
     }
 }
 
+TEST(PlaceName, CountsTheCharactersShownAsQuestionMarks) {
+    struct Row {
+        std::string line;
+        int lost;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal", 2, "two o-slashes; the dash has a plain form"},
+        {"\xE6\x9D\xB1\xE4\xBA\xAC", 2, "CJK"},
+        {"Z\xC3\xBCrich", 0, "in code page 437"},
+        {"Who? \xE2\x80\x9CX\xE2\x80\x9D\xE2\x80\xA6", 0, "a typed ? and punctuation with plain forms"},
+        {"\xEF\xBB\xBFS\xC3\xA3o", 1, "a leading byte order mark is dropped, not lost"},
+        {"S\xC3\xA3o Paulo \xFF", 0, "not UTF-8: kept as bytes, nothing lost"},
+        {A78 + "\xE6\x9D\xB1\xE4\xBA\xAC", 1, "only the listing's 79 characters count"},
+        {A79 + "\xE6\x9D\xB1", 0, "the 80th character is not in the listing"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        PlaceLine place;
+        for (const char c : row.line) feedPlaceLine(place, static_cast<unsigned char>(c));
+        EXPECT_EQ(lostCharacterCount(place), row.lost);
+    }
+}
+
 TEST(PlaceName, ValidityIsThatOfTheWholeLine) {
     std::string umlauts;
     for (int i = 0; i < 100000; ++i) umlauts += "\xC3\xBC";

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -25,7 +27,21 @@ static_assert(SHORT_FORM_NAME_LENGTH <= ZONE_NAME_CAPACITY, "the short form's na
 constexpr long long TZ_LIMIT_SECONDS = SECONDS_PER_DAY;  // a POSIX offset is at most a day
 
 constexpr const char* DEFAULT_ZONE_DIRECTORY = "/usr/share/zoneinfo";
+// RFC 8536: a header of 44 bytes, the magic, the version, 15 bytes unused
+// and six counts; then the data block: transition times, their type
+// indices, the types (6 bytes each, the abbreviation index last), the
+// abbreviation characters, leap-second records and two indicator arrays.
 constexpr char ZONE_FILE_MAGIC[4] = {'T', 'Z', 'i', 'f'};
+constexpr std::size_t TZIF_HEADER_SIZE = 44;
+constexpr std::size_t TZIF_VERSION_OFFSET = 4;
+constexpr char TZIF_VERSION_1 = '\0';
+constexpr std::size_t TZIF_COUNTS_OFFSET = 20;
+constexpr std::uint64_t TZIF_V1_TIME_SIZE = 4;
+constexpr std::uint64_t TZIF_V2_TIME_SIZE = 8;
+constexpr std::uint64_t TZIF_TYPE_SIZE = 6;
+constexpr std::uint64_t TZIF_IS_DST_OFFSET = 4;
+constexpr std::uint64_t TZIF_ABBREVIATION_INDEX_OFFSET = 5;
+constexpr std::uint64_t TZIF_LEAP_CORRECTION_SIZE = 4;
 constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
 constexpr long NOON_SECONDS = 12L * SECONDS_PER_HOUR;
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
@@ -96,31 +112,120 @@ int readLongNameZone(const char* value, TzZone& zone) {
     return 1;
 }
 
-int setZoneFile(TzZone& zone) {
+int setZoneFile(TzZone& zone, const char* name) {
     zone = TzZone{};
     zone.zoneFile = true;
+    zone.fileName = name[0] == ':' ? name + 1 : name;
     return 1;
 }
 
-/// Where the C library looks for zone files: TZDIR, unless unset or empty.
-const char* zoneDirectory() {
-    const char* directory = std::getenv("TZDIR");
-    return directory != nullptr && directory[0] != '\0' ? directory : DEFAULT_ZONE_DIRECTORY;
+bool namesZoneFile(const char* name, const char* zoneDirectory) {
+    std::string path;
+    return findZoneFile(name, zoneDirectory, path);
 }
 
-/// True when path is a regular file whose first bytes are ZONE_FILE_MAGIC.
-/// Nothing but a regular file is opened, and then without waiting (a FIFO
-/// swapped in after the first look is refused by the second).
-bool hasZoneFileMagic(const std::string& path) {
+/// An unsigned 32-bit big-endian number at bytes[offset].
+std::uint64_t bigEndian32(const std::string& bytes, std::size_t offset) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+
+/// Checks the header at offset and the data block after it, whose times
+/// take timeSize bytes (4 in the first block, 8 in the second). Returns the
+/// offset just past the block, or 0 when either is not whole.
+std::size_t checkTzifBlock(const std::string& bytes, std::size_t offset, std::uint64_t timeSize) {
+    if (bytes.size() < offset + TZIF_HEADER_SIZE) return 0;
+    if (bytes.compare(offset, sizeof ZONE_FILE_MAGIC, ZONE_FILE_MAGIC, sizeof ZONE_FILE_MAGIC) != 0) return 0;
+    // The six counts, in the header's order.
+    const std::size_t counts = offset + TZIF_COUNTS_OFFSET;
+    const std::uint64_t isutCount = bigEndian32(bytes, counts);
+    const std::uint64_t isstdCount = bigEndian32(bytes, counts + 4);
+    const std::uint64_t leapCount = bigEndian32(bytes, counts + 8);
+    const std::uint64_t timeCount = bigEndian32(bytes, counts + 12);
+    const std::uint64_t typeCount = bigEndian32(bytes, counts + 16);
+    const std::uint64_t charCount = bigEndian32(bytes, counts + 20);
+    if (typeCount == 0 || charCount == 0) return 0;
+    // RFC 8536 also has each indicator array empty or one per type; the C
+    // library falls back to Greenwich, silently, on any other count.
+    if ((isstdCount != 0 && isstdCount != typeCount) || (isutCount != 0 && isutCount != typeCount)) return 0;
+    // Below 2^32 each, so no sum of these products can overflow.
+    const std::uint64_t indexStart = offset + TZIF_HEADER_SIZE + timeCount * timeSize;
+    const std::uint64_t typeStart = indexStart + timeCount;
+    const std::uint64_t blockEnd = typeStart + typeCount * TZIF_TYPE_SIZE + charCount +
+                                   leapCount * (timeSize + TZIF_LEAP_CORRECTION_SIZE) + isstdCount + isutCount;
+    if (blockEnd > bytes.size()) return 0;
+    for (std::uint64_t i = 0; i < timeCount; ++i) {
+        if (static_cast<unsigned char>(bytes[indexStart + i]) >= typeCount) return 0;
+    }
+    for (std::uint64_t i = 0; i < typeCount; ++i) {
+        const std::uint64_t type = typeStart + i * TZIF_TYPE_SIZE;
+        if (static_cast<unsigned char>(bytes[type + TZIF_IS_DST_OFFSET]) > 1) return 0;  // as for the counts
+        if (static_cast<unsigned char>(bytes[type + TZIF_ABBREVIATION_INDEX_OFFSET]) >= charCount) return 0;
+    }
+    return static_cast<std::size_t>(blockEnd);
+}
+
+/// The whole of a regular file, at most ZONE_FILE_SIZE_LIMIT bytes. Nothing
+/// but a regular file is opened, and then without waiting (a FIFO swapped in
+/// after the first look is refused by the second). Returns false when the
+/// file is not such a file or cannot be read.
+bool readRegularFile(const std::string& path, std::string& bytes) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
-    char magic[sizeof ZONE_FILE_MAGIC] = {};
-    const bool isRegular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    const bool read4 = isRegular && read(fd, magic, sizeof magic) == static_cast<ssize_t>(sizeof magic);
+    bool whole = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= ZONE_FILE_SIZE_LIMIT;
+    std::string contents;
+    char buffer[4096];
+    while (whole) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0) whole = false;
+        if (got <= 0) break;
+        contents.append(buffer, static_cast<std::size_t>(got));
+        if (contents.size() > static_cast<std::size_t>(ZONE_FILE_SIZE_LIMIT)) whole = false;  // grew meanwhile
+    }
     close(fd);
-    return read4 && std::memcmp(magic, ZONE_FILE_MAGIC, sizeof magic) == 0;
+    if (whole) bytes = contents;
+    return whole;
+}
+
+/// path made absolute against the working directory, so that the C library,
+/// which looks for a relative name under its own directory, reads this file.
+/// Returns false when the working directory cannot be named.
+bool absolutePath(const std::string& path, std::string& absolute) {
+    if (!path.empty() && path[0] == '/') {
+        absolute = path;
+        return true;
+    }
+    std::string directory(PATH_MAX, '\0');
+    if (getcwd(&directory[0], directory.size()) == nullptr) return false;
+    directory.resize(std::strlen(directory.c_str()));
+    absolute = directory + "/" + path;
+    return true;
+}
+
+/// The C library's local time at each of count instants in the zone file at
+/// path. The library reads a zone only through TZ: TZ is set to the file for
+/// the calls and then set back as it was.
+bool localTimesInFile(const std::string& path, const std::time_t* instants, std::size_t count, std::tm* local,
+                      std::string* abbreviations) {
+    const char* old = std::getenv("TZ");
+    const bool hadTz = old != nullptr;
+    const std::string oldValue = hadTz ? old : "";
+    bool converted = setenv("TZ", (":" + path).c_str(), 1) == 0;
+    tzset();
+    for (std::size_t i = 0; i < count && converted; ++i) {
+        converted = localtime_r(&instants[i], &local[i]) != nullptr;
+        if (converted) abbreviations[i] = local[i].tm_zone != nullptr ? local[i].tm_zone : "";
+    }
+    if (hadTz) {
+        setenv("TZ", oldValue.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+    return converted;
 }
 
 /// Seconds from 1970-01-01 00:00 UTC to 12:00 UTC on the first day of the
@@ -132,7 +237,7 @@ std::time_t noonOfFastStart(int year) {
 
 }  // namespace
 
-int parseTz(const char* value, TzZone& zone) {
+int parseTz(const char* value, const char* zoneDirectory, TzZone& zone) {
     if (value[0] == '<') return readQuotedZone(value, zone);
     if (value[0] == '\0') {
         TzZone empty;
@@ -141,45 +246,65 @@ int parseTz(const char* value, TzZone& zone) {
         zone = empty;
         return 1;
     }
-    if (std::strlen(value) == SHORT_FORM_NAME_LENGTH && isZoneFile(value)) return setZoneFile(zone);  // EST, CET, PRC
+    if (std::strlen(value) == SHORT_FORM_NAME_LENGTH && namesZoneFile(value, zoneDirectory)) {
+        return setZoneFile(zone, value);  // EST, CET, PRC
+    }
     if (readThreeCharacterZone(value, zone) == 1) return 1;
     if (readLongNameZone(value, zone) == 1) return 1;
-    if (isZoneFile(value)) return setZoneFile(zone);
+    if (namesZoneFile(value, zoneDirectory)) return setZoneFile(zone, value);
     return 0;
 }
 
-bool isZoneFile(const char* name) {
+bool isWholeZoneFile(const std::string& bytes) {
+    const std::size_t firstEnd = checkTzifBlock(bytes, 0, TZIF_V1_TIME_SIZE);
+    if (firstEnd == 0) return false;
+    if (bytes[TZIF_VERSION_OFFSET] == TZIF_VERSION_1) return true;
+    return checkTzifBlock(bytes, firstEnd, TZIF_V2_TIME_SIZE) != 0;
+}
+
+bool findZoneFile(const char* name, const char* zoneDirectory, std::string& path) {
     if (name[0] == ':') ++name;
     const std::size_t length = std::strlen(name);
     if (length == 0 || length > static_cast<std::size_t>(ZONE_FILE_NAME_CAPACITY)) return false;
     if (name[0] == '/' || std::strstr(name, "..") != nullptr) return false;
-    return hasZoneFileMagic(std::string(zoneDirectory()) + "/" + name);
+    const bool ownDirectory = zoneDirectory != nullptr && zoneDirectory[0] != '\0';
+    const std::string candidate = std::string(ownDirectory ? zoneDirectory : DEFAULT_ZONE_DIRECTORY) + "/" + name;
+    std::string bytes;
+    return readRegularFile(candidate, bytes) && isWholeZoneFile(bytes) && absolutePath(candidate, path);
 }
 
-int standardTime(int year, TzZone& zone) {
-    tzset();  // the process's TZ as it is now
+int standardTime(const char* name, const char* zoneDirectory, int year, TzZone& zone) {
+    std::string path;
+    if (!findZoneFile(name, zoneDirectory, path)) return 0;  // checked again: it may have changed
     const std::time_t first = noonOfFastStart(year);
     const std::time_t instants[] = {first, first + static_cast<std::time_t>(SECOND_SAMPLE_DAYS * SECONDS_PER_DAY)};
-    std::tm standard{};
-    bool found = false;
-    for (const std::time_t instant : instants) {
-        std::tm local{};
-        if (localtime_r(&instant, &local) == nullptr) return 0;
-        if (!found || local.tm_gmtoff < standard.tm_gmtoff) standard = local;
-        found = true;
-    }
-    if (std::labs(standard.tm_gmtoff) > ZONE_LIMIT_SECONDS) return 0;  // Pacific/Kiritimati
+    std::tm local[2] = {};
+    std::string abbreviations[2];
+    if (!localTimesInFile(path, instants, 2, local, abbreviations)) return 0;
+    const std::size_t standard = local[1].tm_gmtoff < local[0].tm_gmtoff ? 1 : 0;
+    const long gmtOffset = local[standard].tm_gmtoff;
+    if (gmtOffset > ZONE_EAST_LIMIT_SECONDS || gmtOffset < -ZONE_WEST_LIMIT_SECONDS) return 0;
     TzZone looked;
     looked.zoneFile = true;
-    looked.zoneMinutes = static_cast<int>(-(standard.tm_gmtoff / SECONDS_PER_MINUTE));  // east to west, toward zero
-    const char* abbreviation = standard.tm_zone != nullptr ? standard.tm_zone : "";
-    setListingName(looked.name, abbreviation, std::strlen(abbreviation));
+    looked.fileName = name[0] == ':' ? name + 1 : name;
+    looked.zoneMinutes = static_cast<int>(-(gmtOffset / SECONDS_PER_MINUTE));  // east to west, toward zero
+    setListingName(looked.name, abbreviations[standard].c_str(), abbreviations[standard].size());
     zone = looked;
     return 1;
 }
 
-TzDefault zoneFromTz(const char* tzValue) {
+TzDefault zoneFromTz(const char* tzValue, const char* zoneDirectory) {
     TzDefault fromTz;
-    fromTz.given = tzValue != nullptr && parseTz(tzValue, fromTz.zone) == 1;
+    fromTz.set = tzValue != nullptr;
+    fromTz.zoneDirectory = zoneDirectory != nullptr ? zoneDirectory : "";
+    fromTz.given = fromTz.set && parseTz(tzValue, fromTz.zoneDirectory.c_str(), fromTz.zone) == 1;
     return fromTz;
+}
+
+bool resolveTzDefault(TzDefault& fromTz, int year) {
+    if (fromTz.given && fromTz.zone.zoneFile &&
+        standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), year, fromTz.zone) == 0) {
+        fromTz.given = false;  // damaged meanwhile, or too far from Greenwich: it must be typed
+    }
+    return fromTz.given;
 }

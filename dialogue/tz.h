@@ -1,15 +1,20 @@
 #ifndef KORVEX_DIALOGUE_TZ_H
 #define KORVEX_DIALOGUE_TZ_H
 
+#include <string>
+
 #include "core/types.h"
 #include "core/units.h"
 
 // The default zone from the TZ environment variable: the zone that an empty
 // answer to the time-zone prompt keeps.
 
-/// The farthest from Greenwich a zone may be, typed or looked up in a zone file.
-constexpr int ZONE_LIMIT_HOURS = 12;
-constexpr long ZONE_LIMIT_SECONDS = static_cast<long>(ZONE_LIMIT_HOURS) * SECONDS_PER_HOUR;
+/// The farthest from Greenwich a zone may be, typed or a zone file's standard
+/// time: 14 hours east (Kiribati's Line Islands) to 12 hours west.
+constexpr int ZONE_EAST_LIMIT_HOURS = 14;
+constexpr int ZONE_WEST_LIMIT_HOURS = 12;
+constexpr long ZONE_EAST_LIMIT_SECONDS = static_cast<long>(ZONE_EAST_LIMIT_HOURS) * SECONDS_PER_HOUR;
+constexpr long ZONE_WEST_LIMIT_SECONDS = static_cast<long>(ZONE_WEST_LIMIT_HOURS) * SECONDS_PER_HOUR;
 
 /// A zone taken from a TZ value.
 struct TzZone {
@@ -17,10 +22,13 @@ struct TzZone {
     char name[ZONE_NAME_CAPACITY + 1] = {};      // the listing's name for it; empty: a GMT offset
     bool zoneFile = false;                       // a zone-database name: minutes and name are
                                                  // left to standardTime, once the year is known
+    std::string fileName;                        // that name, a leading ':' dropped, when zoneFile
 };
 
 /// Longest zone-database name taken from TZ, in characters.
 constexpr int ZONE_FILE_NAME_CAPACITY = 255;
+/// Largest zone file read, in bytes; the zone database's are a few kilobytes.
+constexpr long ZONE_FILE_SIZE_LIMIT = 1L << 20;
 
 /// Reads a TZ value; the first form that fits wins:
 ///  1. "<name>offset..." (<+0330>-3:30): a quoted name, then an offset;
@@ -28,33 +36,56 @@ constexpr int ZONE_FILE_NAME_CAPACITY = 255;
 ///     an optional offset; an empty value is PST, 480; a value of exactly
 ///     three characters that names a zone file is form 4 (EST, CET, PRC);
 ///  3. "NAMEoffset..." (AEST-10AEDT): three or more letters, then an offset;
-///  4. "[:]Area/Place" (Europe/Berlin): a zone file, see isZoneFile.
+///  4. "[:]Area/Place" (Europe/Berlin): a zone file under zoneDirectory, see
+///     findZoneFile.
 /// An offset is [+|-]hh[:mm[:ss]], west positive, at most a day; anything
 /// after it is ignored. The name is kept when it is three letters A to Z
 /// (forms 1, 3) or as the first three characters (form 2). Returns 1 with
 /// zone set, 0 when the value fits no form.
-int parseTz(const char* value, TzZone& zone);
+int parseTz(const char* value, const char* zoneDirectory, TzZone& zone);
 
-/// True when name (a leading ':' dropped) names a zone file of the C library:
-/// at most ZONE_FILE_NAME_CAPACITY characters, no "..", not starting with '/',
-/// and a regular file under TZDIR (or /usr/share/zoneinfo when TZDIR is unset
-/// or empty) whose first four bytes are "TZif". Reads only those four bytes.
-bool isZoneFile(const char* name);
+/// Finds the zone file that name (a leading ':' dropped) names under
+/// zoneDirectory (TZDIR; nullptr or empty: /usr/share/zoneinfo). The name
+/// has at most ZONE_FILE_NAME_CAPACITY characters, no "..", and does not
+/// start with '/'; the file is a regular file of at most
+/// ZONE_FILE_SIZE_LIMIT bytes and whole as RFC 8536 lays it out (see
+/// isWholeZoneFile). Returns true with path set (absolute, so that the C
+/// library reads that file and no other); nothing else is read.
+bool findZoneFile(const char* name, const char* zoneDirectory, std::string& path);
 
-/// The standard time of the process's TZ zone (a zone file) in the Fast of
-/// year: of the offsets at 12:00 UTC on the Fast's first day and 182 days
-/// later, the one farther west, since daylight time moves the clock forward,
-/// with its abbreviation as the name. Returns 1 with zone set, or 0 when that
-/// offset is more than 12 hours from Greenwich (the zone must be typed).
-int standardTime(int year, TzZone& zone);
+/// True when bytes are a zone file (RFC 8536) whose every block is whole:
+/// the 44-byte header (magic "TZif", version, 15 bytes, six 32-bit counts)
+/// is there, the counts of types and of abbreviation characters are not
+/// zero, each indicator count is 0 or the count of types, the data the
+/// counts announce fits, every transition's type is below the count of
+/// types, and every type's daylight flag is 0 or 1 and its abbreviation
+/// below the count of characters. From version 2 on, the second header and
+/// its block, after the first, are checked the same way.
+bool isWholeZoneFile(const std::string& bytes);
+
+/// The standard time of the zone file that name names (see findZoneFile) in
+/// the Fast of year: of the offsets at 12:00 UTC on the Fast's first day and
+/// 182 days later, the one farther west, since daylight time moves the clock
+/// forward, with its abbreviation as the name. Returns 1 with zone set, or 0
+/// when the file is not usable or that offset is more than 14 hours east or
+/// 12 west (the zone must be typed).
+int standardTime(const char* name, const char* zoneDirectory, int year, TzZone& zone);
 
 /// The zone an empty time-zone answer may keep.
 struct TzDefault {
-    bool given = false;  // TZ is set and gives a zone
-    TzZone zone;         // when given; a zone file's is looked up by standardTime
+    bool set = false;            // TZ is set, whether or not it gives a zone
+    bool given = false;          // TZ gives a zone
+    TzZone zone;                 // when given; a zone file's is looked up by standardTime
+    std::string zoneDirectory;   // where zone files are looked for (TZDIR; empty: the system's)
 };
 
-/// Reads TZ's value (nullptr: TZ unset) as parseTz does.
-TzDefault zoneFromTz(const char* tzValue);
+/// Looks up the standard time of a zone file's zone for year, once the year
+/// is known (standardTime); when it cannot be used, TZ gives no zone from
+/// then on. Returns fromTz.given: whether an empty answer keeps a zone.
+bool resolveTzDefault(TzDefault& fromTz, int year);
+
+/// Reads TZ's value (nullptr: TZ unset) as parseTz does, zone files under
+/// zoneDirectory (TZDIR's value; nullptr or empty: /usr/share/zoneinfo).
+TzDefault zoneFromTz(const char* tzValue, const char* zoneDirectory);
 
 #endif

@@ -51,7 +51,7 @@ TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
          false, nullptr},
         {"polar", "FAST151.LST", "North of Svalbard", 1995, 0, 89.0, 0.0, true, nullptr},
         {"far-east-zone", "FAST183.LST", "Greenwich on a far-east clock", 2027, -360, 0.0, 0.0, false, nullptr},
-        {"every-message", "FAST186.LST", "Sydney, NSW", 2030, 420, -(52 * 0.016666666666666666 + 33),
+        {"every-message", "FAST186.LST", "Somewhere, NSW", 2030, 420, -(52 * 0.016666666666666666 + 33),
          -(12 * 0.016666666666666666 + 151), true, "MST"},
         {"fast-from-march-1", "FAST184.LST", "Haifa", 2028, -120, 32 + 49 * 0.016666666666666666,
          -(34 + 59 * 0.016666666666666666), true, nullptr},

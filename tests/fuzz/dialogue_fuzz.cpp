@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const RunOptions options{(flags & 1) == 0};
     RunSettings settings;
-    if (askRunSettings(console, tzSet ? tz.c_str() : nullptr, settings) == 1) {
+    if (askRunSettings(console, tzSet ? tz.c_str() : nullptr, nullptr, settings) == 1) {
         const EventTable table = computeEventTable(observationFor(settings));
         // Every listed time is a minute of the date's own clock.
         for (int i = 0; i < FAST_DAYS; ++i) {
