@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/entry.h"
 #include "app/process.h"
@@ -15,5 +16,10 @@ int main(int argc, char** argv) {
         return writeHelp(stdout, screen) == 1 && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
     }
     const Console console{stdin, stdout, stderr, screen};
-    return run(console, choice.options, std::getenv("TZ"), std::getenv("TZDIR"));
+    // The calendar's stamp is read once, and the clock only when there is a calendar.
+    const long long calendarStamp =
+        choice.options.calendarFile
+            ? calendarStampSeconds(std::getenv("SOURCE_DATE_EPOCH"), static_cast<long long>(std::time(nullptr)))
+            : 0;
+    return run(console, choice.options, std::getenv("TZ"), std::getenv("TZDIR"), calendarStamp);
 }

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/process.h"
 #include "app/zone_clock.h"
 #include "dialogue/dialogue.h"
+#include "listing/calendar.h"
 #include "listing/clock_note.h"
 #include "listing/listing.h"
 #include "solar/search.h"
@@ -37,28 +39,30 @@ std::FILE* createTemporary(const char* fileName, std::string& temporaryName) {
     return nullptr;
 }
 
-}  // namespace
+/// How writing a file of the run ended.
+enum class FileWrite { Written, NotCreated, NotWritten };
 
-int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
-                     const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
+/// Writes the file fileName through writeContent (1: all of it formatted)
+/// into a new temporary file beside it, synced and renamed over fileName
+/// (see writeListingFile), and shows writingFormat (%s: the name) once the
+/// new file is open.
+FileWrite writeFileSafely(const Console& console, const char* fileName, const char* writingFormat,
+                          const std::function<int(std::FILE*)>& writeContent) {
     // From its creation to its rename, a signal that ends the run removes the
-    // temporary file first: the directory holds the earlier listing or the
+    // temporary file first: the directory holds the earlier file or the
     // complete new one, and nothing else.
     std::string temporaryName;
     holdExitSignals();
     std::FILE* stream = createTemporary(fileName, temporaryName);
     if (stream != nullptr) armTemporaryRemoval(temporaryName.c_str());
     releaseExitSignals();
-    if (stream == nullptr) {
-        reportError(console, "Unable to open listing file");
-        return 0;
-    }
-    std::fprintf(console.out, "Writing sunrise/sunset times to %s...\n", fileName);
+    if (stream == nullptr) return FileWrite::NotCreated;
+    std::fprintf(console.out, writingFormat, fileName);
     std::fflush(console.out);
 
-    const bool formatted = writeListing(stream, settings, options, table, clocks) == 1;
+    const bool formatted = writeContent(stream) == 1;
     // Synced before the rename, so that after a crash the name holds the old
-    // listing or the new one, never an empty file.
+    // file or the new one, never an empty file.
     const bool written = formatted && std::fflush(stream) == 0 && std::ferror(stream) == 0 &&
                          syncDescriptor(fileno(stream)) == 1;
     const bool closed = std::fclose(stream) == 0;
@@ -67,12 +71,67 @@ int writeListingFile(const Console& console, const char* fileName, const RunSett
     if (!renamed) std::remove(temporaryName.c_str());
     disarmTemporaryRemoval();
     releaseExitSignals();  // a signal held over the rename ends the run only now
-    if (!renamed) {
-        reportError(console, "Unable to write listing file");
-        return 0;
-    }
+    if (!renamed) return FileWrite::NotWritten;
     syncCurrentDirectory();  // makes the rename itself durable
-    return 1;
+    return FileWrite::Written;
+}
+
+/// What the listing shows of each day (shownDays): its two time texts, on
+/// the clock under /dst, and the zone they are in.
+CalendarDayTexts listedDayTexts(const RunSettings& settings, const RunOptions& options, const EventTable& table,
+                                const DayClocks& clocks) {
+    const ShownDays days = shownDays(settings, options, table, clocks);
+    CalendarDayTexts shown;
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        shown.sunrise[i] = days.days[i].sunriseText;
+        shown.sunset[i] = days.days[i].sunsetText;
+        shown.zone[i] = days.days[i].zoneName;
+    }
+    return shown;
+}
+
+}  // namespace
+
+int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
+                     const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
+    const FileWrite outcome =
+        writeFileSafely(console, fileName, "Writing sunrise/sunset times to %s...\n", [&](std::FILE* stream) {
+            return writeListing(stream, settings, options, table, clocks);
+        });
+    switch (outcome) {
+        case FileWrite::Written:
+            return 1;
+        case FileWrite::NotCreated:
+            reportError(console, "Unable to open listing file");
+            return 0;
+        case FileWrite::NotWritten:
+            break;
+    }
+    reportError(console, "Unable to write listing file");
+    return 0;
+}
+
+int writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
+                      const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds) {
+    const FileWrite outcome = writeFileSafely(console, fileName, "Writing calendar to %s...\n", [&](std::FILE* stream) {
+        std::string text;
+        if (calendarText(settings, table, shown, stampSeconds, text) == 0) return 0;
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size() ? 1 : 0;
+    });
+    if (outcome == FileWrite::Written) return 1;
+    reportError(console, "Unable to write calendar file");  // whether or not it was created
+    return 0;
+}
+
+long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds) {
+    if (sourceDateEpoch == nullptr || *sourceDateEpoch == '\0') return clockSeconds;
+    long long seconds = 0;
+    for (const char* p = sourceDateEpoch; *p != '\0'; ++p) {
+        if (*p < '0' || *p > '9') return clockSeconds;
+        seconds = seconds * 10 + (*p - '0');
+        if (seconds > LAST_CALENDAR_STAMP_SECONDS) return clockSeconds;  // also before it could overflow
+    }
+    return seconds;
 }
 
 Observation observationFor(const RunSettings& settings) {
@@ -84,7 +143,8 @@ Observation observationFor(const RunSettings& settings) {
     return observation;
 }
 
-int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory) {
+int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
+        long long calendarStamp) {
     RunSettings settings;
     if (askRunSettings(console, tzValue, zoneDirectory, settings) == 0) return EXIT_RUN_FAILED;
 
@@ -92,14 +152,21 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     std::fflush(console.out);
     const EventTable table = computeEventTable(observationFor(settings));
 
-    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory);
-
     const std::string fileName = listingFileName(settings.year);
+    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory);
     if (writeListingFile(console, fileName.c_str(), settings, options, table, clocks) == 0) return EXIT_RUN_FAILED;
     // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
     for (const std::string& line : clockNoteLines(settings, options, clocks)) {
         std::fprintf(console.out, "%s\n", line.c_str());
     }
     std::fflush(console.out);
+    if (!options.calendarFile) return EXIT_RUN_OK;
+
+    // The calendar comes only once the listing is in place.
+    const std::string calendarName = calendarFileName(settings.year);
+    const CalendarDayTexts shown = listedDayTexts(settings, options, table, clocks);
+    if (writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp) == 0) {
+        return EXIT_RUN_FAILED;
+    }
     return EXIT_RUN_OK;
 }

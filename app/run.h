@@ -5,6 +5,7 @@
 #include "core/observation.h"
 #include "core/types.h"
 #include "dialogue/console.h"
+#include "listing/calendar.h"
 
 /// Exit statuses of a run.
 constexpr int EXIT_RUN_OK = 0;
@@ -18,12 +19,26 @@ constexpr int EXIT_RUN_FAILED = 1;
 int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
                      const RunOptions& options, const EventTable& table, const DayClocks& clocks);
 
+/// Writes the calendar file under fileName in the current directory, with
+/// the same care as writeListingFile: the days of table, shown as the
+/// listing shows them, stamped stampSeconds. Returns 1 on success, or 0
+/// after reporting "Unable to write calendar file".
+int writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
+                      const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds);
+
+/// The calendar's stamp: SOURCE_DATE_EPOCH's value (nullptr: unset) when it
+/// is ASCII digits only and at most LAST_CALENDAR_STAMP_SECONDS, the
+/// reproducible-builds convention; otherwise clockSeconds, the time of the run.
+long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds);
+
 /// What the search looks at: the place, the year and the zone of the answers.
 Observation observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
-/// computes and writes the listing, then shows the clock's note, if any, on
-/// the console; returns the exit status.
-int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory);
+/// computes and writes the listing, shows the clock's note, if any, on the
+/// console, and then, when options ask for it, writes the calendar file
+/// stamped calendarStamp (seconds since 1970); returns the exit status.
+int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
+        long long calendarStamp);
 
 #endif

@@ -10,6 +10,13 @@ constexpr int OLD_FIRST_DAY = 2;       // March 2 to 20, the Fast as listed befo
 constexpr int DAYS_BEFORE_MARCH = 59;  // January and February of a common year
 constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
 
+// The date of a day number: H. Hinnant's civil_from_days ("chrono-Compatible
+// Low-Level Date Algorithms"), exact for every day. It counts from March 1
+// of year 0, so that the leap day ends its year; in 400-year eras of 146097 days.
+constexpr long long DAYS_FROM_MARCH_1_OF_YEAR_0 = 305;  // to December 31 of year 0, which is day number 0
+constexpr long long DAYS_PER_ERA = 146097;              // 400 Gregorian years
+constexpr long long YEARS_PER_ERA = 400;
+
 // Years from 2015 to 2080 whose Naw-Rúz is March 21, so that the Fast is
 // March 2 to 20; in every other year of that span Naw-Rúz is March 20 and the
 // Fast is March 1 to 19. Naw-Rúz is the day on which the March equinox falls
@@ -58,4 +65,18 @@ long long utcSecondsOf(int year, int dayOfYear, int clockMinutes, int zoneMinute
     const long long days = dayNumber(year, dayOfYear) - dayNumber(UNIX_EPOCH_YEAR, 1);
     const long long minutes = days * MINUTES_PER_DAY + clockMinutes + zoneMinutes;  // local + zone = UT
     return minutes * SECONDS_PER_MINUTE;
+}
+
+CalendarDate dateOfDayNumber(long long day) {
+    const long long z = day + DAYS_FROM_MARCH_1_OF_YEAR_0;
+    const long long era = (z >= 0 ? z : z - (DAYS_PER_ERA - 1)) / DAYS_PER_ERA;
+    const long long dayOfEra = z - era * DAYS_PER_ERA;                                             // 0..146096
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);    // 0..365, from March 1
+    const long long monthFromMarch = (5 * dayOfYear + 2) / 153;                                    // 0..11
+    CalendarDate date;
+    date.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    date.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    date.year = static_cast<int>(yearOfEra + era * YEARS_PER_ERA + (date.month <= 2 ? 1 : 0));
+    return date;
 }

@@ -34,4 +34,14 @@ int weekdayOf(int year, int dayOfYear);
 /// the dates before or after. Negative before 1970.
 long long utcSecondsOf(int year, int dayOfYear, int clockMinutes, int zoneMinutes);
 
+/// A date of the proleptic Gregorian calendar.
+struct CalendarDate {
+    int year = 1;   // Gregorian; 0 is the year before year 1
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+};
+
+/// The date of a day number as dayNumber counts them (1: January 1 of year 1).
+CalendarDate dateOfDayNumber(long long day);
+
 #endif

@@ -106,4 +106,44 @@ TEST(Calendar, UtcOfALocalMinuteAcrossDatesBothWays) {
     }
 }
 
+TEST(Calendar, DateOfADayNumberDayByDay) {
+    // Walks the calendar a day at a time with its month lengths, from
+    // January 1, 1899 to the end of 2101 (1900 and 2100 are not leap years,
+    // 2000 is), and checks every date.
+    constexpr int MONTH_DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    CalendarDate expected{1899, 1, 1};
+    for (long long day = dayNumber(1899, 1); expected.year <= 2101; ++day) {
+        const CalendarDate date = dateOfDayNumber(day);
+        ASSERT_EQ(date.year, expected.year) << "day number " << day;
+        ASSERT_EQ(date.month, expected.month) << "day number " << day;
+        ASSERT_EQ(date.day, expected.day) << "day number " << day;
+        const bool leapFebruary = expected.month == 2 && isLeapYear(expected.year);
+        if (++expected.day > MONTH_DAYS[expected.month - 1] + (leapFebruary ? 1 : 0)) {
+            expected.day = 1;
+            if (++expected.month > 12) {
+                expected.month = 1;
+                ++expected.year;
+            }
+        }
+    }
+    // The ends of the span a calendar stamp may have, and the first day.
+    struct Row {
+        long long day;
+        CalendarDate date;
+        const char* why;
+    };
+    const Row rows[] = {
+        {1, {1, 1, 1}, "day number 1"},
+        {719163, {1970, 1, 1}, "the epoch of time_t"},
+        {3652059, {9999, 12, 31}, "the last day of year 9999"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const CalendarDate date = dateOfDayNumber(row.day);
+        EXPECT_EQ(date.year, row.date.year);
+        EXPECT_EQ(date.month, row.date.month);
+        EXPECT_EQ(date.day, row.date.day);
+    }
+}
+
 }  // namespace

@@ -14,6 +14,9 @@ constexpr std::int16_t NO_EVENT_HOUR = 99;
 
 /// Longest place name kept, in characters.
 constexpr int LOCATION_CAPACITY = 79;
+/// Longest place name kept in UTF-8, in bytes: LOCATION_CAPACITY characters
+/// of at most four bytes each.
+constexpr int LOCATION_UTF8_CAPACITY = 4 * LOCATION_CAPACITY;
 /// Longest zone name the listing shows, in characters.
 constexpr int ZONE_NAME_CAPACITY = 3;
 
@@ -28,6 +31,9 @@ struct RunOptions {
 /// The search and the listing take what they need from here.
 struct RunSettings {
     char locationName[LOCATION_CAPACITY + 1] = {};  // place in code page 437, NUL-terminated
+    char locationNameUtf8[LOCATION_UTF8_CAPACITY + 1] = {};  // the same place in UTF-8 (as typed, or
+                                                             // the listing's bytes read as code
+                                                             // page 437), NUL-terminated
     double latitude = 0.0;                          // degrees, north positive, -90..90
     double longitude = 0.0;                         // degrees, west positive, -180..180
     int year = 0;                                   // Gregorian, 1980..2080

@@ -24,20 +24,30 @@ constexpr char32_t UPPER_HALF[128] = {
 
 constexpr char32_t FIRST_NON_ASCII = 0x80;
 
-void appendUtf8(std::string& text, char32_t codePoint) {
-    if (codePoint < 0x80) {
-        text += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        text += static_cast<char>(0xC0 | (codePoint >> 6));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {  // every character of the table lies below U+10000
-        text += static_cast<char>(0xE0 | (codePoint >> 12));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 }  // namespace
+
+int encodeUtf8(char32_t codePoint, char* bytes) {
+    if (codePoint < 0x80) {
+        bytes[0] = static_cast<char>(codePoint);
+        return 1;
+    }
+    if (codePoint < 0x800) {
+        bytes[0] = static_cast<char>(0xC0 | (codePoint >> 6));
+        bytes[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
+        return 2;
+    }
+    if (codePoint < 0x10000) {
+        bytes[0] = static_cast<char>(0xE0 | (codePoint >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
+        return 3;
+    }
+    bytes[0] = static_cast<char>(0xF0 | (codePoint >> 18));
+    bytes[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    bytes[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    return 4;
+}
 
 char32_t codePointFromCp437(unsigned char byte) {
     return byte < FIRST_NON_ASCII ? byte : UPPER_HALF[byte - FIRST_NON_ASCII];
@@ -55,7 +65,9 @@ std::string screenText(const char* text, ScreenCharset screen) {
     if (screen == ScreenCharset::Cp437) return text;
     std::string shown;
     for (const char* p = text; *p != '\0'; ++p) {
-        appendUtf8(shown, codePointFromCp437(static_cast<unsigned char>(*p)));
+        char bytes[UTF8_CHARACTER_MAX];
+        shown.append(bytes, static_cast<std::size_t>(
+                                encodeUtf8(codePointFromCp437(static_cast<unsigned char>(*p)), bytes)));
     }
     return shown;
 }

@@ -192,6 +192,7 @@ int askLocation(const Console& console, RunSettings& settings) {
     PlaceLine line;
     const int length = readPlaceLine(console, settings.locationName, line);
     if (length == REPLY_READ_ERROR) return 0;
+    finishPlaceLineUtf8(line, settings.locationNameUtf8);  // empty at the end of input, as the name
     const int lost = lostCharacterCount(line);
     if (lost > 0) {
         char note[160];

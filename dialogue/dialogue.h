@@ -36,9 +36,10 @@ int askRunSettings(const Console& console, const char* tzValue, const char* zone
 
 /// The greeting line and the hint to ask for help.
 void showBanner(const Console& console);
-/// Reads the place name into code page 437 (see readPlaceLine); any text,
-/// empty included, is accepted. A note follows when characters of the name
-/// have no code page 437 form. Returns 0 only after a read error.
+/// Reads the place name into code page 437 for the listing and into UTF-8
+/// for the calendar file (see readPlaceLine); any text, empty included, is
+/// accepted. A note follows when characters of the name have no code page
+/// 437 form. Returns 0 only after a read error.
 int askLocation(const Console& console, RunSettings& settings);
 int askYear(const Console& console, RunSettings& settings);
 /// An empty reply, or the end of input, keeps the zone from TZ when there is

@@ -881,12 +881,14 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     TestConsole utf8("Z\xC3\xBCrich, Schweiz\n");
     RunSettings zurich;
     EXPECT_EQ(askLocation(utf8.console, zurich), 1);
-    EXPECT_STREQ(zurich.locationName, "Z\x81rich, Schweiz");  // code page 437
+    EXPECT_STREQ(zurich.locationName, "Z\x81rich, Schweiz");        // code page 437
+    EXPECT_STREQ(zurich.locationNameUtf8, "Z\xC3\xBCrich, Schweiz");  // and as typed, for the calendar
 
     TestConsole empty("");
     RunSettings unnamed;
     EXPECT_EQ(askLocation(empty.console, unnamed), 1);
     EXPECT_STREQ(unnamed.locationName, "");
+    EXPECT_STREQ(unnamed.locationNameUtf8, "");
     EXPECT_EQ(empty.err(), "");
 }
 

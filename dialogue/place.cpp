@@ -28,10 +28,20 @@ const char* plainPunctuation(char32_t codePoint) {
     return nullptr;
 }
 
+/// Keeps the character as typed, for the UTF-8 copy: a control as a blank.
+void keepUtf8(PlaceLine& line, char32_t codePoint) {
+    if (line.utf8Characters == LOCATION_CAPACITY) return;
+    ++line.utf8Characters;
+    const char32_t kept = codePoint < 0x80 ? static_cast<unsigned char>(printable(static_cast<unsigned char>(codePoint)))
+                                           : codePoint;
+    line.utf8Length += encodeUtf8(kept, line.utf8 + line.utf8Length);
+}
+
 void keepCharacter(PlaceLine& line, char32_t codePoint) {
     const bool first = line.atStart;
     line.atStart = false;
     if (first && codePoint == BYTE_ORDER_MARK) return;
+    keepUtf8(line, codePoint);
     if (line.decodedLength == LOCATION_CAPACITY) return;
     const int byte = cp437FromCodePoint(codePoint);
     if (byte != NOT_IN_CP437) {
@@ -129,4 +139,19 @@ int readPlaceLine(const Console& console, char* name, PlaceLine& line) {
     name[0] = '\0';
     const int outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
     return outcome != 0 ? outcome : finishPlaceLine(line, name);
+}
+
+int finishPlaceLineUtf8(const PlaceLine& line, char* name) {
+    // A plain ASCII line reads the same either way.
+    int length = 0;
+    if (readsAsUtf8(line)) {
+        std::memcpy(name, line.utf8, static_cast<std::size_t>(line.utf8Length));
+        length = line.utf8Length;
+    } else {
+        for (int i = 0; i < line.asBytesLength; ++i) {
+            length += encodeUtf8(codePointFromCp437(static_cast<unsigned char>(line.asBytes[i])), name + length);
+        }
+    }
+    name[length] = '\0';
+    return length;
 }

@@ -12,6 +12,11 @@
 // lacks. Any other line (ASCII, or bytes already in code page 437 or in no
 // encoding at all) keeps its bytes. Control bytes (0x00..0x1F, 0x7F) then
 // become blanks, and the first LOCATION_CAPACITY characters are kept.
+//
+// The calendar file is UTF-8 and gets the same place in UTF-8: the
+// characters as typed when the line is well-formed UTF-8 (a leading byte
+// order mark dropped, controls blanked, the first LOCATION_CAPACITY code
+// points kept), and otherwise the listing's bytes read as code page 437.
 
 /// A place line part way through: whether it is UTF-8 is known only at its
 /// end, so both readings of its start are kept, in bounded space.
@@ -20,6 +25,9 @@ struct PlaceLine {
     int asBytesLength = 0;                  // 0..LOCATION_CAPACITY
     char decoded[LOCATION_CAPACITY] = {};   // first characters decoded to code page 437
     int decodedLength = 0;                  // 0..LOCATION_CAPACITY
+    char utf8[LOCATION_UTF8_CAPACITY] = {};  // first characters as typed, in UTF-8, controls blanked
+    int utf8Length = 0;                      // bytes, 0..LOCATION_UTF8_CAPACITY
+    int utf8Characters = 0;                  // code points in utf8, 0..LOCATION_CAPACITY
     bool wellFormed = true;                 // false from the first byte that breaks UTF-8
     bool nonAscii = false;                  // a byte of 0x80 or above was seen
     bool atStart = true;                    // no character decoded yet: a BOM here is dropped
@@ -53,5 +61,10 @@ int lostCharacterCount(const PlaceLine& line);
 /// input has ended before the line, or REPLY_READ_ERROR after reporting
 /// "Read error; KORVEX will abort".
 int readPlaceLine(const Console& console, char* name, PlaceLine& line);
+
+/// Writes the name the calendar gets, in UTF-8 and NUL-terminated, into
+/// name (room for LOCATION_UTF8_CAPACITY bytes and the NUL); returns its
+/// length in bytes.
+int finishPlaceLineUtf8(const PlaceLine& line, char* name);
 
 #endif

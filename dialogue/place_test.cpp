@@ -108,12 +108,66 @@ TEST(PlaceName, ValidityIsThatOfTheWholeLine) {
     EXPECT_EQ(placeName(umlauts + "\x1B\xFF"), firstBytes);
 }
 
+std::string placeNameUtf8(const std::string& line) {
+    PlaceLine place;
+    for (const char c : line) feedPlaceLine(place, static_cast<unsigned char>(c));
+    char name[LOCATION_UTF8_CAPACITY + 1];
+    const int length = finishPlaceLineUtf8(place, name);
+    EXPECT_EQ(static_cast<std::size_t>(length), std::strlen(name));
+    return std::string(name, static_cast<std::size_t>(length));
+}
+
+// The calendar's copy. Expected bytes: the UTF-8 of each character as the
+// Unicode tables give it (U+00D8 C3 98, U+2014 E2 80 94, U+1F600 F0 9F 98 80),
+// and for code page 437 bytes their standard characters (0x81 U+00FC, 0x94
+// U+00F6, 0xFF U+00A0, 0xC3 U+251C, 0xBC U+255D).
+TEST(PlaceName, BytesTheCalendarGets) {
+    struct Row {
+        std::string line;
+        std::string expected;
+        const char* why;
+    };
+    const std::string dagger = "\xE2\x80\xA0";  // U+2020: not in code page 437
+    std::string daggers;
+    for (int i = 0; i < LOCATION_CAPACITY; ++i) daggers += dagger;
+    const Row rows[] = {
+        {"Kalispell, MT", "Kalispell, MT", "ASCII as typed"},
+        {"", "", "empty"},
+        {"\xC3\x98rsta \xE2\x80\x94 \xE6\x9D\xB1\xF0\x9F\x98\x80", "\xC3\x98rsta \xE2\x80\x94 \xE6\x9D\xB1\xF0\x9F\x98\x80",
+         "characters code page 437 lacks stay as typed, a dash too"},
+        {"\xEF\xBB\xBFZ\xC3\xBCrich", "Z\xC3\xBCrich", "a leading byte order mark is dropped"},
+        {"A\xEF\xBB\xBF", "A\xEF\xBB\xBF", "a byte order mark later is kept"},
+        {"A\fB\x1B[2JC\x7F\tE\xC3\xBC", "A B [2JC  E\xC3\xBC", "controls become blanks"},
+        {"Wait\xE2\x80\xA6", "Wait\xE2\x80\xA6", "the ellipsis is one character"},
+        {daggers + "x", daggers, "79 code points of three bytes each"},
+        {A78 + "\xF0\x9F\x98\x80" + "x", A78 + "\xF0\x9F\x98\x80", "the 79th code point is four bytes: kept whole"},
+        {std::string(77, 'A') + "\xE2\x80\xA6xyz", std::string(77, 'A') + "\xE2\x80\xA6x",
+         "79 code points, though the listing's name ends at the ellipsis' second full stop"},
+        {"K\x94ln \x81\xFF", "K\xC3\xB6ln \xC3\xBC\xC2\xA0", "not UTF-8: the listing's bytes read as code page 437"},
+        {"Z\xC3\xBCrich \xC3", "Z\xE2\x94\x9C\xE2\x95\x9Drich \xE2\x94\x9C", "cut off at the line end: read as code page 437"},
+        {"\x81\x1B", "\xC3\xBC ", "controls in a line kept as bytes"},
+        {std::string(100, '\x81'), [] {
+             std::string u;
+             for (int i = 0; i < LOCATION_CAPACITY; ++i) u += "\xC3\xBC";
+             return u;
+         }(),
+         "not UTF-8: the listing's 79 bytes"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(placeNameUtf8(row.line), row.expected);
+    }
+}
+
 TEST(ReadPlaceLine, LineEndsAndTheEndOfInput) {
     TestConsole t("Z\xC3\xBCrich\r\nA\rB\n" + A79 + "\r\n" + std::string(1 << 20, '\xFF') + "\nnext\nunended");
     char name[LOCATION_CAPACITY + 1];
     PlaceLine line;
     EXPECT_EQ(readPlaceLine(t.console, name, line), 6);
     EXPECT_STREQ(name, "Z\x81rich");  // the CR of CR LF is the line end's
+    char utf8Name[LOCATION_UTF8_CAPACITY + 1];
+    finishPlaceLineUtf8(line, utf8Name);
+    EXPECT_STREQ(utf8Name, "Z\xC3\xBCrich");
     EXPECT_EQ(readPlaceLine(t.console, name, line), 3);
     EXPECT_STREQ(name, "A B");  // a CR inside the line is a control
     EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
@@ -122,6 +176,8 @@ TEST(ReadPlaceLine, LineEndsAndTheEndOfInput) {
     EXPECT_EQ(std::string(name), std::string(LOCATION_CAPACITY, '\xFF'));
     EXPECT_EQ(readPlaceLine(t.console, name, line), 4);  // nothing of the long line is left over
     EXPECT_STREQ(name, "next");
+    finishPlaceLineUtf8(line, utf8Name);
+    EXPECT_STREQ(utf8Name, "next");  // the line is read afresh each time
     EXPECT_EQ(readPlaceLine(t.console, name, line), 7);  // a last line without its line end counts
     EXPECT_STREQ(name, "unended");
     EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_END_OF_INPUT);  // only the next read ends

@@ -26,6 +26,22 @@ expect_last_error() {
 }
 typical_input=$'Kalispell, MT\n48 11 45 N\n114 18 47 W\n1995\n7\n'
 typical_listing=$fixtures/typical/FAST151.LST
+# The calendar runs: the typical answers with /ics and a fixed stamp.
+export SOURCE_DATE_EPOCH=1798761600
+expect_typical_listing() {  # what
+  cmp -s FAST151.LST "$typical_listing" || fail "$1: the listing is not the typical one"
+}
+expect_earlier_calendar() {  # what
+  [ "$(cat FAST151.ics)" = $'an earlier calendar\r' ] || fail "$1: the earlier calendar was changed"
+}
+# The number of the first call of syscall (counted as strace's inject= counts
+# them) whose traced line, descriptors shown as paths, matches pattern, in a
+# run of korvex /ics on the typical answers.
+first_call_matching() {  # syscall pattern
+  strace -y -o calls -e trace="$1" "$korvex" /ics < input > /dev/null 2>&1
+  grep -E "^$1\(" calls | grep -n -E "$2" | head -n 1 | cut -d: -f1
+  rm -f calls FAST151.LST FAST151.ics
+}
 
 case $case_name in
 help-switches)
@@ -58,6 +74,18 @@ clock-switches)
     cmp -s out "$sydney/stdout" || fail "screen for '$args'"
     rm -f out err FAST183.LST
   done
+  # The calendar describes each day as the listing shows it: on the clock with /dst.
+  brooklyn=$fixtures/dst-clock
+  TZ=America/New_York "$korvex" /dst /ics < "$brooklyn/stdin" > out 2> err
+  expect_status $? 0 "/dst /ics"
+  cmp -s FAST183.LST "$brooklyn/FAST183.LST" || fail "clock-time listing with /ics"
+  grep -q -a 'Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT).' out ||
+    fail "no note on the screen with /ics"
+  grep -q -a -F 'DESCRIPTION:Sunrise 7:09AM\, sunset 7:01PM\, EDT\, Our house\, Brooklyn' FAST183.ics ||
+    fail "the calendar's March 14 is not on the clock"
+  grep -q -a -F 'DESCRIPTION:Sunrise 6:11AM\, sunset 6:00PM\, EST\, Our house\, Brooklyn' FAST183.ics ||
+    fail "the calendar's March 13 is not in standard time"
+  rm -f out err FAST183.LST FAST183.ics
   # A switch only as itself: /DST after /24 is ignored, and the listing is in standard time.
   TZ=Australia/Sydney "$korvex" /24 /DST < "$sydney/stdin" > out 2> err
   grep -q -a '  Time Zone: GMT+10' FAST183.LST || fail "/DST read as a switch"
@@ -255,6 +283,83 @@ concurrent)
   done
   rm -f out1 out2 other_input other_listing
   expect_files "FAST151.LST"
+  ;;
+calendar-signals)
+  # A signal while the calendar's new file is synced (the third fsync: the
+  # listing, its directory, then the calendar) removes that file and ends
+  # the run by the signal; the listing, complete before, stays.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # no leak check under ptrace
+  printf '%s' "$typical_input" > input
+  for signal in TERM INT; do
+    printf 'an earlier calendar\r\n' > FAST151.ics
+    { strace -o /dev/null -e trace=fsync -e inject=fsync:signal="SIG$signal":when=3 \
+        env --default-signal "$korvex" /ics < input > out 2> err; } 2> /dev/null
+    expect_status $? $((128 + $(kill -l "$signal"))) "SIG$signal"
+    expect_typical_listing "SIG$signal"
+    expect_earlier_calendar "SIG$signal"
+    grep -q 'Writing calendar to FAST151.ics\.\.\.' out || fail "SIG$signal: the calendar was not begun"
+    rm -f out err FAST151.LST
+    expect_files "FAST151.ics input"
+  done
+  ;;
+calendar-write-fails)
+  # A full disk while the calendar is written: its new file goes, an earlier
+  # calendar stays, the listing stays, and the run fails.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # no leak check under ptrace
+  printf '%s' "$typical_input" > input
+  write_number=$(first_call_matching write '^write\([0-9]+<[^>]*/FAST151\.ics\.tmp')
+  [ -n "$write_number" ] || fail "no write to the calendar's new file"
+  printf 'an earlier calendar\r\n' > FAST151.ics
+  strace -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when="${write_number:-1}" \
+    "$korvex" /ics < input > out 2> err
+  expect_status $? 1 "a full disk"
+  expect_last_error "Unable to write calendar file"
+  [ "$(wc -l < err)" -eq 1 ] || fail "more than one message: $(cat err)"
+  expect_typical_listing "a full disk"
+  expect_earlier_calendar "a full disk"
+  # A failed sync of the calendar is a failed write too.
+  printf 'an earlier calendar\r\n' > FAST151.ics
+  strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=3 "$korvex" /ics < input > out 2> err
+  expect_status $? 1 "a failed fsync of the calendar"
+  expect_last_error "Unable to write calendar file"
+  expect_earlier_calendar "a failed fsync of the calendar"
+  rm -f out err
+  expect_files "FAST151.LST FAST151.ics input"
+  ;;
+calendar-cannot-create)
+  # A new file for the calendar that cannot be created: the message, no
+  # "Writing calendar" line, the listing in place, status 1.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # no leak check under ptrace
+  printf '%s' "$typical_input" > input
+  open_number=$(first_call_matching openat '"FAST151\.ics\.tmp')
+  [ -n "$open_number" ] || fail "no creation of the calendar's new file"
+  strace -o /dev/null -e trace=openat -e inject=openat:error=EACCES:when="${open_number:-1}" \
+    "$korvex" /ics < input > out 2> err
+  expect_status $? 1 "creation refused"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file" ] || fail "messages: $(cat err)"
+  grep -q 'Writing sunrise/sunset times to FAST151\.LST\.\.\.' out || fail "no listing line"
+  grep -q 'Writing calendar' out && fail "claimed to write a calendar it could not create"
+  expect_typical_listing "creation refused"
+  rm -f out err FAST151.LST
+  # A directory of the calendar's name refuses the new file's rename; it
+  # stays as it was.
+  mkdir FAST151.ics && touch FAST151.ics/inside
+  printf '%s' "$typical_input" | "$korvex" /ics > out 2> err
+  expect_status $? 1 "a directory of the calendar's name"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file" ] || fail "messages: $(cat err)"
+  expect_typical_listing "a directory of the calendar's name"
+  [ "$(ls -A FAST151.ics)" = inside ] || fail "the directory was changed"
+  rm -f out err
+  expect_files "FAST151.LST FAST151.ics input"
+  # When the listing fails, no calendar is tried.
+  rm -r FAST151.ics FAST151.LST
+  mkdir FAST151.LST
+  printf '%s' "$typical_input" | "$korvex" /ics > out 2> err
+  expect_status $? 1 "a directory of the listing's name"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write listing file" ] || fail "messages: $(cat err)"
+  grep -q 'calendar' out && fail "a calendar was begun after the listing failed"
+  rm -f out err
+  expect_files "FAST151.LST input"
   ;;
 *)
   echo "unknown case $case_name"

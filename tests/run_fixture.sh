@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs korvex as a user would, in an empty directory, with the arguments, TZ,
-# locale and standard input of one expected run, and nothing else in its
-# environment, and compares every byte it leaves:
-# standard output, standard error, exit status and the listing (or its absence).
+# locale, SOURCE_DATE_EPOCH and standard input of one expected run, and
+# nothing else in its environment, and compares every byte it leaves:
+# standard output, standard error, exit status, the listing and the calendar
+# file (or their absence).
 # Usage: run_fixture.sh KORVEX FIXTURE_DIR
 set -u
 korvex=$1
@@ -18,6 +19,7 @@ fi
   cd "$work" || exit 99
   environment=(LC_ALL="$(cat "$fixture/locale" 2>/dev/null || echo C)")
   if [ -f "$fixture/tz" ]; then environment+=(TZ="$(cat "$fixture/tz")"); fi
+  if [ -f "$fixture/epoch" ]; then environment+=(SOURCE_DATE_EPOCH="$(cat "$fixture/epoch")"); fi
   env -i "${environment[@]}" "$korvex" "${args[@]}" < "$fixture/stdin" > "$work/.stdout" 2> "$work/.stderr"
   echo $? > "$work/.status"
 )
@@ -34,13 +36,13 @@ check "$fixture/stdout" "$work/.stdout" "standard output"
 check "$fixture/stderr" "$work/.stderr" "standard error"
 check "$fixture/status" "$work/.status" "exit status"
 
-expected_files=$(cd "$fixture" && ls -1 | grep -E '^FAST[0-9]{3}\.LST$' || true)
+expected_files=$(cd "$fixture" && ls -1 | grep -E '^FAST[0-9]{3}\.(LST|ics)$' || true)
 actual_files=$(cd "$work" && ls -1)
 if [ "$expected_files" != "$actual_files" ]; then
   echo "FAIL: files left: '$actual_files', expected: '$expected_files'"
   failed=1
 fi
 for f in $expected_files; do
-  [ -f "$work/$f" ] && check "$fixture/$f" "$work/$f" "listing $f"
+  [ -f "$work/$f" ] && check "$fixture/$f" "$work/$f" "file $f"
 done
 exit $failed

@@ -1,4 +1,5 @@
-// libFuzzer target: the whole dialogue, the computation and the listing, fed
+// libFuzzer target: the whole dialogue, the computation, the listing and the
+// calendar file's text, fed
 // arbitrary bytes. The first byte chooses the clock (bit 0), whether TZ is
 // set (bit 1), the locale, C or C.UTF-8 (bit 2) and clock times (bit 3, as
 // /dst); with TZ set, the bytes up to the first line feed are its value,
@@ -14,6 +15,7 @@
 #include "app/run.h"
 #include "app/zone_clock.h"
 #include "dialogue/dialogue.h"
+#include "listing/calendar.h"
 #include "listing/listing.h"
 #include "solar/search.h"
 
@@ -25,6 +27,59 @@ std::FILE* openInput(const std::uint8_t* data, std::size_t size) {
     std::fwrite(data, 1, size, in);
     std::rewind(in);
     return in;
+}
+
+/// Length of the well-formed UTF-8 character at text[i] (Unicode table 3-7),
+/// or 0 when there is none.
+std::size_t utf8CharacterAt(const std::string& text, std::size_t i) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned char lowest = 0x80;
+    unsigned char highest = 0xBF;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (lead == 0xE0) lowest = 0xA0;
+    if (lead == 0xED) highest = 0x9F;
+    if (lead == 0xF0) lowest = 0x90;
+    if (lead == 0xF4) highest = 0x8F;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char byte = static_cast<unsigned char>(text[i + k]);
+        if (byte < (k == 1 ? lowest : 0x80) || byte > (k == 1 ? highest : 0xBF)) return 0;
+    }
+    return length;
+}
+
+/// The calendar's text: well-formed UTF-8 throughout, no control but the
+/// CR LF that ends every line, no line over 75 octets, nineteen events.
+void checkCalendar(const RunSettings& settings, const RunOptions& options, const EventTable& table) {
+    CalendarDayTexts shown;
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        shown.sunrise[i] = formatEventTime(table.sunrise[i], options.twelveHourClock);
+        shown.sunset[i] = formatEventTime(table.sunset[i], options.twelveHourClock);
+        shown.zone[i] = zoneText(settings);
+    }
+    std::string text;
+    if (calendarText(settings, table, shown, LAST_CALENDAR_STAMP_SECONDS, text) != 1) __builtin_trap();
+    std::size_t lineStart = 0;
+    std::size_t events = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\r') {
+            if (i + 1 >= text.size() || text[i + 1] != '\n' || i - lineStart > 75) __builtin_trap();
+            if (text.compare(lineStart, i - lineStart, "BEGIN:VEVENT") == 0) ++events;
+            i += 2;
+            lineStart = i;
+            continue;
+        }
+        if (byte < 0x20 || byte == 0x7F) __builtin_trap();
+        const std::size_t length = utf8CharacterAt(text, i);
+        if (length == 0) __builtin_trap();
+        i += length;
+    }
+    if (lineStart != text.size() || events != FAST_DAYS) __builtin_trap();
 }
 
 }  // namespace
@@ -78,6 +133,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const unsigned char byte = static_cast<unsigned char>(settings.locationName[i]);
             if (byte < 0x20 || byte == 0x7F) __builtin_trap();
         }
+        // The calendar's place: at most 79 characters, all well-formed UTF-8.
+        const std::string utf8Name = settings.locationNameUtf8;
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < utf8Name.size(); ++characters) {
+            const std::size_t length = utf8CharacterAt(utf8Name, i);
+            if (length == 0 || (length == 1 && (utf8Name[i] < 0x20 || utf8Name[i] == 0x7F))) __builtin_trap();
+            i += length;
+        }
+        if (characters > LOCATION_CAPACITY) __builtin_trap();
+        checkCalendar(settings, options, table);
     }
     std::fclose(in);
     return 0;

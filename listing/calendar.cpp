@@ -1,0 +1,206 @@
+#include "listing/calendar.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/units.h"
+#include "core/version.h"
+#include "listing/listing.h"
+
+namespace {
+
+constexpr const char* LINE_END = "\r\n";
+constexpr std::size_t FOLD_OCTETS = 75;  // longest physical line, its CR LF not counted (RFC 5545 3.1)
+constexpr int UTC_EPOCH_YEAR = 1970;     // the stamps count seconds from its January 1, 00:00 UTC
+
+// The calendar's fixed texts, in UTF-8: \xC3\xA1 is á, \xC3\xAD í and
+// \xCA\xBB the modifier letter turned comma U+02BB of ʻAlá.
+constexpr const char* TITLE_FORMAT = "Bah\xC3\xA1'\xC3\xAD Fast %d BE";        // Bahá'í Fast 183 BE
+constexpr const char* SUMMARY_FORMAT = "Fast, day %d of \xCA\xBB" "Al\xC3\xA1";  // Fast, day 1 of ʻAlá
+constexpr const char* DESCRIPTION_FORMAT = "Sunrise %s, sunset %s, %s";     // Sunrise 7:36AM, sunset 6:00PM, GMT+1
+constexpr const char* UID_FORMAT = "%d-%.2d-%.4f%c-%.4f%c@korvex";          // 183-01-62.2000N-6.1333E@korvex
+constexpr const char* UTC_FORMAT = "%.4d%.2d%.2dT%.2d%.2d%.2dZ";            // 20270302T063600Z
+constexpr const char* DATE_FORMAT = "%.4d%.2d%.2d";                          // 20270302
+
+/// Formats as std::snprintf does, into a buffer as long as the text needs,
+/// so nothing is ever cut. Returns false, text unchanged, when the format
+/// fails.
+__attribute__((format(printf, 2, 3))) bool format(std::string& text, const char* formatText, ...) {
+    std::va_list arguments;
+    va_start(arguments, formatText);
+    std::va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, formatText, measuring);
+    va_end(measuring);
+    bool done = false;
+    if (length >= 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+        done = std::vsnprintf(buffer.data(), buffer.size(), formatText, arguments) == length;
+        if (done) text.assign(buffer.data(), static_cast<std::size_t>(length));
+    }
+    va_end(arguments);
+    return done;
+}
+
+/// "2.13" of the version text "V02.13".
+std::string versionNumber() {
+    std::string number = std::string(KORVEX_VERSION_TEXT).substr(1);  // less its V
+    while (number.size() > 1 && number[0] == '0' && number[1] != '.') number.erase(0, 1);
+    return number;
+}
+
+/// A text value as RFC 5545 writes it: backslash, semicolon and comma escaped.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\' || c == ';' || c == ',') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+/// text without its leading and trailing blanks.
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool isContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// Appends one content line, folded so that no physical line holds more than
+/// FOLD_OCTETS octets: each takes as many whole UTF-8 characters as fit, and
+/// each continuation starts with a blank, which counts among its octets.
+void addLine(std::string& out, const std::string& line) {
+    std::size_t start = 0;
+    std::size_t room = FOLD_OCTETS;
+    for (;;) {
+        if (line.size() - start <= room) {
+            out.append(line, start, std::string::npos);
+            out += LINE_END;
+            return;
+        }
+        std::size_t end = start + room;
+        while (end > start && isContinuationByte(line[end])) --end;  // never inside a character
+        if (end == start) end = start + room;  // not UTF-8 at all: cut where it must be
+        out.append(line, start, end - start);
+        out += LINE_END;
+        out += ' ';
+        start = end;
+        room = FOLD_OCTETS - 1;
+    }
+}
+
+/// The date of a day of the year as DATE_FORMAT writes it.
+bool dateText(int year, int dayOfYear, std::string& text) {
+    const CalendarDate date = dateOfDayNumber(dayNumber(year, dayOfYear));
+    return format(text, DATE_FORMAT, date.year, date.month, date.day);
+}
+
+/// The UID part of an angle: "62.2000N" for 62.2, "6.1333E" for -6.1333 as a longitude.
+struct UidAngle {
+    double magnitude;  // degrees, >= 0
+    char letter;
+};
+UidAngle uidAngle(double angle, char positiveLetter, char negativeLetter) {
+    return {std::fabs(angle), angle < 0.0 ? negativeLetter : positiveLetter};
+}
+
+/// The place as the calendar names it: empty when it holds nothing but blanks.
+std::string placeText(const RunSettings& settings) {
+    const std::string place = settings.locationNameUtf8;
+    return trimmed(place).empty() ? "" : place;
+}
+
+}  // namespace
+
+std::string calendarFileName(int year) {
+    const std::string listing = listingFileName(year);
+    return listing.substr(0, listing.rfind('.')) + ".ics";
+}
+
+bool utcStampText(long long seconds, std::string& text) {
+    // Days and seconds of the day rounded down, so that times before 1970 work alike.
+    long long days = seconds / SECONDS_PER_DAY;
+    long long secondOfDay = seconds % SECONDS_PER_DAY;
+    if (secondOfDay < 0) {
+        secondOfDay += SECONDS_PER_DAY;
+        --days;
+    }
+    const CalendarDate date = dateOfDayNumber(days + dayNumber(UTC_EPOCH_YEAR, 1));
+    const int hour = static_cast<int>(secondOfDay / SECONDS_PER_HOUR);
+    const int minute = static_cast<int>(secondOfDay % SECONDS_PER_HOUR / SECONDS_PER_MINUTE);
+    const int second = static_cast<int>(secondOfDay % SECONDS_PER_MINUTE);
+    return format(text, UTC_FORMAT, date.year, date.month, date.day, hour, minute, second);
+}
+
+int calendarText(const RunSettings& settings, const EventTable& table, const CalendarDayTexts& shown,
+                 long long stampSeconds, std::string& text) {
+    text.clear();
+    const int bahaiYear = settings.year - BAHAI_ERA_OFFSET;
+    const std::string place = placeText(settings);
+    const UidAngle latitude = uidAngle(settings.latitude, 'N', 'S');
+    const UidAngle longitude = uidAngle(settings.longitude, 'W', 'E');
+    std::string stamp;
+    std::string title;
+    if (!utcStampText(stampSeconds, stamp) || !format(title, TITLE_FORMAT, bahaiYear)) return 0;
+    if (!place.empty()) title += ", " + place;
+    title = escaped(title);
+
+    std::string out;
+    addLine(out, "BEGIN:VCALENDAR");
+    addLine(out, "VERSION:2.0");
+    addLine(out, "PRODID:-//korvex//korvex " + versionNumber() + "//EN");
+    addLine(out, "CALSCALE:GREGORIAN");
+    addLine(out, "METHOD:PUBLISH");
+    addLine(out, "NAME:" + title);
+    addLine(out, "X-WR-CALNAME:" + title);
+
+    const int firstDay = fastFirstDayOfYear(settings.year);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        const int dayOfYear = firstDay + i;
+        const EventTime& sunrise = table.sunrise[i];
+        const EventTime& sunset = table.sunset[i];
+        const int sunriseMinutes = sunrise.hour * MINUTES_PER_HOUR + sunrise.minute;
+        const int sunsetMinutes = sunset.hour * MINUTES_PER_HOUR + sunset.minute;
+        const bool timed = sunrise.hour != NO_EVENT_HOUR && sunset.hour != NO_EVENT_HOUR &&
+                           sunsetMinutes > sunriseMinutes;
+
+        std::string uid;
+        std::string start;
+        std::string end;
+        std::string summary;
+        std::string description;
+        const bool times =
+            timed ? utcStampText(utcSecondsOf(settings.year, dayOfYear, sunriseMinutes, settings.zoneMinutes), start) &&
+                        utcStampText(utcSecondsOf(settings.year, dayOfYear, sunsetMinutes, settings.zoneMinutes), end)
+                  : dateText(settings.year, dayOfYear, start) && dateText(settings.year, dayOfYear + 1, end);
+        if (!times ||
+            !format(uid, UID_FORMAT, bahaiYear, i + 1, latitude.magnitude, latitude.letter, longitude.magnitude,
+                    longitude.letter) ||
+            !format(summary, SUMMARY_FORMAT, i + 1) ||
+            !format(description, DESCRIPTION_FORMAT, trimmed(shown.sunrise[i]).c_str(),
+                    trimmed(shown.sunset[i]).c_str(), shown.zone[i].c_str())) {
+            return 0;
+        }
+        if (!place.empty()) description += ", " + place;
+
+        addLine(out, "BEGIN:VEVENT");
+        addLine(out, "UID:" + uid);
+        addLine(out, "DTSTAMP:" + stamp);
+        addLine(out, (timed ? "DTSTART:" : "DTSTART;VALUE=DATE:") + start);
+        addLine(out, (timed ? "DTEND:" : "DTEND;VALUE=DATE:") + end);
+        addLine(out, "SUMMARY:" + escaped(summary));
+        addLine(out, "DESCRIPTION:" + escaped(description));
+        addLine(out, "TRANSP:TRANSPARENT");
+        addLine(out, "END:VEVENT");
+    }
+    addLine(out, "END:VCALENDAR");
+    text = out;
+    return 1;
+}

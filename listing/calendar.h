@@ -1,0 +1,43 @@
+#ifndef KORVEX_LISTING_CALENDAR_H
+#define KORVEX_LISTING_CALENDAR_H
+
+#include <string>
+
+#include "core/types.h"
+
+// The calendar file: the Fast as an iCalendar file (RFC 5545) that any
+// calendar program imports, one event per listed day. Its times are UTC, so
+// that a calendar shows them in its own zone; its text is UTF-8 and every
+// line ends with CR LF.
+
+/// What the listing shows of each day, repeated in the day's description.
+struct CalendarDayTexts {
+    std::string sunrise[FAST_DAYS];  // the sunrise column's text, as formatEventTime gives it
+    std::string sunset[FAST_DAYS];   // the sunset column's text
+    std::string zone[FAST_DAYS];     // the zone of the day's shown times, as the listing names it
+};
+
+/// The latest stamp a calendar file can carry: 9999-12-31 23:59:59 UTC, in
+/// seconds since 1970-01-01 00:00 UTC.
+constexpr long long LAST_CALENDAR_STAMP_SECONDS = 253402300799LL;
+
+/// The listing's name with ".ics": FAST151.ics for 1995.
+std::string calendarFileName(int year);
+
+/// Writes seconds since 1970-01-01 00:00 UTC (0..LAST_CALENDAR_STAMP_SECONDS)
+/// into text as iCalendar writes a UTC time: 19950302T141700Z. Returns false,
+/// text unchanged, when it could not be formatted.
+bool utcStampText(long long seconds, std::string& text);
+
+/// The whole calendar file: for each day of table (times on the standard
+/// clock of settings.zoneMinutes), a timed event from sunrise to sunset, or
+/// an all-day event on the row's date when the day has no sunrise, no sunset
+/// or a sunset not after its sunrise. The place is settings.locationNameUtf8;
+/// shown gives the descriptions' times and zones; stampSeconds (0..
+/// LAST_CALENDAR_STAMP_SECONDS) is every event's DTSTAMP. Writes it into
+/// text and returns 1, or returns 0 with text empty when a line could not be
+/// formatted.
+int calendarText(const RunSettings& settings, const EventTable& table, const CalendarDayTexts& shown,
+                 long long stampSeconds, std::string& text);
+
+#endif
