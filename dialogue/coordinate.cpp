@@ -1,5 +1,7 @@
 #include "dialogue/coordinate.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +14,8 @@ namespace {
 
 constexpr double LATITUDE_LIMIT = 90.0;
 constexpr double LONGITUDE_LIMIT = 180.0;
+constexpr long ARC_SECONDS_PER_MINUTE = 60;
+constexpr long ARC_SECONDS_PER_DEGREE = 3600;
 
 /// Symbols copied from a map, read as blanks between the numbers: in a
 /// UTF-8 reply the degree sign, the masculine ordinal (often typed for it),
@@ -140,7 +144,19 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
     return check;
 }
 
-int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result) {
+std::string coordinateReplyText(double degrees, CoordinateKind kind) {
+    const double seconds = std::floor(std::fabs(degrees) * static_cast<double>(ARC_SECONDS_PER_DEGREE) + 0.5);
+    const long whole = static_cast<long>(seconds);  // at most 180 degrees' worth
+    const bool latitude = kind == CoordinateKind::Latitude;
+    const char letter = latitude ? (degrees < 0.0 ? 'S' : 'N') : (degrees > 0.0 ? 'E' : 'W');
+    char text[48];
+    std::snprintf(text, sizeof text, "%ld %ld %ld %c", whole / ARC_SECONDS_PER_DEGREE,
+                  whole % ARC_SECONDS_PER_DEGREE / ARC_SECONDS_PER_MINUTE, whole % ARC_SECONDS_PER_MINUTE, letter);
+    return text;
+}
+
+int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
+                  const char* defaultReply) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
         const int length = askReply(console, prompt, reply);
@@ -149,7 +165,8 @@ int askCoordinate(const Console& console, CoordinateKind kind, const char* promp
             reportError(console, "Bad or missing coordinate value");  // cut, it could read as another value
             continue;
         }
-        const CoordinateCheck check = checkCoordinate(reply, kind);
+        const bool takesDefault = length == 0 && defaultReply != nullptr;
+        const CoordinateCheck check = checkCoordinate(takesDefault ? defaultReply : reply, kind);
         if (check.accepted) {
             result = Coordinate{check.value, check.sign};
             return 1;

@@ -1,6 +1,8 @@
 #ifndef KORVEX_DIALOGUE_COORDINATE_H
 #define KORVEX_DIALOGUE_COORDINATE_H
 
+#include <string>
+
 #include "dialogue/console.h"
 
 /// Which coordinate is asked for: it sets the limit (90 or 180 degrees), the
@@ -59,9 +61,19 @@ struct Coordinate {
     int sign = 1;        // +1 north or west, -1 south or east
 };
 
+/// A place's coordinate as a reply would give it: degrees north or east
+/// positive (a latitude or longitude of the place table), rounded to whole
+/// seconds (s = floor(|degrees| * 3600 + 0.5)), as "d m s L" with L S for a
+/// negative latitude, else N, and E for a positive longitude, else W:
+/// 32.81841 N is "32 49 6 N".
+std::string coordinateReplyText(double degrees, CoordinateKind kind);
+
 /// Writes prompt and reads replies until one is valid; a reply longer than
-/// REPLY_CAPACITY is "Bad or missing coordinate value". Returns 1 with result
-/// set, or 0 when the input ended or could not be read (already reported).
-int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result);
+/// REPLY_CAPACITY is "Bad or missing coordinate value". An empty line reads
+/// as defaultReply when there is one (not nullptr), with the same checks;
+/// the end of input is the end either way. Returns 1 with result set, or 0
+/// when the input ended or could not be read (already reported).
+int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
+                  const char* defaultReply = nullptr);
 
 #endif

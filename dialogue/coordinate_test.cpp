@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "dialogue/test_console.h"
@@ -186,6 +187,53 @@ TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {
     EXPECT_EQ(askCoordinate(ended.console, LAT, "\nLatitude: ", result), 0);
     EXPECT_EQ(ended.err(), std::string("?KORVEX - Error: ") + BAD_COUNT +
                                "\n?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+}
+
+TEST(CoordinateReplyText, RoundsToWholeSecondsAndReadsBackAsShown) {
+    struct Row {
+        double degrees;  // north and east positive
+        CoordinateKind kind;
+        const char* text;
+    };
+    const Row rows[] = {
+        {32.81841, LAT, "32 49 6 N"},
+        {34.98861, LON, "34 59 19 E"},
+        {-122.67621, LON, "122 40 34 W"},
+        {-33.86785, LAT, "33 52 4 S"},
+        {47.999999, LAT, "48 0 0 N"},      // 59.9964 seconds round up into the minutes and the degrees
+        {10.5 / 3600.0, LON, "0 0 11 E"},  // half a second rounds up
+        {-0.0, LAT, "0 0 0 N"},            // a negative zero is neither south
+        {-0.0, LON, "0 0 0 W"},            // nor east
+        {-0.0001, LAT, "0 0 0 S"},         // a sign that the rounding hides still counts
+        {0.0001, LON, "0 0 0 E"},
+        {180.0, LON, "180 0 0 E"},
+        {-90.0, LAT, "90 0 0 S"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::string text = coordinateReplyText(row.degrees, row.kind);
+        EXPECT_EQ(text, row.text);
+        const CoordinateCheck check = checkCoordinate(text.c_str(), row.kind);  // what an empty line takes
+        ASSERT_TRUE(check.accepted);
+        EXPECT_NEAR(check.value, std::fabs(row.degrees), 0.5 / 3600.0 + 1e-12);  // at most half a second off
+    }
+}
+
+TEST(AskCoordinate, AnEmptyLineTakesTheDefaultButTheEndOfInputIsTheEnd) {
+    TestConsole t("\n");
+    Coordinate result;
+    EXPECT_EQ(askCoordinate(t.console, LON, "\nLongitude (Enter for 34 59 19 E): ", result, "34 59 19 E"), 1);
+    EXPECT_EQ(result.sign, -1);
+    EXPECT_EQ(result.value, checkCoordinate("34 59 19 E", LON).value);
+    EXPECT_EQ(t.out(), "\nLongitude (Enter for 34 59 19 E): ");
+
+    TestConsole typed("44 3 N\n");
+    EXPECT_EQ(askCoordinate(typed.console, LAT, "\nLatitude (Enter for 44 2 46 N): ", result, "44 2 46 N"), 1);
+    EXPECT_EQ(result.value, checkCoordinate("44 3 N", LAT).value);
+
+    TestConsole ended("");
+    EXPECT_EQ(askCoordinate(ended.console, LAT, "\nLatitude (Enter for 44 2 46 N): ", result, "44 2 46 N"), 0);
+    EXPECT_EQ(ended.err(), "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
 
 }  // namespace

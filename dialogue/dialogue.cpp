@@ -20,8 +20,8 @@ constexpr const char* BANNER =
     "\n  KORVEX " KORVEX_VERSION_TEXT "  -- Calculates sunrise/sunset for Bah\xA0'\xA1 Fast\n"
     "  Type KORVEX ? for help.\n\n";
 constexpr const char* LOCATION_PROMPT = "\nLocation: ";
-constexpr const char* LATITUDE_PROMPT = "\nLatitude: ";
-constexpr const char* LONGITUDE_PROMPT = "\nLongitude: ";
+constexpr const char* LATITUDE_NAME = "Latitude";
+constexpr const char* LONGITUDE_NAME = "Longitude";
 constexpr const char* YEAR_PROMPT = "\nYear: ";
 constexpr const char* ZONE_PROMPT = "\nTime Zone: ";
 constexpr const char* LOST_CHARACTER_NOTE =
@@ -141,12 +141,30 @@ void noteFarZone(const Console& console, const RunSettings& settings) {
     writeOut(console, note);
 }
 
-/// A coordinate with its hemisphere's sign: north and west positive.
-int askSignedCoordinate(const Console& console, CoordinateKind kind, const char* prompt, double& value) {
+/// A coordinate with its hemisphere's sign: north and west positive. With a
+/// place, its own value (north and east positive) is the default, shown in
+/// the prompt as it is read: "\nLatitude (Enter for 32 49 6 N): ".
+int askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name,
+                        const std::optional<double>& placeValue, double& value) {
+    std::string prompt = std::string("\n") + name + ": ";
+    std::string defaultReply;
+    if (placeValue) {
+        defaultReply = coordinateReplyText(*placeValue, kind);
+        prompt = std::string("\n") + name + " (Enter for " + defaultReply + "): ";
+    }
     Coordinate coordinate;
-    if (askCoordinate(console, kind, prompt, coordinate) == 0) return 0;
+    if (askCoordinate(console, kind, prompt.c_str(), coordinate, placeValue ? defaultReply.c_str() : nullptr) == 0) {
+        return 0;
+    }
     value = coordinate.sign < 0 ? -coordinate.value : coordinate.value;
     return 1;
+}
+
+/// The line that names the place found, in UTF-8.
+std::string foundLine(const Place& place) {
+    std::string line = std::string("\nFound: ") + place.name + ", ";
+    if (place.state[0] != '\0' && std::strcmp(place.state, place.name) != 0) line += std::string(place.state) + ", ";
+    return line + place.country + " (" + place.zoneName + ")\n";
 }
 
 }  // namespace
@@ -186,7 +204,7 @@ void showBanner(const Console& console) {
     writeOut(console, screenText(BANNER, console.screen).c_str());
 }
 
-int askLocation(const Console& console, RunSettings& settings) {
+int askLocation(const Console& console, RunSettings& settings, std::optional<Place>& found) {
     // At the end of input the name stays empty; the next prompt stops the run.
     writeOut(console, LOCATION_PROMPT);
     PlaceLine line;
@@ -199,7 +217,23 @@ int askLocation(const Console& console, RunSettings& settings) {
         std::snprintf(note, sizeof note, lost == 1 ? LOST_CHARACTER_NOTE : LOST_CHARACTERS_NOTE, lost);
         writeOut(console, note);
     }
+    found.reset();
+    Place place;
+    if (length >= 0 && findPlace(line.query, place)) {
+        found = place;
+        writeOut(console, screenTextFromUtf8(foundLine(place).c_str(), console.screen).c_str());
+    }
     return 1;
+}
+
+int askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
+    const std::optional<double> placeValue = place ? std::optional<double>(place->latitude) : std::nullopt;
+    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, placeValue, settings.latitude);
+}
+
+int askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
+    const std::optional<double> placeValue = place ? std::optional<double>(place->longitude) : std::nullopt;
+    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, placeValue, settings.longitude);
 }
 
 int askYear(const Console& console, RunSettings& settings) {
@@ -224,17 +258,20 @@ int askYear(const Console& console, RunSettings& settings) {
     }
 }
 
-int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings) {
-    if (!resolveTzDefault(fromTz, settings.year) && fromTz.set) writeOut(console, TZ_UNUSABLE_LINE);
-    const std::string prompt = zonePrompt(fromTz);
+int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings, TzDefault* fromPlace) {
+    // The place's zone first: a table for Haifa made in New York wants Haifa's.
+    const bool placeGives = fromPlace != nullptr && resolveTzDefault(*fromPlace, settings.year);
+    if (!placeGives && !resolveTzDefault(fromTz, settings.year) && fromTz.set) writeOut(console, TZ_UNUSABLE_LINE);
+    const TzDefault& kept = placeGives ? *fromPlace : fromTz;
+    const std::string prompt = zonePrompt(kept);
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
         const int length = askReply(console, prompt.c_str(), reply);
-        // An empty reply, or the end of input, keeps the zone from TZ.
-        if ((length == 0 || length == REPLY_END_OF_INPUT) && fromTz.given) {
-            settings.zoneMinutes = fromTz.zone.zoneMinutes;
-            std::memcpy(settings.zoneName, fromTz.zone.name, sizeof settings.zoneName);
-            settings.clockZone = fromTz.text;
+        // An empty reply, or the end of input, keeps the zone offered.
+        if ((length == 0 || length == REPLY_END_OF_INPUT) && kept.given) {
+            settings.zoneMinutes = kept.zone.zoneMinutes;
+            std::memcpy(settings.zoneName, kept.zone.name, sizeof settings.zoneName);
+            settings.clockZone = kept.text;
             noteFarZone(console, settings);
             return 1;
         }
@@ -259,9 +296,12 @@ int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings
 int askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings) {
     TzDefault fromTz = zoneFromTz(tzValue, zoneDirectory);
     showBanner(console);
-    if (askLocation(console, settings) == 0) return 0;
-    if (askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_PROMPT, settings.latitude) == 0) return 0;
-    if (askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_PROMPT, settings.longitude) == 0) return 0;
+    std::optional<Place> place;
+    if (askLocation(console, settings, place) == 0) return 0;
+    if (askLatitude(console, place, settings) == 0) return 0;
+    if (askLongitude(console, place, settings) == 0) return 0;
     if (askYear(console, settings) == 0) return 0;
-    return askTimeZone(console, fromTz, settings);
+    if (!place) return askTimeZone(console, fromTz, settings);
+    TzDefault fromPlace = zoneFromPlace(place->zoneName, zoneDirectory);
+    return askTimeZone(console, fromTz, settings, &fromPlace);
 }

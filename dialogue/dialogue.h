@@ -1,9 +1,12 @@
 #ifndef KORVEX_DIALOGUE_DIALOGUE_H
 #define KORVEX_DIALOGUE_DIALOGUE_H
 
+#include <optional>
+
 #include "core/types.h"
 #include "dialogue/console.h"
 #include "dialogue/tz.h"
+#include "places/places.h"
 
 // The dialogue: banner, place, latitude, longitude, year and time zone, in
 // that order, each asked until its answer is valid. Each ask function
@@ -32,6 +35,8 @@ ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 /// The whole dialogue, with tzValue as TZ (nullptr: unset) and zone files
 /// under zoneDirectory (TZDIR; nullptr or empty: the system's): every
 /// answer, the coordinates signed (south and east negative), into settings.
+/// A place found by its name offers its latitude, longitude and zone as the
+/// next three answers' defaults.
 int askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings);
 
 /// The greeting line and the hint to ask for help.
@@ -39,17 +44,27 @@ void showBanner(const Console& console);
 /// Reads the place name into code page 437 for the listing and into UTF-8
 /// for the calendar file (see readPlaceLine); any text, empty included, is
 /// accepted. A note follows when characters of the name have no code page
-/// 437 form. Returns 0 only after a read error.
-int askLocation(const Console& console, RunSettings& settings);
+/// 437 form. When the name is a place of the table, found is set and a line
+/// names it in the screen's charset: "\nFound: Haifa, Haifa District, Israel
+/// (Asia/Jerusalem)\n" (the state left out when empty or the name itself).
+/// Returns 0 only after a read error.
+int askLocation(const Console& console, RunSettings& settings, std::optional<Place>& found);
+/// Asks a coordinate and stores it signed, north and west positive. With a
+/// place, the prompt offers the place's own ("\nLatitude (Enter for 32 49 6
+/// N): "), which an empty line takes as if typed.
+int askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings);
+int askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings);
 int askYear(const Console& console, RunSettings& settings);
-/// An empty reply, or the end of input, keeps the zone from TZ when there is
-/// one; the prompt then names it as the listing would ("\nTime Zone (Enter
-/// for EST): "). A zone named by a zone file is looked up first, for
-/// settings.year (standardTime). When TZ is set but gives no zone to keep,
-/// a line says so once, before the first prompt, and the zone must be typed.
+/// An empty reply, or the end of input, keeps the zone of the place found by
+/// name (fromPlace, when not nullptr, see zoneFromPlace) when it is usable,
+/// else the zone from TZ when there is one; the prompt then names it as the
+/// listing would ("\nTime Zone (Enter for EST): "). A zone named by a zone
+/// file is looked up first, for settings.year (standardTime). When TZ is set
+/// but gives no zone to keep and the place gives none either, a line says so
+/// once, before the first prompt, and the zone must be typed.
 /// A reply longer than REPLY_CAPACITY is refused. Once a zone is taken, a
 /// note follows when it is more than 3.5 hours from the sun's time at
 /// settings.longitude (the date line aside): a sign typed the wrong way.
-int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings);
+int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings, TzDefault* fromPlace = nullptr);
 
 #endif

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -850,8 +851,40 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         SCOPED_TRACE(row.line);
         TestConsole t(row.line + "\n");
         RunSettings settings;
-        EXPECT_EQ(askLocation(t.console, settings), 1);
-        EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.note);
+        std::optional<Place> place;
+        EXPECT_EQ(askLocation(t.console, settings, place), 1);
+        const std::string before = std::string("\nLocation: ") + row.note;  // then São Paulo is found
+        EXPECT_EQ(t.out().substr(0, before.size()), before);
+    }
+}
+
+TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
+    struct Row {
+        const char* line;
+        ScreenCharset screen;
+        const char* found;  // "" when no place is found
+    };
+    const Row rows[] = {
+        {"Haifa", ScreenCharset::Cp437, "\nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n"},
+        // Letters that code page 437 has, and ? for those it lacks.
+        {"Bogota", ScreenCharset::Cp437, "\nFound: Bogot\xA0, Bogota D.C., Colombia (America/Bogota)\n"},
+        {"Tromso", ScreenCharset::Cp437, "\nFound: Troms?, Troms og Finnmark, Norway (Europe/Oslo)\n"},
+        {"Tromso", ScreenCharset::Utf8, "\nFound: Troms\xC3\xB8, Troms og Finnmark, Norway (Europe/Oslo)\n"},
+        // The state left out only when it is the name itself, byte for byte.
+        {"sao paulo", ScreenCharset::Cp437, "\nFound: S?o Paulo, Brazil (America/Sao_Paulo)\n"},
+        {"Luxembourg", ScreenCharset::Utf8, "\nFound: Luxembourg, Luxembourg (Europe/Luxembourg)\n"},
+        {"Qu\xC3\xA9" "bec", ScreenCharset::Utf8, "\nFound: Qu\xC3\xA9" "bec, Quebec, Canada (America/Toronto)\n"},
+        {"Xyzzyville", ScreenCharset::Utf8, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        TestConsole t(std::string(row.line) + "\n");
+        t.console.screen = row.screen;
+        RunSettings settings;
+        std::optional<Place> place;
+        EXPECT_EQ(askLocation(t.console, settings, place), 1);
+        EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.found);
+        EXPECT_EQ(place.has_value(), row.found[0] != '\0');
     }
 }
 
@@ -872,7 +905,8 @@ TEST(ShowBanner, AccentedLettersAsTheScreenShowsThem) {
 TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     TestConsole t(std::string(200, 'K') + "\n1995\n");
     RunSettings settings;
-    EXPECT_EQ(askLocation(t.console, settings), 1);
+    std::optional<Place> place;
+    EXPECT_EQ(askLocation(t.console, settings, place), 1);
     EXPECT_EQ(std::string(settings.locationName), std::string(LOCATION_CAPACITY, 'K'));
     EXPECT_EQ(t.out(), "\nLocation: ");
     EXPECT_EQ(askYear(t.console, settings), 1);  // the rest of the long line is not a reply
@@ -880,13 +914,14 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
 
     TestConsole utf8("Z\xC3\xBCrich, Schweiz\n");
     RunSettings zurich;
-    EXPECT_EQ(askLocation(utf8.console, zurich), 1);
+    EXPECT_EQ(askLocation(utf8.console, zurich, place), 1);
     EXPECT_STREQ(zurich.locationName, "Z\x81rich, Schweiz");        // code page 437
     EXPECT_STREQ(zurich.locationNameUtf8, "Z\xC3\xBCrich, Schweiz");  // and as typed, for the calendar
 
     TestConsole empty("");
     RunSettings unnamed;
-    EXPECT_EQ(askLocation(empty.console, unnamed), 1);
+    EXPECT_EQ(askLocation(empty.console, unnamed, place), 1);
+    EXPECT_FALSE(place.has_value());
     EXPECT_STREQ(unnamed.locationName, "");
     EXPECT_STREQ(unnamed.locationNameUtf8, "");
     EXPECT_EQ(empty.err(), "");
@@ -901,9 +936,9 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         int zoneMinutes;
     };
     const Row rows[] = {
-        {"Kalispell, MT\n48 11 45 N\n114 18 47 W\n1995\n7\n", KALISPELL_LATITUDE, KALISPELL_LONGITUDE, 1995,
+        {"Our farm, MT\n48 11 45 N\n114 18 47 W\n1995\n7\n", KALISPELL_LATITUDE, KALISPELL_LONGITUDE, 1995,
          420},
-        {"Sydney, NSW\n33 52 0 S\n151 12 0 E\n186\n-10\n", -(52 * 0.016666666666666666 + 33),
+        {"Our house, NSW\n33 52 0 S\n151 12 0 E\n186\n-10\n", -(52 * 0.016666666666666666 + 33),
          -(12 * 0.016666666666666666 + 151), 2030, -600},
     };
     for (const Row& row : rows) {
@@ -921,7 +956,7 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         EXPECT_EQ(t.err(), "");
     }
 
-    TestConsole ended("Kalispell, MT\n48 11 45 N\n");
+    TestConsole ended("Our farm, MT\n48 11 45 N\n");
     RunSettings partial;
     EXPECT_EQ(askRunSettings(ended.console, "MST7", nullptr, partial), 0);
     EXPECT_EQ(ended.err(), "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");

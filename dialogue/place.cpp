@@ -119,6 +119,7 @@ void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.asBytesLength < LOCATION_CAPACITY) line.asBytes[line.asBytesLength++] = printable(byte);
     if (byte >= 0x80) line.nonAscii = true;
     if (line.wellFormed) decode(line, byte);
+    feedPlaceQuery(line.query, byte);
 }
 
 int lostCharacterCount(const PlaceLine& line) {
@@ -154,4 +155,26 @@ int finishPlaceLineUtf8(const PlaceLine& line, char* name) {
     }
     name[length] = '\0';
     return length;
+}
+
+std::string screenTextFromUtf8(const char* text, ScreenCharset screen) {
+    if (screen == ScreenCharset::Utf8) return text;
+    // Decoded by the name's own rule, a few bytes at a time: each character
+    // is taken out of the line as soon as it is decoded, so the name's
+    // capacity never cuts the text. ASCII stays as it is, line ends too.
+    std::string shown;
+    PlaceLine line;
+    for (; *text != '\0'; ++text) {
+        const unsigned char byte = static_cast<unsigned char>(*text);
+        if (byte < 0x80 && line.continuationBytes == 0) {
+            shown += *text;
+            continue;
+        }
+        decode(line, byte);
+        shown.append(line.decoded, static_cast<std::size_t>(line.decodedLength));
+        line.decodedLength = 0;
+        line.utf8Length = 0;
+        line.utf8Characters = 0;
+    }
+    return shown;
 }

@@ -1,8 +1,11 @@
 #ifndef KORVEX_DIALOGUE_PLACE_H
 #define KORVEX_DIALOGUE_PLACE_H
 
+#include <string>
+
 #include "core/types.h"
 #include "dialogue/console.h"
+#include "places/places.h"
 
 // The place name, the only text a user puts into the listing, turned into
 // code page 437. A line that is well-formed UTF-8 throughout and not plain
@@ -36,13 +39,15 @@ struct PlaceLine {
     unsigned char lowest = 0x80;            // range allowed for the next continuation byte
     unsigned char highest = 0xBF;
     int lostCharacters = 0;                 // characters of decoded shown as "?": code page 437 lacks them
+    PlaceQuery query;                       // every byte of the line, for finding the place by name
 };
 
 /// True when text (NUL-ended) is well-formed UTF-8 throughout, by the same
 /// rules a place line is decoded with; plain ASCII is.
 bool isWellFormedUtf8(const char* text);
 
-/// Takes the next byte of the line (its line end excluded).
+/// Takes the next byte of the line (its line end excluded), for the name and
+/// for the query.
 void feedPlaceLine(PlaceLine& line, unsigned char byte);
 
 /// Writes the name the listing gets, NUL-terminated, into name (room for
@@ -66,5 +71,11 @@ int readPlaceLine(const Console& console, char* name, PlaceLine& line);
 /// name (room for LOCATION_UTF8_CAPACITY bytes and the NUL); returns its
 /// length in bytes.
 int finishPlaceLineUtf8(const PlaceLine& line, char* name);
+
+/// A UTF-8 text (well-formed, NUL-ended) in the screen's charset: as it is on
+/// a UTF-8 screen, otherwise in code page 437 by the rule of the listing's
+/// name (plain quotes and dashes, "?" for what code page 437 lacks), however
+/// long the text.
+std::string screenTextFromUtf8(const char* text, ScreenCharset screen);
 
 #endif

@@ -397,3 +397,15 @@ bool resolveTzDefault(TzDefault& fromTz, int year) {
     }
     return fromTz.given;
 }
+
+TzDefault zoneFromPlace(const char* zoneName, const char* zoneDirectory) {
+    TzDefault fromPlace;
+    fromPlace.zoneDirectory = zoneDirectory != nullptr ? zoneDirectory : "";
+    if (zoneName[0] == '\0') return fromPlace;
+    fromPlace.set = true;
+    fromPlace.given = true;  // until resolveTzDefault finds the file unusable
+    fromPlace.zone.zoneFile = true;
+    fromPlace.zone.fileName = zoneName;
+    fromPlace.text = zoneName;  // read by the C library as the same zone file
+    return fromPlace;
+}

@@ -102,4 +102,10 @@ bool resolveTzDefault(TzDefault& fromTz, int year);
 /// zoneDirectory (TZDIR's value; nullptr or empty: /usr/share/zoneinfo).
 TzDefault zoneFromTz(const char* tzValue, const char* zoneDirectory);
 
+/// The zone of a place found by name: its zone-database name (zoneName, as
+/// "Asia/Jerusalem") read as a zone file under zoneDirectory is, its standard
+/// time looked up by resolveTzDefault once the year is known and its clock
+/// the zone file's. An empty name gives no zone.
+TzDefault zoneFromPlace(const char* zoneName, const char* zoneDirectory);
+
 #endif
