@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/test_records.h"
+#include "dialogue/coordinate.h"
 #include "dialogue/test_console.h"
 #include "listing/listing.h"
 
@@ -833,6 +834,103 @@ TEST(AskYear, AnOverLongReplyIsRefusedNotCut) {
     EXPECT_EQ(askYear(t.console, settings), 1);
     EXPECT_EQ(settings.year, 2044);  // 81 characters, not counting the CR LF
     EXPECT_EQ(t.err(), "?KORVEX - Error: Bad value for year\n");
+}
+
+/// The dialogue for Haifa, Enter at each default, with TZ as tzValue and zone
+/// files under zoneDirectory.
+struct HaifaRun {
+    int result = 0;
+    RunSettings settings;
+    std::string out;
+    std::string err;
+};
+
+HaifaRun haifaRun(const std::string& input, const char* tzValue, const char* zoneDirectory) {
+    TestConsole t(input);
+    HaifaRun run;
+    run.result = askRunSettings(t.console, tzValue, zoneDirectory, run.settings);
+    run.out = t.out();
+    run.err = t.err();
+    return run;
+}
+
+TEST(AskRunSettings, APlaceFoundOffersItsCoordinatesAndZoneToAnEmptyLine) {
+    const HaifaRun haifa = haifaRun("Haifa\n\n\n2027\n\n", "EST5EDT", nullptr);
+    ASSERT_EQ(haifa.result, 1);
+    EXPECT_EQ(haifa.out.substr(haifa.out.find("\nLocation: ")),
+              "\nLocation: \nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n"
+              "\nLatitude (Enter for 32 49 6 N): \nLongitude (Enter for 34 59 19 E): \nYear: "
+              "\nTime Zone (Enter for IST): ");
+    // The values of the texts shown, as if typed: the listing's header says the same.
+    EXPECT_EQ(haifa.settings.latitude, checkCoordinate("32 49 6 N", CoordinateKind::Latitude).value);
+    EXPECT_EQ(haifa.settings.longitude, -checkCoordinate("34 59 19 E", CoordinateKind::Longitude).value);
+    EXPECT_EQ(haifa.settings.zoneMinutes, -120);  // the place's zone, not TZ's
+    EXPECT_STREQ(haifa.settings.zoneName, "IST");
+    EXPECT_EQ(haifa.settings.clockZone, "Asia/Jerusalem");  // its clock for the daylight-saving note
+    EXPECT_EQ(haifa.err, "");
+
+    // The end of input is the end at the coordinates, and keeps the zone.
+    for (const char* input : {"Haifa\n", "Haifa\n\n"}) {
+        SCOPED_TRACE(input);
+        const HaifaRun ended = haifaRun(input, nullptr, nullptr);
+        EXPECT_EQ(ended.result, 0);
+        EXPECT_EQ(ended.err, "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+    }
+    const HaifaRun atZone = haifaRun("Haifa\n\n\n2027\n", nullptr, nullptr);
+    EXPECT_EQ(atZone.result, 1);
+    EXPECT_EQ(atZone.settings.zoneMinutes, -120);
+    EXPECT_EQ(atZone.err, "");
+
+    // Typed answers are read as ever.
+    const HaifaRun typed = haifaRun("Haifa\n32 N\n35 E\n2027\n-3\n", nullptr, nullptr);
+    EXPECT_EQ(typed.settings.latitude, 32.0);
+    EXPECT_EQ(typed.settings.longitude, -35.0);
+    EXPECT_EQ(typed.settings.zoneMinutes, -180);
+    EXPECT_EQ(typed.settings.clockZone, "");
+}
+
+TEST(AskRunSettings, APlaceWhoseZoneCannotBeUsedLeavesTzsDefault) {
+    char pattern[] = "/tmp/korvex-place-tzdir-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string directory = pattern;
+    ASSERT_EQ(mkdir((directory + "/Asia").c_str(), 0700), 0);
+    const std::string jerusalem = directory + "/Asia/Jerusalem";
+
+    struct Row {
+        const std::string* zoneFile;  // Asia/Jerusalem's bytes in the directory; nullptr: no such file
+        const char* tzValue;
+        const char* zonePrompt;
+        bool unusableLine;  // "The zone in TZ cannot be used" is written
+    };
+    const std::string damaged = fileBytes("/usr/share/zoneinfo/Asia/Jerusalem").substr(0, 600);
+    const std::string whole = fileBytes("/usr/share/zoneinfo/Asia/Jerusalem");
+    const Row rows[] = {
+        {nullptr, "MST7", "\nTime Zone (Enter for MST): ", false},
+        {&damaged, "MST7", "\nTime Zone (Enter for MST): ", false},
+        {nullptr, nullptr, "\nTime Zone: ", false},
+        {nullptr, "Nowhere/Zone", "\nTime Zone: ", true},
+        {&whole, "Nowhere/Zone", "\nTime Zone (Enter for IST): ", false},  // Enter has a zone to keep
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.zoneFile == nullptr ? "missing" : "present") + " " +
+                     (row.tzValue == nullptr ? "unset" : row.tzValue));
+        std::remove(jerusalem.c_str());
+        if (row.zoneFile != nullptr) {
+            std::FILE* f = std::fopen(jerusalem.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(row.zoneFile->data(), 1, row.zoneFile->size(), f);
+            std::fclose(f);
+        }
+        const HaifaRun run = haifaRun("Haifa\n\n\n2027\n-2\n", row.tzValue, directory.c_str());
+        EXPECT_EQ(run.result, 1);
+        const std::string tail = std::string("\nYear: ") +
+                                 (row.unusableLine ? "\nThe zone in TZ cannot be used; type the zone.\n" : "") +
+                                 row.zonePrompt;
+        EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail);
+    }
+    std::remove(jerusalem.c_str());
+    rmdir((directory + "/Asia").c_str());
+    rmdir(directory.c_str());
 }
 
 TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {

@@ -106,15 +106,22 @@ end-of-input)
     rm -f out err
     expect_files ""
   done
-  # At the zone prompt the end of input keeps a zone from TZ, and is an abort without one.
-  printf '%s' "${typical_input%7$'\n'}" | "$korvex" > out 2> err
-  expect_status $? 1 "at the zone prompt without TZ"
+  # At the zone prompt the end of input keeps a zone from the place found or
+  # from TZ, and is an abort without one.
+  unfound_input="Our farm${typical_input#*,}"
+  printf '%s' "${unfound_input%7$'\n'}" | "$korvex" > out 2> err
+  expect_status $? 1 "at the zone prompt without TZ or a place"
   expect_last_error "Unexpected end of input; KORVEX will abort"
   rm -f out err
-  printf '%s' "${typical_input%7$'\n'}" | TZ=MST7 "$korvex" > out 2> err
+  printf '%s' "${unfound_input%7$'\n'}" | TZ=MST7 "$korvex" > out 2> err
   expect_status $? 0 "at the zone prompt with TZ"
   [ -s err ] && fail "errors with TZ at the end of input"
   grep -q -a 'Time Zone: MST' FAST151.LST || fail "TZ zone name not in the listing"
+  rm -f out err FAST151.LST
+  printf '%s' "${typical_input%7$'\n'}" | TZ=EST5 "$korvex" > out 2> err
+  expect_status $? 0 "at the zone prompt with a place found"
+  [ -s err ] && fail "errors with a place at the end of input"
+  grep -q -a 'Time Zone: MST' FAST151.LST || fail "the place's zone name not in the listing"
   rm -f out err FAST151.LST
   # A last answer without its line end counts like any other, a CR at its end too.
   for last_end in "" $'\r'; do
