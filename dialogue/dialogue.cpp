@@ -160,6 +160,17 @@ int askSignedCoordinate(const Console& console, CoordinateKind kind, const char*
     return 1;
 }
 
+/// The latitude and longitude, with the place's own as defaults when one was found.
+int askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
+    const std::optional<double> placeValue = place ? std::optional<double>(place->latitude) : std::nullopt;
+    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, placeValue, settings.latitude);
+}
+
+int askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
+    const std::optional<double> placeValue = place ? std::optional<double>(place->longitude) : std::nullopt;
+    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, placeValue, settings.longitude);
+}
+
 /// The line that names the place found, in UTF-8.
 std::string foundLine(const Place& place) {
     std::string line = std::string("\nFound: ") + place.name + ", ";
@@ -226,15 +237,6 @@ int askLocation(const Console& console, RunSettings& settings, std::optional<Pla
     return 1;
 }
 
-int askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
-    const std::optional<double> placeValue = place ? std::optional<double>(place->latitude) : std::nullopt;
-    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, placeValue, settings.latitude);
-}
-
-int askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
-    const std::optional<double> placeValue = place ? std::optional<double>(place->longitude) : std::nullopt;
-    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, placeValue, settings.longitude);
-}
 
 int askYear(const Console& console, RunSettings& settings) {
     char reply[REPLY_CAPACITY + 1];

@@ -49,11 +49,6 @@ void showBanner(const Console& console);
 /// (Asia/Jerusalem)\n" (the state left out when empty or the name itself).
 /// Returns 0 only after a read error.
 int askLocation(const Console& console, RunSettings& settings, std::optional<Place>& found);
-/// Asks a coordinate and stores it signed, north and west positive. With a
-/// place, the prompt offers the place's own ("\nLatitude (Enter for 32 49 6
-/// N): "), which an empty line takes as if typed.
-int askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings);
-int askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings);
 int askYear(const Console& console, RunSettings& settings);
 /// An empty reply, or the end of input, keeps the zone of the place found by
 /// name (fromPlace, when not nullptr, see zoneFromPlace) when it is usable,
