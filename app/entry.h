@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/types.h"
-#include "dialogue/cp437.h"
+#include "encoding/cp437.h"
 
 /// What the command line asks for: the help text, or a run with its options.
 struct EntryChoice {

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "dialogue/cp437.h"
+#include "encoding/cp437.h"
+#include "encoding/utf8.h"
 
 namespace {
 
@@ -108,12 +109,6 @@ bool readsAsUtf8(const PlaceLine& line) {
 }
 
 }  // namespace
-
-bool isWellFormedUtf8(const char* text) {
-    PlaceLine line;
-    for (; *text != '\0' && line.wellFormed; ++text) decode(line, static_cast<unsigned char>(*text));
-    return line.wellFormed && line.continuationBytes == 0;
-}
 
 void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.asBytesLength < LOCATION_CAPACITY) line.asBytes[line.asBytesLength++] = printable(byte);

@@ -38,10 +38,6 @@ struct PlaceLine {
     int lostCharacters = 0;                 // characters of decoded shown as "?": code page 437 lacks them
 };
 
-/// True when text (NUL-ended) is well-formed UTF-8 throughout, by the same
-/// rules a place line is decoded with; plain ASCII is.
-bool isWellFormedUtf8(const char* text);
-
 /// Takes the next byte of the line (its line end excluded).
 void feedPlaceLine(PlaceLine& line, unsigned char byte);
 
