@@ -50,12 +50,11 @@ constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this 
 bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) {
     ClockOffset offset;
     if (readClockOffset(skipSpaces(text), offset) == nullptr || !offset.hasMinutes) return false;
-    if (offset.minutes >= MINUTES_PER_HOUR || offset.seconds >= SECONDS_PER_MINUTE) {
+    if (!hasClockParts(offset)) {
         check = ZoneCheck::NotANumber;  // "5:75" is no time of day, not a zone out of range
         return true;
     }
-    const long long totalSeconds = offsetSeconds(offset);  // hours saturate, so this cannot overflow
-    secondsWest = offset.negative ? -totalSeconds : totalSeconds;
+    secondsWest = signedOffsetSeconds(offset);  // hours saturate, so this cannot overflow
     check = ZoneCheck::Accepted;
     return true;
 }
