@@ -75,7 +75,7 @@ Case plainCase(const char* placeUtf8) {
 
 std::string textOf(const Case& c, long long stamp = 1798761600) {
     std::string text;
-    EXPECT_EQ(calendarText(c.settings, c.table, c.shown, stamp, text), 1);
+    EXPECT_TRUE(calendarText(c.settings, c.table, c.shown, stamp, text));
     return text;
 }
 

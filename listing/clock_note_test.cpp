@@ -56,7 +56,7 @@ EventTable sameEveryDay(EventTime sunrise, EventTime sunset) {
 std::string listingOf(const RunSettings& settings, const RunOptions& options, const EventTable& table,
                       const DayClocks& clocks) {
     std::FILE* stream = std::tmpfile();
-    EXPECT_EQ(writeListing(stream, settings, options, table, clocks), 1);
+    EXPECT_TRUE(writeListing(stream, settings, options, table, clocks));
     std::string bytes;
     std::rewind(stream);
     for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);

@@ -23,7 +23,7 @@ std::string fixture(const char* run, const char* file) {
 
 std::string listingOf(const RunSettings& settings, const EventTable& table, RunOptions options = RunOptions{}) {
     std::FILE* stream = std::tmpfile();
-    EXPECT_EQ(writeListing(stream, settings, options, table, DayClocks{}), 1);
+    EXPECT_TRUE(writeListing(stream, settings, options, table, DayClocks{}));
     std::string bytes;
     std::rewind(stream);
     for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
