@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "core/types.h"
+#include "core/run_settings.h"
 #include "encoding/cp437.h"
 
 /// What the command line asks for: the help text, or a run with its options.

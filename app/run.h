@@ -3,7 +3,8 @@
 
 #include "clock/clock.h"
 #include "core/observation.h"
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 #include "dialogue/console.h"
 #include "listing/calendar.h"
 

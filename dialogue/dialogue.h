@@ -1,7 +1,7 @@
 #ifndef KORVEX_DIALOGUE_DIALOGUE_H
 #define KORVEX_DIALOGUE_DIALOGUE_H
 
-#include "core/types.h"
+#include "core/run_settings.h"
 #include "dialogue/console.h"
 #include "dialogue/tz.h"
 

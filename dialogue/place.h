@@ -1,7 +1,7 @@
 #ifndef KORVEX_DIALOGUE_PLACE_H
 #define KORVEX_DIALOGUE_PLACE_H
 
-#include "core/types.h"
+#include "core/run_settings.h"
 #include "dialogue/console.h"
 
 // The place name, the only text a user puts into the listing, turned into

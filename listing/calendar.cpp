@@ -166,9 +166,9 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Ca
         const int dayOfYear = firstDay + i;
         const EventTime& sunrise = table.sunrise[i];
         const EventTime& sunset = table.sunset[i];
-        const int sunriseMinutes = sunrise.hour * MINUTES_PER_HOUR + sunrise.minute;
-        const int sunsetMinutes = sunset.hour * MINUTES_PER_HOUR + sunset.minute;
-        const bool timed = sunrise.hour != NO_EVENT_HOUR && sunset.hour != NO_EVENT_HOUR &&
+        const int sunriseMinutes = sunrise.hour() * MINUTES_PER_HOUR + sunrise.minute();
+        const int sunsetMinutes = sunset.hour() * MINUTES_PER_HOUR + sunset.minute();
+        const bool timed = sunrise.hour() != NO_EVENT_HOUR && sunset.hour() != NO_EVENT_HOUR &&
                            sunsetMinutes > sunriseMinutes;
 
         std::string uid;

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 
 // The calendar file: the Fast as an iCalendar file (RFC 5545) that any
 // calendar program imports, one event per listed day. Its times are UTC, so

@@ -120,8 +120,8 @@ std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
     char text[32];
     // The longest form: " hh:mm  " with both numbers as long as a short can be.
     static_assert(sizeof text > 2 * SHORT_TEXT_MAX + 4, "any time fits");
-    const int hour = eventTime.hour;
-    const int minute = eventTime.minute;
+    const int hour = eventTime.hour();
+    const int minute = eventTime.minute();
     if (hour == NO_EVENT_HOUR) {
         std::snprintf(text, sizeof text, " (none)");
     } else if (!twelveHourClock) {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "clock/clock.h"
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 
 /// An angle split for display. degrees and minutes are whole numbers.
 struct Dms {

@@ -118,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Every listed time is a minute of the date's own clock.
         for (int i = 0; i < FAST_DAYS; ++i) {
             for (const EventTime& time : {table.sunrise[i], table.sunset[i]}) {
-                if (time.hour == NO_EVENT_HOUR) continue;
-                if (time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59) __builtin_trap();
+                if (time.hour() == NO_EVENT_HOUR) continue;
+                if (time.hour() < 0 || time.hour() > 23 || time.minute() < 0 || time.minute() > 59) __builtin_trap();
             }
         }
         const DayClocks clocks = zoneDayClocks(settings, table, nullptr);
