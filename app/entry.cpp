@@ -79,8 +79,8 @@ ScreenCharset screenCharsetFromLocale() {
     return std::strcmp(codeset, "UTF-8") == 0 ? ScreenCharset::Utf8 : ScreenCharset::Cp437;
 }
 
-int writeHelp(std::FILE* stream, ScreenCharset screen) {
+bool writeHelp(std::FILE* stream, ScreenCharset screen) {
     const bool written = std::fputs(screenText(HELP_TEXT, screen).c_str(), stream) >= 0;
     const bool flushed = std::fflush(stream) == 0;
-    return written && flushed && std::ferror(stream) == 0 ? 1 : 0;
+    return written && flushed && std::ferror(stream) == 0;
 }

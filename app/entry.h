@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "core/types.h"
-#include "dialogue/cp437.h"
+#include "core/run_settings.h"
+#include "encoding/cp437.h"
 
 /// What the command line asks for: the help text, or a run with its options.
 struct EntryChoice {
@@ -25,7 +25,7 @@ EntryChoice chooseEntry(int argc, const char* const* argv);
 ScreenCharset screenCharsetFromLocale();
 
 /// Writes the help text to stream, its accented letters as screen shows
-/// them, and flushes it. Returns 1, or 0 when writing or flushing failed.
-int writeHelp(std::FILE* stream, ScreenCharset screen);
+/// them, and flushes it. Returns false when writing or flushing failed.
+bool writeHelp(std::FILE* stream, ScreenCharset screen);
 
 #endif

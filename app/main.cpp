@@ -8,12 +8,12 @@
 
 int main(int argc, char** argv) {
     bool outputWasClosed = false;
-    if (openClosedStandardFds(outputWasClosed) == 0) return EXIT_RUN_FAILED;
+    if (!openClosedStandardFds(outputWasClosed)) return EXIT_RUN_FAILED;
     const EntryChoice choice = chooseEntry(argc, argv);
     const ScreenCharset screen = screenCharsetFromLocale();
     if (choice.help) {
         // The help text is the only result: lost, on a closed or full output, is failed.
-        return writeHelp(stdout, screen) == 1 && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
+        return writeHelp(stdout, screen) && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
     }
     const Console console{stdin, stdout, stderr, screen};
     // The calendar's stamp is read once, and the clock only when there is a calendar.

@@ -46,27 +46,26 @@ void removeAndRaise(int signalNumber) {
     _exit(128 + signalNumber);  // not reached: the default action ends the process
 }
 
-/// Opens /dev/null on fd if fd is closed. Returns 1 with wasClosed set, or 0.
-int openIfClosed(int fd, int flags, bool& wasClosed) {
+/// Opens /dev/null on fd if fd is closed. Returns true with wasClosed set,
+/// or false.
+bool openIfClosed(int fd, int flags, bool& wasClosed) {
     wasClosed = fcntl(fd, F_GETFD) == -1 && errno == EBADF;
-    if (!wasClosed) return 1;
+    if (!wasClosed) return true;
     // Every lower descriptor is open by now, so open takes fd itself.
     const int opened = open("/dev/null", flags);
-    if (opened == fd) return 1;
+    if (opened == fd) return true;
     if (opened >= 0) close(opened);
-    return 0;
+    return false;
 }
 
 }  // namespace
 
-int openClosedStandardFds(bool& outputWasClosed) {
+bool openClosedStandardFds(bool& outputWasClosed) {
     bool inputWasClosed = false;
     bool errorWasClosed = false;
-    return openIfClosed(STDIN_FILENO, O_RDONLY, inputWasClosed) == 1 &&
-                   openIfClosed(STDOUT_FILENO, O_WRONLY, outputWasClosed) == 1 &&
-                   openIfClosed(STDERR_FILENO, O_WRONLY, errorWasClosed) == 1
-               ? 1
-               : 0;
+    return openIfClosed(STDIN_FILENO, O_RDONLY, inputWasClosed) &&
+           openIfClosed(STDOUT_FILENO, O_WRONLY, outputWasClosed) &&
+           openIfClosed(STDERR_FILENO, O_WRONLY, errorWasClosed);
 }
 
 void holdExitSignals() {
@@ -99,8 +98,8 @@ void disarmTemporaryRemoval() {
     removalName = nullptr;
 }
 
-int syncDescriptor(int fd) {
-    return fsync(fd) == 0 ? 1 : 0;
+bool syncDescriptor(int fd) {
+    return fsync(fd) == 0;
 }
 
 void syncCurrentDirectory() {

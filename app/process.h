@@ -7,8 +7,8 @@
 /// Opens /dev/null on each of fds 0, 1 and 2 that is closed, so that no file
 /// the program opens later can take the place of a standard stream. Call it
 /// before anything else. outputWasClosed tells whether fd 1 was closed.
-/// Returns 1, or 0 when /dev/null could not be opened.
-int openClosedStandardFds(bool& outputWasClosed);
+/// Returns false when /dev/null could not be opened.
+bool openClosedStandardFds(bool& outputWasClosed);
 
 /// Holds back the exit signals (SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ,
 /// SIGQUIT, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM and SIGPROF) until
@@ -25,8 +25,8 @@ void armTemporaryRemoval(const char* fileName);
 void disarmTemporaryRemoval();
 
 /// Writes the data of an open descriptor to the storage device (fsync).
-/// Returns 1 on success, 0 on failure.
-int syncDescriptor(int fd);
+/// Returns whether it succeeded.
+bool syncDescriptor(int fd);
 /// Writes the current directory's entries to the storage device, so that a
 /// rename in it survives a crash. A failure is not reported: the listing is
 /// complete either way.

@@ -42,12 +42,12 @@ std::FILE* createTemporary(const char* fileName, std::string& temporaryName) {
 /// How writing a file of the run ended.
 enum class FileWrite { Written, NotCreated, NotWritten };
 
-/// Writes the file fileName through writeContent (1: all of it formatted)
+/// Writes the file fileName through writeContent (true: all of it formatted)
 /// into a new temporary file beside it, synced and renamed over fileName
 /// (see writeListingFile), and shows writingFormat (%s: the name) once the
 /// new file is open.
 FileWrite writeFileSafely(const Console& console, const char* fileName, const char* writingFormat,
-                          const std::function<int(std::FILE*)>& writeContent) {
+                          const std::function<bool(std::FILE*)>& writeContent) {
     // From its creation to its rename, a signal that ends the run removes the
     // temporary file first: the directory holds the earlier file or the
     // complete new one, and nothing else.
@@ -60,11 +60,11 @@ FileWrite writeFileSafely(const Console& console, const char* fileName, const ch
     std::fprintf(console.out, writingFormat, fileName);
     std::fflush(console.out);
 
-    const bool formatted = writeContent(stream) == 1;
+    const bool formatted = writeContent(stream);
     // Synced before the rename, so that after a crash the name holds the old
     // file or the new one, never an empty file.
     const bool written = formatted && std::fflush(stream) == 0 && std::ferror(stream) == 0 &&
-                         syncDescriptor(fileno(stream)) == 1;
+                         syncDescriptor(fileno(stream));
     const bool closed = std::fclose(stream) == 0;
     holdExitSignals();
     const bool renamed = written && closed && std::rename(temporaryName.c_str(), fileName) == 0;
@@ -92,35 +92,35 @@ CalendarDayTexts listedDayTexts(const RunSettings& settings, const RunOptions& o
 
 }  // namespace
 
-int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
-                     const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
+bool writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
+                      const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
     const FileWrite outcome =
         writeFileSafely(console, fileName, "Writing sunrise/sunset times to %s...\n", [&](std::FILE* stream) {
             return writeListing(stream, settings, options, table, clocks);
         });
     switch (outcome) {
         case FileWrite::Written:
-            return 1;
+            return true;
         case FileWrite::NotCreated:
             reportError(console, "Unable to open listing file");
-            return 0;
+            return false;
         case FileWrite::NotWritten:
             break;
     }
     reportError(console, "Unable to write listing file");
-    return 0;
+    return false;
 }
 
-int writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
-                      const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds) {
+bool writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
+                       const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds) {
     const FileWrite outcome = writeFileSafely(console, fileName, "Writing calendar to %s...\n", [&](std::FILE* stream) {
         std::string text;
-        if (calendarText(settings, table, shown, stampSeconds, text) == 0) return 0;
-        return std::fwrite(text.data(), 1, text.size(), stream) == text.size() ? 1 : 0;
+        if (!calendarText(settings, table, shown, stampSeconds, text)) return false;
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     });
-    if (outcome == FileWrite::Written) return 1;
+    if (outcome == FileWrite::Written) return true;
     reportError(console, "Unable to write calendar file");  // whether or not it was created
-    return 0;
+    return false;
 }
 
 long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds) {
@@ -154,7 +154,7 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
 
     const std::string fileName = listingFileName(settings.year);
     const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory);
-    if (writeListingFile(console, fileName.c_str(), settings, options, table, clocks) == 0) return EXIT_RUN_FAILED;
+    if (!writeListingFile(console, fileName.c_str(), settings, options, table, clocks)) return EXIT_RUN_FAILED;
     // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
     for (const std::string& line : clockNoteLines(settings, options, clocks)) {
         std::fprintf(console.out, "%s\n", line.c_str());
@@ -165,7 +165,7 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     // The calendar comes only once the listing is in place.
     const std::string calendarName = calendarFileName(settings.year);
     const CalendarDayTexts shown = listedDayTexts(settings, options, table, clocks);
-    if (writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp) == 0) {
+    if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp)) {
         return EXIT_RUN_FAILED;
     }
     return EXIT_RUN_OK;

@@ -3,7 +3,8 @@
 
 #include "clock/clock.h"
 #include "core/observation.h"
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 #include "dialogue/console.h"
 #include "listing/calendar.h"
 
@@ -15,16 +16,17 @@ constexpr int EXIT_RUN_FAILED = 1;
 /// temporary file first, synced to the disk and renamed over fileName only
 /// once it is complete, so a failed write never leaves a partial listing or
 /// harms an earlier one. A signal that ends the run in between removes the
-/// temporary file first. Returns 1 on success, or 0 after reporting why.
-int writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
-                     const RunOptions& options, const EventTable& table, const DayClocks& clocks);
+/// temporary file first. Returns whether it was written; false after
+/// reporting why.
+bool writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
+                      const RunOptions& options, const EventTable& table, const DayClocks& clocks);
 
 /// Writes the calendar file under fileName in the current directory, with
 /// the same care as writeListingFile: the days of table, shown as the
-/// listing shows them, stamped stampSeconds. Returns 1 on success, or 0
-/// after reporting "Unable to write calendar file".
-int writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
-                      const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds);
+/// listing shows them, stamped stampSeconds. Returns whether it was
+/// written; false after reporting "Unable to write calendar file".
+bool writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
+                       const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds);
 
 /// The calendar's stamp: SOURCE_DATE_EPOCH's value (nullptr: unset) when it
 /// is ASCII digits only and at most LAST_CALENDAR_STAMP_SECONDS, the

@@ -2,7 +2,8 @@
 #define KORVEX_APP_ZONE_CLOCK_H
 
 #include "clock/clock.h"
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 
 /// The days' clocks of settings.clockZone as the C library reads it
 /// (localtime_r: tm_gmtoff and tm_zone), with zone files under zoneDirectory

@@ -16,10 +16,8 @@ namespace {
 EventTable morningsAndEvenings() {
     EventTable table;
     for (int i = 0; i < FAST_DAYS; ++i) {
-        table.sunrise[i].hour = 6;
-        table.sunrise[i].minute = 30;
-        table.sunset[i].hour = 18;
-        table.sunset[i].minute = 30;
+        table.sunrise[i] = EventTime::at(6, 30);
+        table.sunset[i] = EventTime::at(18, 30);
     }
     return table;
 }

@@ -9,8 +9,8 @@ constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;  // a day with neither event
 
 /// Minutes after the day's 00:00 of the instant that gives day's difference.
 int readingMinutes(const EventTime& sunrise, const EventTime& sunset) {
-    if (sunrise.hour != NO_EVENT_HOUR) return sunrise.hour * MINUTES_PER_HOUR + sunrise.minute;
-    if (sunset.hour != NO_EVENT_HOUR) return sunset.hour * MINUTES_PER_HOUR + sunset.minute;
+    if (sunrise.hour() != NO_EVENT_HOUR) return sunrise.hour() * MINUTES_PER_HOUR + sunrise.minute();
+    if (sunset.hour() != NO_EVENT_HOUR) return sunset.hour() * MINUTES_PER_HOUR + sunset.minute();
     return NOON_MINUTES;
 }
 
@@ -62,11 +62,8 @@ std::vector<ClockRun> clockRuns(const DayClocks& clocks) {
 }
 
 EventTime shiftedTime(const EventTime& time, int minutes) {
-    if (time.hour == NO_EVENT_HOUR) return time;
-    int total = (time.hour * MINUTES_PER_HOUR + time.minute + minutes) % MINUTES_PER_DAY;
+    if (time.hour() == NO_EVENT_HOUR) return time;
+    int total = (time.hour() * MINUTES_PER_HOUR + time.minute() + minutes) % MINUTES_PER_DAY;
     if (total < 0) total += MINUTES_PER_DAY;
-    EventTime shifted;
-    shifted.hour = static_cast<std::int16_t>(total / MINUTES_PER_HOUR);
-    shifted.minute = static_cast<std::int16_t>(total % MINUTES_PER_HOUR);
-    return shifted;
+    return EventTime::at(total / MINUTES_PER_HOUR, total % MINUTES_PER_HOUR);
 }

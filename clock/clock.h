@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 
 // The zone's clock beside the listing's standard time: what the clock on
 // the wall reads at each listed event, as a difference in minutes from the

@@ -25,10 +25,7 @@ bool readFake(const void* context, long long utcSeconds, ClockReading& reading) 
 }
 
 EventTime at(int hour, int minute) {
-    EventTime time;
-    time.hour = static_cast<std::int16_t>(hour);
-    time.minute = static_cast<std::int16_t>(minute);
-    return time;
+    return EventTime::at(hour, minute);
 }
 
 /// The answers for New York's 2027 Fast (March 2 to 20), on EST.
@@ -161,8 +158,8 @@ TEST(ShiftedTime, WrapsAroundMidnightAndKeepsNoEvent) {
     };
     for (const Row& row : rows) {
         const EventTime shifted = shiftedTime(row.time, row.minutes);
-        EXPECT_EQ(shifted.hour, row.hour);
-        EXPECT_EQ(shifted.minute, row.minute);
+        EXPECT_EQ(shifted.hour(), row.hour);
+        EXPECT_EQ(shifted.minute(), row.minute);
     }
-    EXPECT_EQ(shiftedTime(EventTime{}, 60).hour, NO_EVENT_HOUR);
+    EXPECT_EQ(shiftedTime(EventTime{}, 60).hour(), NO_EVENT_HOUR);
 }

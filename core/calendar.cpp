@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int FIRST_BADI_YEAR = 2015;  // Naw-Rúz 172BE: the Badí' calendar kept worldwide
-constexpr int LAST_KNOWN_YEAR = 2080;
 constexpr int OLD_FIRST_DAY = 2;       // March 2 to 20, the Fast as listed before the Badí' calendar
 constexpr int DAYS_BEFORE_MARCH = 59;  // January and February of a common year
 constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
@@ -43,7 +42,7 @@ bool isLeapYear(int year) {
 }
 
 int fastFirstDayOfMarch(int year) {
-    if (year < FIRST_BADI_YEAR || year > LAST_KNOWN_YEAR) return OLD_FIRST_DAY;
+    if (year < FIRST_BADI_YEAR || year > LAST_YEAR) return OLD_FIRST_DAY;
     return nawRuzOnMarch21(year) ? 2 : 1;
 }
 

@@ -8,12 +8,20 @@
 /// Gregorian year minus this is the Bahá'í year: the Fast of 151BE is in March 1995.
 constexpr int BAHAI_ERA_OFFSET = 1844;
 
+/// The years the program lists, Gregorian: 1980 to 2080, 136BE to 236BE.
+/// The solar model is fitted to them, and the Fast's first day is known
+/// for every one of them.
+constexpr int FIRST_YEAR = 1980;
+constexpr int LAST_YEAR = 2080;
+constexpr int FIRST_BAHAI_YEAR = FIRST_YEAR - BAHAI_ERA_OFFSET;
+constexpr int LAST_BAHAI_YEAR = LAST_YEAR - BAHAI_ERA_OFFSET;
+
 /// True for a Gregorian leap year (in 1980..2080, every year divisible by 4).
 bool isLeapYear(int year);
 
 /// Day of March on which the Fast (day 1 of `Alá) begins: 2 up to 2015; from
-/// 2016, 1 or 2, the nineteenth day before Naw-Rúz. Years after 2080 are not
-/// known and give 2.
+/// 2016, 1 or 2, the nineteenth day before Naw-Rúz. Years after LAST_YEAR
+/// are not known and give 2.
 int fastFirstDayOfMarch(int year);
 
 /// The same day as a day of the year, 1 = January 1: 60..62.

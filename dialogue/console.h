@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "dialogue/cp437.h"
+#include "encoding/cp437.h"
 
 /// The streams the dialogue talks through: the process's own in the program,
 /// temporary files in the tests.

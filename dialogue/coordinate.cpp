@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/units.h"
-#include "dialogue/place.h"
 #include "dialogue/scan.h"
+#include "encoding/utf8.h"
 
 namespace {
 

@@ -35,10 +35,7 @@ constexpr const char* FAR_ZONE_NOTE =
 constexpr double FAR_ZONE_HOURS = 3.5;
 constexpr double DEGREES_PER_HOUR = 15.0;  // of longitude: the sun's time moves an hour per 15 degrees
 
-constexpr int FIRST_YEAR = 1980;
-constexpr int LAST_YEAR = 2080;
-constexpr int FIRST_BAHAI_YEAR = 136;
-constexpr int LAST_BAHAI_YEAR = 236;
+static_assert(FIRST_YEAR == 1980 && LAST_YEAR == 2080, "the year messages name the range");
 
 constexpr std::size_t GREENWICH_NAME_LENGTH = 3;  // UTC, GMT
 constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this bit set
@@ -50,12 +47,11 @@ constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this 
 bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) {
     ClockOffset offset;
     if (readClockOffset(skipSpaces(text), offset) == nullptr || !offset.hasMinutes) return false;
-    if (offset.minutes >= MINUTES_PER_HOUR || offset.seconds >= SECONDS_PER_MINUTE) {
+    if (!hasClockParts(offset)) {
         check = ZoneCheck::NotANumber;  // "5:75" is no time of day, not a zone out of range
         return true;
     }
-    const long long totalSeconds = offsetSeconds(offset);  // hours saturate, so this cannot overflow
-    secondsWest = offset.negative ? -totalSeconds : totalSeconds;
+    secondsWest = signedOffsetSeconds(offset);  // hours saturate, so this cannot overflow
     check = ZoneCheck::Accepted;
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/types.h"
+#include "core/run_settings.h"
 #include "dialogue/console.h"
 #include "dialogue/tz.h"
 #include "places/places.h"

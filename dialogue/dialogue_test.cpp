@@ -205,6 +205,9 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
         {"ABC25", 0, "", 0},
         {"ABC24:00:01", 0, "", 0},
         {"ABC99999999999999999999", 0, "", 0},
+        {"ABC5:75", 0, "", 0},     // no clock has 75 minutes: unusable, as a typed 5:75 is refused
+        {"ABC5:30:60", 0, "", 0},
+        {"ABC5:59:59", 1, "ABC", 359},
         {"UT", 0, "", 0},
         {"U", 0, "", 0},
         {"UTC+", 0, "", 0},

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "dialogue/cp437.h"
+#include "encoding/cp437.h"
+#include "encoding/utf8.h"
 
 namespace {
 
@@ -37,24 +38,41 @@ void keepUtf8(PlaceLine& line, char32_t codePoint) {
     line.utf8Length += encodeUtf8(kept, line.utf8 + line.utf8Length);
 }
 
+/// Longest code page 437 form of one character: the ellipsis' three dots.
+constexpr int CP437_FORM_MAX = 3;
+
+/// Writes the code page 437 form of a character into form (room for
+/// CP437_FORM_MAX): its byte, the plain form of a quote, dash or ellipsis,
+/// or NOT_IN_CP437_MARK, with lost set. Returns how many bytes it took.
+int cp437Form(char32_t codePoint, char* form, bool& lost) {
+    lost = false;
+    const int byte = cp437FromCodePoint(codePoint);
+    if (byte != NOT_IN_CP437) {
+        form[0] = static_cast<char>(byte);
+        return 1;
+    }
+    const char* plain = plainPunctuation(codePoint);
+    if (plain == nullptr) {
+        form[0] = NOT_IN_CP437_MARK;
+        lost = true;
+        return 1;
+    }
+    const int length = static_cast<int>(std::strlen(plain));
+    std::memcpy(form, plain, static_cast<std::size_t>(length));
+    return length;
+}
+
 void keepCharacter(PlaceLine& line, char32_t codePoint) {
     const bool first = line.atStart;
     line.atStart = false;
     if (first && codePoint == BYTE_ORDER_MARK) return;
     keepUtf8(line, codePoint);
     if (line.decodedLength == LOCATION_CAPACITY) return;
-    const int byte = cp437FromCodePoint(codePoint);
-    if (byte != NOT_IN_CP437) {
-        keepDecoded(line, static_cast<char>(byte));
-        return;
-    }
-    const char* plain = plainPunctuation(codePoint);
-    if (plain == nullptr) {
-        keepDecoded(line, NOT_IN_CP437_MARK);
-        ++line.lostCharacters;  // kept: the name is not full yet
-        return;
-    }
-    for (; *plain != '\0'; ++plain) keepDecoded(line, *plain);
+    char form[CP437_FORM_MAX];
+    bool lost = false;
+    const int length = cp437Form(codePoint, form, lost);
+    if (lost) ++line.lostCharacters;  // kept: the name is not full yet
+    for (int i = 0; i < length; ++i) keepDecoded(line, form[i]);
 }
 
 /// Starts a character at its lead byte, after the well-formed UTF-8 byte
@@ -109,12 +127,6 @@ bool readsAsUtf8(const PlaceLine& line) {
 
 }  // namespace
 
-bool isWellFormedUtf8(const char* text) {
-    PlaceLine line;
-    for (; *text != '\0' && line.wellFormed; ++text) decode(line, static_cast<unsigned char>(*text));
-    return line.wellFormed && line.continuationBytes == 0;
-}
-
 void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.asBytesLength < LOCATION_CAPACITY) line.asBytes[line.asBytesLength++] = printable(byte);
     if (byte >= 0x80) line.nonAscii = true;
@@ -159,22 +171,14 @@ int finishPlaceLineUtf8(const PlaceLine& line, char* name) {
 
 std::string screenTextFromUtf8(const char* text, ScreenCharset screen) {
     if (screen == ScreenCharset::Utf8) return text;
-    // Decoded by the name's own rule, a few bytes at a time: each character
-    // is taken out of the line as soon as it is decoded, so the name's
-    // capacity never cuts the text. ASCII stays as it is, line ends too.
     std::string shown;
-    PlaceLine line;
+    Utf8Decoder decoder;
     for (; *text != '\0'; ++text) {
-        const unsigned char byte = static_cast<unsigned char>(*text);
-        if (byte < 0x80 && line.continuationBytes == 0) {
-            shown += *text;
-            continue;
-        }
-        decode(line, byte);
-        shown.append(line.decoded, static_cast<std::size_t>(line.decodedLength));
-        line.decodedLength = 0;
-        line.utf8Length = 0;
-        line.utf8Characters = 0;
+        char32_t character = 0;
+        if (!decodeUtf8Byte(decoder, static_cast<unsigned char>(*text), character)) continue;
+        char form[CP437_FORM_MAX];
+        bool lost = false;
+        shown.append(form, static_cast<std::size_t>(cp437Form(character, form, lost)));
     }
     return shown;
 }

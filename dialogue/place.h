@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/types.h"
+#include "core/run_settings.h"
 #include "dialogue/console.h"
 #include "places/places.h"
 
@@ -41,10 +41,6 @@ struct PlaceLine {
     int lostCharacters = 0;                 // characters of decoded shown as "?": code page 437 lacks them
     PlaceQuery query;                       // every byte of the line, for finding the place by name
 };
-
-/// True when text (NUL-ended) is well-formed UTF-8 throughout, by the same
-/// rules a place line is decoded with; plain ASCII is.
-bool isWellFormedUtf8(const char* text);
 
 /// Takes the next byte of the line (its line end excluded), for the name and
 /// for the query.

@@ -49,6 +49,15 @@ long long offsetSeconds(const ClockOffset& offset) {
     return offset.hours * SECONDS_PER_HOUR + offset.minutes * SECONDS_PER_MINUTE + offset.seconds;
 }
 
+long long signedOffsetSeconds(const ClockOffset& offset) {
+    const long long seconds = offsetSeconds(offset);
+    return offset.negative ? -seconds : seconds;
+}
+
+bool hasClockParts(const ClockOffset& offset) {
+    return offset.minutes < MINUTES_PER_HOUR && offset.seconds < SECONDS_PER_MINUTE;
+}
+
 const char* readClockOffset(const char* p, ClockOffset& offset) {
     ClockOffset read;
     read.negative = *p == '-';

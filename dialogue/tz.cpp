@@ -48,15 +48,13 @@ constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 
 /// Reads a TZ offset, [+|-]hh[:mm[:ss]], at p: west of Greenwich unless "-".
 /// Returns 1 with the offset in minutes west (truncated toward zero), or 0
-/// when there is no offset at p or it is more than a day. Anything after it,
-/// daylight-saving rules, is ignored.
+/// when there is no offset at p, its minutes or seconds are 60 or more, or
+/// it is more than a day. Anything after it, daylight-saving rules, is ignored.
 int readTzOffset(const char* p, int& zoneMinutes) {
     ClockOffset offset;
-    if (readClockOffset(p, offset) == nullptr) return 0;
-    long long seconds = offsetSeconds(offset);
-    if (seconds > TZ_LIMIT_SECONDS) return 0;
-    if (offset.negative) seconds = -seconds;
-    zoneMinutes = static_cast<int>(seconds / SECONDS_PER_MINUTE);  // truncates toward zero
+    if (readClockOffset(p, offset) == nullptr || !hasClockParts(offset)) return 0;
+    if (offsetSeconds(offset) > TZ_LIMIT_SECONDS) return 0;
+    zoneMinutes = static_cast<int>(signedOffsetSeconds(offset) / SECONDS_PER_MINUTE);  // truncates toward zero
     return 1;
 }
 

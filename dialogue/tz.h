@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/types.h"
+#include "core/run_settings.h"
 #include "core/units.h"
 
 // The default zone from the TZ environment variable: the zone that an empty

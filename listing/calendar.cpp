@@ -139,8 +139,8 @@ bool utcStampText(long long seconds, std::string& text) {
     return format(text, UTC_FORMAT, date.year, date.month, date.day, hour, minute, second);
 }
 
-int calendarText(const RunSettings& settings, const EventTable& table, const CalendarDayTexts& shown,
-                 long long stampSeconds, std::string& text) {
+bool calendarText(const RunSettings& settings, const EventTable& table, const CalendarDayTexts& shown,
+                  long long stampSeconds, std::string& text) {
     text.clear();
     const int bahaiYear = settings.year - BAHAI_ERA_OFFSET;
     const std::string place = placeText(settings);
@@ -148,7 +148,7 @@ int calendarText(const RunSettings& settings, const EventTable& table, const Cal
     const UidAngle longitude = uidAngle(settings.longitude, 'W', 'E');
     std::string stamp;
     std::string title;
-    if (!utcStampText(stampSeconds, stamp) || !format(title, TITLE_FORMAT, bahaiYear)) return 0;
+    if (!utcStampText(stampSeconds, stamp) || !format(title, TITLE_FORMAT, bahaiYear)) return false;
     if (!place.empty()) title += ", " + place;
     title = escaped(title);
 
@@ -166,9 +166,9 @@ int calendarText(const RunSettings& settings, const EventTable& table, const Cal
         const int dayOfYear = firstDay + i;
         const EventTime& sunrise = table.sunrise[i];
         const EventTime& sunset = table.sunset[i];
-        const int sunriseMinutes = sunrise.hour * MINUTES_PER_HOUR + sunrise.minute;
-        const int sunsetMinutes = sunset.hour * MINUTES_PER_HOUR + sunset.minute;
-        const bool timed = sunrise.hour != NO_EVENT_HOUR && sunset.hour != NO_EVENT_HOUR &&
+        const int sunriseMinutes = sunrise.hour() * MINUTES_PER_HOUR + sunrise.minute();
+        const int sunsetMinutes = sunset.hour() * MINUTES_PER_HOUR + sunset.minute();
+        const bool timed = sunrise.hour() != NO_EVENT_HOUR && sunset.hour() != NO_EVENT_HOUR &&
                            sunsetMinutes > sunriseMinutes;
 
         std::string uid;
@@ -186,7 +186,7 @@ int calendarText(const RunSettings& settings, const EventTable& table, const Cal
             !format(summary, SUMMARY_FORMAT, i + 1) ||
             !format(description, DESCRIPTION_FORMAT, trimmed(shown.sunrise[i]).c_str(),
                     trimmed(shown.sunset[i]).c_str(), shown.zone[i].c_str())) {
-            return 0;
+            return false;
         }
         if (!place.empty()) description += ", " + place;
 
@@ -202,5 +202,5 @@ int calendarText(const RunSettings& settings, const EventTable& table, const Cal
     }
     addLine(out, "END:VCALENDAR");
     text = out;
-    return 1;
+    return true;
 }

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 
 // The calendar file: the Fast as an iCalendar file (RFC 5545) that any
 // calendar program imports, one event per listed day. Its times are UTC, so
@@ -35,9 +36,9 @@ bool utcStampText(long long seconds, std::string& text);
 /// or a sunset not after its sunrise. The place is settings.locationNameUtf8;
 /// shown gives the descriptions' times and zones; stampSeconds (0..
 /// LAST_CALENDAR_STAMP_SECONDS) is every event's DTSTAMP. Writes it into
-/// text and returns 1, or returns 0 with text empty when a line could not be
-/// formatted.
-int calendarText(const RunSettings& settings, const EventTable& table, const CalendarDayTexts& shown,
-                 long long stampSeconds, std::string& text);
+/// text and returns true, or returns false with text empty when a line could
+/// not be formatted.
+bool calendarText(const RunSettings& settings, const EventTable& table, const CalendarDayTexts& shown,
+                  long long stampSeconds, std::string& text);
 
 #endif

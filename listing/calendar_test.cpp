@@ -64,8 +64,8 @@ Case plainCase(const char* placeUtf8) {
     c.settings.zoneMinutes = -60;
     std::strcpy(c.settings.locationNameUtf8, placeUtf8);
     for (int i = 0; i < FAST_DAYS; ++i) {
-        c.table.sunrise[i] = {6, 0};
-        c.table.sunset[i] = {18, 0};
+        c.table.sunrise[i] = EventTime::at(6, 0);
+        c.table.sunset[i] = EventTime::at(18, 0);
         c.shown.sunrise[i] = " 6:00AM";
         c.shown.sunset[i] = " 6:00PM";
         c.shown.zone[i] = "GMT+1";
@@ -75,7 +75,7 @@ Case plainCase(const char* placeUtf8) {
 
 std::string textOf(const Case& c, long long stamp = 1798761600) {
     std::string text;
-    EXPECT_EQ(calendarText(c.settings, c.table, c.shown, stamp, text), 1);
+    EXPECT_TRUE(calendarText(c.settings, c.table, c.shown, stamp, text));
     return text;
 }
 
@@ -152,14 +152,14 @@ TEST(CalendarText, HeaderTimedEventAndLineEnds) {
 TEST(CalendarText, AllDayEventsForDaysWithoutATimedFast) {
     Case c = plainCase("X");
     c.settings.year = 2028;  // the Fast from March 1 of a leap year
-    c.table.sunrise[0] = {NO_EVENT_HOUR, 0};
+    c.table.sunrise[0] = EventTime{};
     c.shown.sunrise[0] = " (none)";
-    c.table.sunset[1] = {NO_EVENT_HOUR, 0};
-    c.table.sunrise[2] = {18, 0};  // a sunset at the sunrise's minute
-    c.table.sunrise[3] = {18, 1};  // a sunset before its sunrise
-    c.table.sunrise[4] = {17, 59};  // the earliest sunrise that still makes a timed day
-    c.table.sunrise[18] = {NO_EVENT_HOUR, 0};
-    c.table.sunset[18] = {NO_EVENT_HOUR, 0};
+    c.table.sunset[1] = EventTime{};
+    c.table.sunrise[2] = EventTime::at(18, 0);  // a sunset at the sunrise's minute
+    c.table.sunrise[3] = EventTime::at(18, 1);  // a sunset before its sunrise
+    c.table.sunrise[4] = EventTime::at(17, 59);  // the earliest sunrise that still makes a timed day
+    c.table.sunrise[18] = EventTime{};
+    c.table.sunset[18] = EventTime{};
     const std::vector<std::string> lines = physicalLines(textOf(c));
     struct Row {
         int day;

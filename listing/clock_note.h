@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "clock/clock.h"
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 
 // What the listing shows of the zone's clock: the times of each day (in
 // standard time, or on the clock with /dst), the header's zone names, and

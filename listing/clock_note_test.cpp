@@ -38,10 +38,7 @@ RunOptions clockTimes(bool twelveHourClock = true) {
 }
 
 EventTime at(int hour, int minute) {
-    EventTime time;
-    time.hour = static_cast<std::int16_t>(hour);
-    time.minute = static_cast<std::int16_t>(minute);
-    return time;
+    return EventTime::at(hour, minute);
 }
 
 EventTable sameEveryDay(EventTime sunrise, EventTime sunset) {
@@ -56,7 +53,7 @@ EventTable sameEveryDay(EventTime sunrise, EventTime sunset) {
 std::string listingOf(const RunSettings& settings, const RunOptions& options, const EventTable& table,
                       const DayClocks& clocks) {
     std::FILE* stream = std::tmpfile();
-    EXPECT_EQ(writeListing(stream, settings, options, table, clocks), 1);
+    EXPECT_TRUE(writeListing(stream, settings, options, table, clocks));
     std::string bytes;
     std::rewind(stream);
     for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
@@ -169,7 +166,7 @@ TEST(ShownDays, UnderClockTimesMoveEachDayByItsDifferenceAndNameItsZone) {
     EXPECT_EQ(clock.days[11].zoneName, "EST");
     EXPECT_EQ(clock.days[12].sunriseText, " 07:09  ");
     EXPECT_EQ(clock.days[12].sunsetText, " 00:30  ");  // carried over midnight, in its own row
-    EXPECT_EQ(clock.days[12].sunset.hour, 0);
+    EXPECT_EQ(clock.days[12].sunset.hour(), 0);
     EXPECT_EQ(clock.days[12].zoneName, "EDT");
     EXPECT_EQ(clock.days[13].sunriseText, " (none)");
 

@@ -120,8 +120,8 @@ std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
     char text[32];
     // The longest form: " hh:mm  " with both numbers as long as a short can be.
     static_assert(sizeof text > 2 * SHORT_TEXT_MAX + 4, "any time fits");
-    const int hour = eventTime.hour;
-    const int minute = eventTime.minute;
+    const int hour = eventTime.hour();
+    const int minute = eventTime.minute();
     if (hour == NO_EVENT_HOUR) {
         std::snprintf(text, sizeof text, " (none)");
     } else if (!twelveHourClock) {
@@ -138,8 +138,8 @@ std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
     return text;
 }
 
-int writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
-                 const EventTable& table, const DayClocks& clocks) {
+bool writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
+                  const EventTable& table, const DayClocks& clocks) {
     const DisplayAngle latitude = displayAngle(settings.latitude, 'N', 'S');
     const DisplayAngle longitude = displayAngle(settings.longitude, 'W', 'E');
     const std::string zone = shownZoneText(settings, options, clocks);
@@ -153,7 +153,7 @@ int writeListing(std::FILE* stream, const RunSettings& settings, const RunOption
                       latitude.dms.seconds, latitude.letter, static_cast<int>(longitude.dms.degrees),
                       static_cast<int>(longitude.dms.minutes), longitude.dms.seconds, longitude.letter,
                       zone.c_str(), yearText.c_str());
-    if (!formattedWhole(headerLength, sizeof header)) return 0;
+    if (!formattedWhole(headerLength, sizeof header)) return false;
     putText(stream, header);
 
     const int first = firstWeekday(settings.year);
@@ -164,7 +164,7 @@ int writeListing(std::FILE* stream, const RunSettings& settings, const RunOption
         const int rowLength = std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i),
                                             firstOfMarch + i, shown.days[i].sunriseText.c_str(),
                                             shown.days[i].sunsetText.c_str());
-        if (!formattedWhole(rowLength, sizeof row)) return 0;
+        if (!formattedWhole(rowLength, sizeof row)) return false;
         putText(stream, row);
     }
     const std::vector<std::string> note = clockNoteLines(settings, options, clocks);
@@ -172,9 +172,9 @@ int writeListing(std::FILE* stream, const RunSettings& settings, const RunOption
     for (const std::string& line : note) {
         char text[NOTE_LINE_WIDTH * 2];
         const int lineLength = std::snprintf(text, sizeof text, NOTE_LINE_FORMAT, line.c_str());
-        if (!formattedWhole(lineLength, sizeof text)) return 0;
+        if (!formattedWhole(lineLength, sizeof text)) return false;
         putText(stream, text);
     }
     putText(stream, END_OF_LISTING);
-    return 1;
+    return true;
 }

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "clock/clock.h"
-#include "core/types.h"
+#include "core/events.h"
+#include "core/run_settings.h"
 
 /// An angle split for display. degrees and minutes are whole numbers.
 struct Dms {
@@ -32,10 +33,10 @@ std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock);
 
 /// Writes the whole listing, header, nineteen rows, the clock's note where
 /// the clock differs (see clock_note.h) and closing form feed, to a stream
-/// opened in binary mode; every line end is written as CR LF. Returns 1, or
-/// 0 when a line could not be formatted whole (nothing of it is written
+/// opened in binary mode; every line end is written as CR LF. Returns
+/// false when a line could not be formatted whole (nothing of it is written
 /// then). The caller checks the stream for errors.
-int writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
-                 const EventTable& table, const DayClocks& clocks);
+bool writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
+                  const EventTable& table, const DayClocks& clocks);
 
 #endif

@@ -23,7 +23,7 @@ std::string fixture(const char* run, const char* file) {
 
 std::string listingOf(const RunSettings& settings, const EventTable& table, RunOptions options = RunOptions{}) {
     std::FILE* stream = std::tmpfile();
-    EXPECT_EQ(writeListing(stream, settings, options, table, DayClocks{}), 1);
+    EXPECT_TRUE(writeListing(stream, settings, options, table, DayClocks{}));
     std::string bytes;
     std::rewind(stream);
     for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
@@ -77,8 +77,8 @@ TEST(WriteListing, RowsAndHeaderPieces) {
     RunSettings settings;
     settings.year = 1995;
     EventTable table;
-    for (int i = 0; i < FAST_DAYS; ++i) table.sunrise[i] = table.sunset[i] = EventTime{18, 23};
-    table.sunrise[0] = EventTime{NO_EVENT_HOUR, 0};
+    for (int i = 0; i < FAST_DAYS; ++i) table.sunrise[i] = table.sunset[i] = EventTime::at(18, 23);
+    table.sunrise[0] = EventTime{};
     const std::string text = listingOf(settings, table);
     // 0 0 0 shows two blanks before the degrees and one before the seconds.
     EXPECT_NE(text.find("   Latitude:   0\xA7 00'  0.00\" N\r\n"), std::string::npos);
@@ -135,10 +135,12 @@ TEST(ListingFormats, EventTimes) {
         const char* expected;
     };
     const Row rows[] = {
-        {{7, 17}, true, " 7:17AM"},  {{18, 23}, true, " 6:23PM"},   {{12, 5}, true, "12:05PM"},
-        {{0, 40}, true, "12:40AM"},  {{-1, 40}, true, "12:40AM"},   {{23, 59}, true, "11:59PM"},
-        {{NO_EVENT_HOUR, 3}, true, " (none)"}, {{NO_EVENT_HOUR, 3}, false, " (none)"},
-        {{7, 17}, false, " 07:17  "}, {{18, 3}, false, " 18:03  "}, {{0, 0}, false, " 00:00  "},
+        {EventTime::at(7, 17), true, " 7:17AM"},   {EventTime::at(18, 23), true, " 6:23PM"},
+        {EventTime::at(12, 5), true, "12:05PM"},   {EventTime::at(0, 40), true, "12:40AM"},
+        {EventTime::at(23, 59), true, "11:59PM"},  {EventTime::at(13, 0), true, " 1:00PM"},
+        {EventTime{}, true, " (none)"},            {EventTime{}, false, " (none)"},
+        {EventTime::at(7, 17), false, " 07:17  "}, {EventTime::at(18, 3), false, " 18:03  "},
+        {EventTime::at(0, 0), false, " 00:00  "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "encoding/utf8.h"
+
 // Places by name, from GeoNames' list of places with 15,000 people or more
 // (as Debian's libgeonames has it; data CC BY 4.0), embedded in the program.
 //
@@ -59,11 +61,7 @@ struct PlaceQuery {
     PlaceKeyText cp437Name;         // the same two, read as code page 437
     PlaceKeyText cp437Qualifier;
     bool afterComma = false;        // the first comma has been seen
-    bool wellFormed = true;         // false from the first byte that breaks UTF-8
-    char32_t codePoint = 0;         // UTF-8 character being decoded
-    int continuationBytes = 0;      // 0..3 still expected for codePoint
-    unsigned char lowest = 0x80;    // range allowed for the next continuation byte
-    unsigned char highest = 0xBF;
+    Utf8Decoder utf8;               // the line read as UTF-8 so far
     int lineBytes = 0;              // bytes fed, counted up to 3 (for the byte order mark)
     int heldBytes = 0;              // 0..2: leading bytes that may start a byte order mark
 };

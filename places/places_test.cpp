@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialogue/cp437.h"
+#include "encoding/cp437.h"
 #include "places/place_table.h"
 
 namespace {

@@ -216,7 +216,7 @@ void searchSequence(const Observation& observation, EventKind kind, EventTime (&
     SearchClock clock{fastFirstDayOfYear(observation.year), 0};
     for (int i = 0; i < FAST_DAYS; ++i) {
         if (searchDate(observation, clock, kind, altitude)) {
-            events[i] = eventAt(hourOf(clock), minuteOf(clock));  // guarded: the date's own clock only
+            events[i] = EventTime::at(hourOf(clock), minuteOf(clock));  // guarded: the date's own clock only
             carryOver(clock, kind);
         } else {
             events[i] = EventTime{};

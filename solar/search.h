@@ -2,7 +2,7 @@
 #define KORVEX_SOLAR_SEARCH_H
 
 #include "core/observation.h"
-#include "core/types.h"
+#include "core/events.h"
 #include "solar/altitude.h"
 
 /// Degrees added to the altitude so that the event line is at zero: sunrise

@@ -51,8 +51,8 @@ int firstCrossing(const Observation& observation, int dayOfYear, bool sunrise) {
 }
 
 void expectTime(const EventTime& time, int hour, int minute) {
-    EXPECT_EQ(time.hour, hour);
-    EXPECT_EQ(time.minute, minute);
+    EXPECT_EQ(time.hour(), hour);
+    EXPECT_EQ(time.minute(), minute);
 }
 
 TEST(EventTable, KalispellFindsThePublishedTimes) {
@@ -93,8 +93,8 @@ TEST(EventTable, PolarDaysWithoutEventsRestartFromMidnight) {
     const EventTable table = tableFor(north);
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(table.sunrise[i].hour, NO_EVENT_HOUR);
-        EXPECT_EQ(table.sunset[i].hour, NO_EVENT_HOUR);
+        EXPECT_EQ(table.sunrise[i].hour(), NO_EVENT_HOUR);
+        EXPECT_EQ(table.sunset[i].hour(), NO_EVENT_HOUR);
     }
     // The first sunrise (March 16) is found from 00:00, as if no day came before.
     expectMinutes(table.sunrise[14], firstCrossing(north, 61 + 14, true));
@@ -107,9 +107,9 @@ TEST(EventTable, SunsetAfterMidnightIsFoundAgainFromHourMinusOne) {
     const EventTable table = tableFor(farEast);
     for (int i = 0; i < FAST_DAYS; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(table.sunset[i].hour, 0);
-        EXPECT_GE(table.sunset[i].minute, 10);
-        EXPECT_LE(table.sunset[i].minute, 20);
+        EXPECT_EQ(table.sunset[i].hour(), 0);
+        EXPECT_GE(table.sunset[i].minute(), 10);
+        EXPECT_LE(table.sunset[i].minute(), 20);
         expectMinutes(table.sunset[i], firstCrossing(farEast, fastFirstDayOfYear(2027) + i, false));
     }
 }
@@ -138,21 +138,21 @@ TEST(EventTable, EventsDriftingThroughMidnightAreNotLostAtTheDateWrap) {
         for (int i = 0; i < FAST_DAYS; ++i) {
             SCOPED_TRACE(i);
             const EventTime& found = row.sunrise ? table.sunrise[i] : table.sunset[i];
-            EXPECT_NEAR(found.hour * 60 + found.minute, row.expected[i], 1.0);
+            EXPECT_NEAR(found.hour() * 60 + found.minute(), row.expected[i], 1.0);
         }
     }
 }
 
 TEST(EventTable, EquatorEventsMoveByAtMostAMinuteADay) {
     const EventTable table = tableFor(place(1995, 0, 0.0, 0.0));
-    EXPECT_EQ(table.sunrise[0].hour, 6);
-    EXPECT_NEAR(table.sunrise[0].minute, 9, 1);
-    EXPECT_EQ(table.sunset[0].hour, 18);
-    EXPECT_NEAR(table.sunset[0].minute, 16, 1);
+    EXPECT_EQ(table.sunrise[0].hour(), 6);
+    EXPECT_NEAR(table.sunrise[0].minute(), 9, 1);
+    EXPECT_EQ(table.sunset[0].hour(), 18);
+    EXPECT_NEAR(table.sunset[0].minute(), 16, 1);
     for (int i = 1; i < FAST_DAYS; ++i) {
         SCOPED_TRACE(i);
-        const int riseChange = table.sunrise[i].minute - table.sunrise[i - 1].minute;
-        const int setChange = table.sunset[i].minute - table.sunset[i - 1].minute;
+        const int riseChange = table.sunrise[i].minute() - table.sunrise[i - 1].minute();
+        const int setChange = table.sunset[i].minute() - table.sunset[i - 1].minute();
         EXPECT_LE(std::abs(riseChange), 1);
         EXPECT_LE(std::abs(setChange), 1);
     }
@@ -187,15 +187,15 @@ TEST(EventTable, ASampleOnTheLineIsTheEventAndASkyThatNeverCrossesHasNone) {
         SCOPED_TRACE(i);
         expectTime(rising.sunrise[i], 6, 0);
         expectTime(setting.sunset[i], 18, 0);
-        EXPECT_EQ(rising.sunset[i].hour, NO_EVENT_HOUR);  // the rising sky never sets
+        EXPECT_EQ(rising.sunset[i].hour(), NO_EVENT_HOUR);  // the rising sky never sets
     }
     const EventTable night = computeEventTable(place(2027, 0, 0.0, 0.0), nightSky);
     const EventTable day = computeEventTable(place(2027, 0, 0.0, 0.0), daySky);
     for (int i = 0; i < FAST_DAYS; ++i) {
-        EXPECT_EQ(night.sunrise[i].hour, NO_EVENT_HOUR);
-        EXPECT_EQ(night.sunset[i].hour, NO_EVENT_HOUR);
-        EXPECT_EQ(day.sunrise[i].hour, NO_EVENT_HOUR);
-        EXPECT_EQ(day.sunset[i].hour, NO_EVENT_HOUR);
+        EXPECT_EQ(night.sunrise[i].hour(), NO_EVENT_HOUR);
+        EXPECT_EQ(night.sunset[i].hour(), NO_EVENT_HOUR);
+        EXPECT_EQ(day.sunrise[i].hour(), NO_EVENT_HOUR);
+        EXPECT_EQ(day.sunset[i].hour(), NO_EVENT_HOUR);
     }
 }
 
@@ -258,15 +258,15 @@ TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
                     for (int i = 0; i < FAST_DAYS; ++i) {
                         for (const bool sunrise : {true, false}) {
                             const EventTime& time = sunrise ? table.sunrise[i] : table.sunset[i];
-                            if (time.hour == NO_EVENT_HOUR) continue;
+                            if (time.hour() == NO_EVENT_HOUR) continue;
                             ++listed;
-                            EXPECT_TRUE(time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59)
-                                << time.hour << ":" << time.minute;
-                            if (isEvent(record, firstDay + i, time.hour * 60 + time.minute, sunrise)) continue;
+                            EXPECT_TRUE(time.hour() >= 0 && time.hour() <= 23 && time.minute() >= 0 && time.minute() <= 59)
+                                << time.hour() << ":" << time.minute();
+                            if (isEvent(record, firstDay + i, time.hour() * 60 + time.minute(), sunrise)) continue;
                             char line[160];
                             std::snprintf(line, sizeof line, "lat %.1f lon %.2f zone %d %d, date %d: %s %02d:%02d",
                                           latitude, at.longitude, at.zoneMinutes, year, firstDay + i,
-                                          sunrise ? "sunrise" : "sunset", time.hour, time.minute);
+                                          sunrise ? "sunrise" : "sunset", time.hour(), time.minute());
                             grazes.push_back(line);
                         }
                     }
@@ -313,7 +313,7 @@ TEST(EventTable, AGrazeListsTheDatesNearestCrossingOrNone) {
         ASSERT_LT(index, FAST_DAYS);
         const EventTime& found = row.sunrise ? table.sunrise[index] : table.sunset[index];
         if (row.expectedMinutes == NONE) {
-            EXPECT_EQ(found.hour, NO_EVENT_HOUR) << found.hour << ":" << found.minute;
+            EXPECT_EQ(found.hour(), NO_EVENT_HOUR) << found.hour() << ":" << found.minute();
         } else {
             expectTime(found, row.expectedMinutes / 60, row.expectedMinutes % 60);
         }
@@ -358,7 +358,7 @@ TEST(EventTable, ASunsetBeforeMidnightIsReachedFromTheClockCarriedBackAnHour) {
         ASSERT_EQ(belowAfterAbove.size(), 1u);
         expectTime(table.sunset[row.index], belowAfterAbove[0] / 60, belowAfterAbove[0] % 60);
         // The day before lists its sunset in the small hours.
-        EXPECT_EQ(table.sunset[row.index - 1].hour, 0);
+        EXPECT_EQ(table.sunset[row.index - 1].hour(), 0);
     }
 }
 

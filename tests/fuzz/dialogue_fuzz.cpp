@@ -62,7 +62,7 @@ void checkCalendar(const RunSettings& settings, const RunOptions& options, const
         shown.zone[i] = zoneText(settings);
     }
     std::string text;
-    if (calendarText(settings, table, shown, LAST_CALENDAR_STAMP_SECONDS, text) != 1) __builtin_trap();
+    if (!calendarText(settings, table, shown, LAST_CALENDAR_STAMP_SECONDS, text)) __builtin_trap();
     std::size_t lineStart = 0;
     std::size_t events = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -118,12 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Every listed time is a minute of the date's own clock.
         for (int i = 0; i < FAST_DAYS; ++i) {
             for (const EventTime& time : {table.sunrise[i], table.sunset[i]}) {
-                if (time.hour == NO_EVENT_HOUR) continue;
-                if (time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59) __builtin_trap();
+                if (time.hour() == NO_EVENT_HOUR) continue;
+                if (time.hour() < 0 || time.hour() > 23 || time.minute() < 0 || time.minute() > 59) __builtin_trap();
             }
         }
         const DayClocks clocks = zoneDayClocks(settings, table, nullptr);
-        if (writeListing(sink, settings, options, table, clocks) != 1) __builtin_trap();  // every line fits
+        if (!writeListing(sink, settings, options, table, clocks)) __builtin_trap();  // every line fits
         std::string name = listingFileName(settings.year);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
         // The place name: at most 79 characters, none of them a control.

@@ -1,16 +1,10 @@
-#ifndef KORVEX_CORE_TYPES_H
-#define KORVEX_CORE_TYPES_H
+#ifndef KORVEX_CORE_RUN_SETTINGS_H
+#define KORVEX_CORE_RUN_SETTINGS_H
 
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 
-/// Days of the Fast, the month of `Alá: index 0 is day 1, on March 1 or 2
-/// (see fastFirstDayOfMarch), index 18 day 19.
-constexpr int FAST_DAYS = 19;
-
-/// Hour of an EventTime that marks a day without the event.
-constexpr std::int16_t NO_EVENT_HOUR = 99;
+// What the run is asked for: the command line's options and the dialogue's
+// answers, handed to the search, the listing and the calendar.
 
 /// Longest place name kept, in characters.
 constexpr int LOCATION_CAPACITY = 79;
@@ -44,27 +38,6 @@ struct RunSettings {
     std::string clockZone;                          // the zone's text that gives its clock, TZ's value
                                                     // when the zone was kept from TZ; empty for a
                                                     // typed zone, which is one fixed offset
-};
-
-/// A moment of the local clock, to the minute.
-struct EventTime {
-    std::int16_t hour = NO_EVENT_HOUR;  // 0..23, or NO_EVENT_HOUR for no event that day
-    std::int16_t minute = 0;            // 0..59; meaningless without an event
-};
-
-/// An event at hour:minute of a date's own clock. The search makes every
-/// listed time through this guard: any hour but 0..23 or minute but 0..59 is
-/// a fault of the search, never of the input, and ends the program at once
-/// rather than reach a listing.
-inline EventTime eventAt(int hour, int minute) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) std::abort();
-    return EventTime{static_cast<std::int16_t>(hour), static_cast<std::int16_t>(minute)};
-}
-
-/// The nineteen sunrises and sunsets of the Fast; index 0 is day 1 of `Alá.
-struct EventTable {
-    EventTime sunrise[FAST_DAYS];
-    EventTime sunset[FAST_DAYS];
 };
 
 #endif

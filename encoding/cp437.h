@@ -1,5 +1,5 @@
-#ifndef KORVEX_DIALOGUE_CP437_H
-#define KORVEX_DIALOGUE_CP437_H
+#ifndef KORVEX_ENCODING_CP437_H
+#define KORVEX_ENCODING_CP437_H
 
 #include <string>
 
@@ -15,13 +15,6 @@ enum class ScreenCharset {
 
 /// cp437FromCodePoint's result for a character that code page 437 lacks.
 constexpr int NOT_IN_CP437 = -1;
-
-/// Bytes of the longest character in UTF-8.
-constexpr int UTF8_CHARACTER_MAX = 4;
-
-/// Writes codePoint (at most U+10FFFF, not a surrogate) in UTF-8 into bytes
-/// (room for UTF8_CHARACTER_MAX); returns how many bytes it took, 1..4.
-int encodeUtf8(char32_t codePoint, char* bytes);
 
 /// The Unicode character that a code page 437 byte stands for.
 char32_t codePointFromCp437(unsigned char byte);

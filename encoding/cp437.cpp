@@ -1,4 +1,6 @@
-#include "dialogue/cp437.h"
+#include "encoding/cp437.h"
+
+#include "encoding/utf8.h"
 
 namespace {
 
@@ -25,29 +27,6 @@ constexpr char32_t UPPER_HALF[128] = {
 constexpr char32_t FIRST_NON_ASCII = 0x80;
 
 }  // namespace
-
-int encodeUtf8(char32_t codePoint, char* bytes) {
-    if (codePoint < 0x80) {
-        bytes[0] = static_cast<char>(codePoint);
-        return 1;
-    }
-    if (codePoint < 0x800) {
-        bytes[0] = static_cast<char>(0xC0 | (codePoint >> 6));
-        bytes[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
-        return 2;
-    }
-    if (codePoint < 0x10000) {
-        bytes[0] = static_cast<char>(0xE0 | (codePoint >> 12));
-        bytes[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        bytes[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
-        return 3;
-    }
-    bytes[0] = static_cast<char>(0xF0 | (codePoint >> 18));
-    bytes[1] = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    bytes[2] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    bytes[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
-    return 4;
-}
 
 char32_t codePointFromCp437(unsigned char byte) {
     return byte < FIRST_NON_ASCII ? byte : UPPER_HALF[byte - FIRST_NON_ASCII];

@@ -1,4 +1,4 @@
-#include "dialogue/cp437.h"
+#include "encoding/cp437.h"
 
 #include <gtest/gtest.h>
 
