@@ -146,7 +146,7 @@ Observation observationFor(const RunSettings& settings) {
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
         long long calendarStamp) {
     RunSettings settings;
-    if (askRunSettings(console, tzValue, zoneDirectory, settings) == 0) return EXIT_RUN_FAILED;
+    if (!askRunSettings(console, tzValue, zoneDirectory, settings)) return EXIT_RUN_FAILED;
 
     std::fputs("\n\nWorking...\n", console.out);
     std::fflush(console.out);

@@ -10,8 +10,8 @@
 
 // The dialogue: banner, place, latitude, longitude, year and time zone, in
 // that order, each asked until its answer is valid. Each ask function
-// returns 1 with its answer stored in the settings, or 0 when the dialogue
-// must stop (the input ended or could not be read; already reported).
+// returns true with its answer stored in the settings, or false when the
+// dialogue must stop (the input ended or could not be read; already reported).
 
 /// Outcome of a year reply.
 enum class YearCheck { Accepted, NotANumber, TooEarly, TooLate };
@@ -37,7 +37,7 @@ ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 /// answer, the coordinates signed (south and east negative), into settings.
 /// A place found by its name offers its latitude, longitude and zone as the
 /// next three answers' defaults.
-int askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings);
+bool askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings);
 
 /// The greeting line and the hint to ask for help.
 void showBanner(const Console& console);
@@ -47,9 +47,9 @@ void showBanner(const Console& console);
 /// 437 form. When the name is a place of the table, found is set and a line
 /// names it in the screen's charset: "\nFound: Haifa, Haifa District, Israel
 /// (Asia/Jerusalem)\n" (the state left out when empty or the name itself).
-/// Returns 0 only after a read error.
-int askLocation(const Console& console, RunSettings& settings, std::optional<Place>& found);
-int askYear(const Console& console, RunSettings& settings);
+/// Returns false only after a read error.
+bool askLocation(const Console& console, RunSettings& settings, std::optional<Place>& found);
+bool askYear(const Console& console, RunSettings& settings);
 /// An empty reply, or the end of input, keeps the zone of the place found by
 /// name (fromPlace, when not nullptr, see zoneFromPlace) when it is usable,
 /// else the zone from TZ when there is one; the prompt then names it as the
@@ -60,6 +60,6 @@ int askYear(const Console& console, RunSettings& settings);
 /// A reply longer than REPLY_CAPACITY is refused. Once a zone is taken, a
 /// note follows when it is more than 3.5 hours from the sun's time at
 /// settings.longitude (the date line aside): a sign typed the wrong way.
-int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings, TzDefault* fromPlace = nullptr);
+bool askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings, TzDefault* fromPlace = nullptr);
 
 #endif

@@ -185,60 +185,60 @@ TEST(ParseZone, UtcAndGmtWithHoursEastAsTheWorldWritesThem) {
 TEST(ParseTz, NameAndOffsetOrNoZone) {
     struct Row {
         const char* value;
-        int found;
+        bool found;
         const char* name;  // the listing's name; empty: a GMT offset
         int zoneMinutes;
     };
     const Row rows[] = {
         // A name of three characters and an optional offset, read as always.
-        {"EST5EDT", 1, "EST", 300},
-        {"MST7", 1, "MST", 420},
-        {"IST-5:30", 1, "IST", -330},
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 1, "CET", -60},
-        {"NST3:30NDT", 1, "NST", 210},
-        {"XYZ+4", 1, "XYZ", 240},
-        {"ABC0:59:59", 1, "ABC", 59},  // seconds count, then truncate toward zero
-        {"ABC-0:00:59", 1, "ABC", 0},
-        {"ABC24", 1, "ABC", 1440},
-        {"XYZ", 1, "XYZ", 0},  // names no zone file
-        {"", 1, "PST", 480},
-        {"ABC25", 0, "", 0},
-        {"ABC24:00:01", 0, "", 0},
-        {"ABC99999999999999999999", 0, "", 0},
-        {"ABC5:75", 0, "", 0},     // no clock has 75 minutes: unusable, as a typed 5:75 is refused
-        {"ABC5:30:60", 0, "", 0},
-        {"ABC5:59:59", 1, "ABC", 359},
-        {"UT", 0, "", 0},
-        {"U", 0, "", 0},
-        {"UTC+", 0, "", 0},
-        {"UTC-", 0, "", 0},
+        {"EST5EDT", true, "EST", 300},
+        {"MST7", true, "MST", 420},
+        {"IST-5:30", true, "IST", -330},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", true, "CET", -60},
+        {"NST3:30NDT", true, "NST", 210},
+        {"XYZ+4", true, "XYZ", 240},
+        {"ABC0:59:59", true, "ABC", 59},  // seconds count, then truncate toward zero
+        {"ABC-0:00:59", true, "ABC", 0},
+        {"ABC24", true, "ABC", 1440},
+        {"XYZ", true, "XYZ", 0},  // names no zone file
+        {"", true, "PST", 480},
+        {"ABC25", false, "", 0},
+        {"ABC24:00:01", false, "", 0},
+        {"ABC99999999999999999999", false, "", 0},
+        {"ABC5:75", false, "", 0},     // no clock has 75 minutes: unusable, as a typed 5:75 is refused
+        {"ABC5:30:60", false, "", 0},
+        {"ABC5:59:59", true, "ABC", 359},
+        {"UT", false, "", 0},
+        {"U", false, "", 0},
+        {"UTC+", false, "", 0},
+        {"UTC-", false, "", 0},
         // Longer names: the listing shows the offset.
-        {"AEST-10AEDT", 1, "", -600},
-        {"AEST-10", 1, "", -600},
-        {"AKST9AKDT", 1, "", 540},
-        {"NZST-12NZDT,M9.5.0,M4.1.0/3", 1, "", -720},
-        {"ACST-9:30ACDT", 1, "", -570},
-        {"AEST24:00:01", 0, "", 0},
-        {"AEST", 0, "", 0},  // a name without an offset: no such zone file either
-        {"AEST+", 0, "", 0},
+        {"AEST-10AEDT", true, "", -600},
+        {"AEST-10", true, "", -600},
+        {"AKST9AKDT", true, "", 540},
+        {"NZST-12NZDT,M9.5.0,M4.1.0/3", true, "", -720},
+        {"ACST-9:30ACDT", true, "", -570},
+        {"AEST24:00:01", false, "", 0},
+        {"AEST", false, "", 0},  // a name without an offset: no such zone file either
+        {"AEST+", false, "", 0},
         // Quoted names.
-        {"<+0330>-3:30", 1, "", -210},
-        {"<-03>3", 1, "", 180},
-        {"<+05>-5<+06>,M3.5.0,M10.5.0", 1, "", -300},
-        {"<ABC>5", 1, "ABC", 300},
-        {"<abc>5", 1, "", 300},  // shown by name only in capitals
-        {"<+03>", 0, "", 0},
-        {"<+0330-3:30", 0, "", 0},
-        {"<ab>1", 0, "", 0},
-        {"<a/b>1", 0, "", 0},
-        {"<+03>25", 0, "", 0},
-        {"<", 0, "", 0},
+        {"<+0330>-3:30", true, "", -210},
+        {"<-03>3", true, "", 180},
+        {"<+05>-5<+06>,M3.5.0,M10.5.0", true, "", -300},
+        {"<ABC>5", true, "ABC", 300},
+        {"<abc>5", true, "", 300},  // shown by name only in capitals
+        {"<+03>", false, "", 0},
+        {"<+0330-3:30", false, "", 0},
+        {"<ab>1", false, "", 0},
+        {"<a/b>1", false, "", 0},
+        {"<+03>25", false, "", 0},
+        {"<", false, "", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
         TzZone zone;
         EXPECT_EQ(parseTz(row.value, nullptr, zone), row.found);
-        if (row.found == 1) {
+        if (row.found) {
             EXPECT_FALSE(zone.zoneFile);
             EXPECT_STREQ(zone.name, row.name);
             EXPECT_EQ(zone.zoneMinutes, row.zoneMinutes);
@@ -276,7 +276,7 @@ private:
 /// What an empty answer to the zone prompt gives with TZ set to value, as the
 /// program runs: TZ read before the dialogue, the zone looked up at the prompt.
 struct EmptyAnswer {
-    int result;
+    bool result;
     int zoneMinutes;
     std::string label;
     std::string err;
@@ -362,12 +362,12 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
             const Outcome& expected = year == 1995 ? row.in1995 : row.in2030;
             const EmptyAnswer answer = emptyAnswer(row.value.c_str(), year);
             if (expected.used) {
-                EXPECT_EQ(answer.result, 1);
+                EXPECT_TRUE(answer.result);
                 EXPECT_EQ(answer.zoneMinutes, expected.zoneMinutes);
                 EXPECT_EQ(answer.label, expected.label);
                 EXPECT_EQ(answer.err, "");
             } else {
-                EXPECT_EQ(answer.result, 0);
+                EXPECT_FALSE(answer.result);
                 EXPECT_EQ(answer.err,
                           "?KORVEX - Error: Bad value for Time Zone\n"
                           "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
@@ -399,7 +399,7 @@ TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
         const EmptyAnswer answer = emptyAnswer(row.value, 2027);
-        EXPECT_EQ(answer.result, 1);
+        EXPECT_TRUE(answer.result);
         EXPECT_EQ(answer.zoneMinutes, row.zoneMinutes);
         EXPECT_EQ(answer.label, row.label);
     }
@@ -415,14 +415,14 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     TzDefault atEndTz = fromTz;
     RunSettings atEnd = settings;
     TestConsole ended("");
-    EXPECT_EQ(askTimeZone(ended.console, atEndTz, atEnd), 1);
+    EXPECT_TRUE(askTimeZone(ended.console, atEndTz, atEnd));
     EXPECT_EQ(atEnd.zoneMinutes, -330);
     EXPECT_EQ(zoneText(atEnd), "IST");
     EXPECT_EQ(atEnd.clockZone, "Asia/Kolkata");  // the kept zone's clock, as TZ names it
     EXPECT_EQ(ended.err(), "");
 
     TestConsole typed("5\n");
-    EXPECT_EQ(askTimeZone(typed.console, fromTz, settings), 1);
+    EXPECT_TRUE(askTimeZone(typed.console, fromTz, settings));
     EXPECT_EQ(settings.zoneMinutes, 300);
     EXPECT_STREQ(settings.zoneName, "");
     EXPECT_EQ(zoneText(settings), "GMT-5");
@@ -431,7 +431,7 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     RunSettings named = atEnd;
     TzDefault none;
     TestConsole retyped("-1\n");
-    EXPECT_EQ(askTimeZone(retyped.console, none, named), 1);
+    EXPECT_TRUE(askTimeZone(retyped.console, none, named));
     EXPECT_EQ(zoneText(named), "GMT+1");
     EXPECT_EQ(named.clockZone, "");  // a typed zone is one fixed offset, with no clock
 }
@@ -590,7 +590,7 @@ TEST_F(ZoneDirectory, OnlyWholeZoneFilesInTheGivenDirectoryAreUsed) {
 
     // The C library reads the file that was checked.
     const EmptyAnswer good = emptyAnswer("Good", 1995, path_.c_str());
-    EXPECT_EQ(good.result, 1);
+    EXPECT_TRUE(good.result);
     EXPECT_EQ(good.zoneMinutes, -330);
     EXPECT_EQ(good.label, "IST");
     const EmptyAnswer versionOne = emptyAnswer("VersionOne", 1995, path_.c_str());
@@ -624,7 +624,7 @@ TEST_F(ZoneDirectory, ADamagedFileIsReadAsIfItDidNotExist) {
     RunSettings settings;
     settings.year = 1995;
     TestConsole t("\n");
-    EXPECT_EQ(askTimeZone(t.console, later, settings), 0);
+    EXPECT_FALSE(askTimeZone(t.console, later, settings));
     EXPECT_NE(t.err().find("Bad value for Time Zone"), std::string::npos);
 }
 
@@ -648,11 +648,11 @@ TEST(StandardTime, LeavesTheProcesssTzAsItWas) {
     TzZone zone;
     {
         ScopedEnv tz("TZ", "XYZ3");
-        ASSERT_EQ(standardTime("Europe/Berlin", nullptr, 2030, zone), 1);
+        ASSERT_TRUE(standardTime("Europe/Berlin", nullptr, 2030, zone));
         EXPECT_STREQ(std::getenv("TZ"), "XYZ3");
     }
     ScopedEnv unset("TZ", nullptr);
-    ASSERT_EQ(standardTime("Asia/Kolkata", nullptr, 2030, zone), 1);
+    ASSERT_TRUE(standardTime("Asia/Kolkata", nullptr, 2030, zone));
     EXPECT_EQ(std::getenv("TZ"), nullptr);
     EXPECT_EQ(zone.zoneMinutes, -330);
 }
@@ -671,7 +671,7 @@ TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
 }
 
 struct Asked {
-    int result;
+    bool result;
     RunSettings settings;
     std::string out;
     std::string err;
@@ -693,25 +693,25 @@ Asked askZone(const std::string& input, const char* tz, double longitude = 105.0
 
 TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     const Asked kept = askZone("\n", "MST7");
-    EXPECT_EQ(kept.result, 1);
+    EXPECT_TRUE(kept.result);
     EXPECT_EQ(kept.settings.zoneMinutes, 420);
     EXPECT_STREQ(kept.settings.zoneName, "MST");
     EXPECT_EQ(kept.out, "\nTime Zone (Enter for MST): ");
 
     const Asked keptAtEnd = askZone("", "MST7");
-    EXPECT_EQ(keptAtEnd.result, 1);
+    EXPECT_TRUE(keptAtEnd.result);
     EXPECT_EQ(keptAtEnd.settings.zoneMinutes, 420);
     EXPECT_EQ(keptAtEnd.err, "");
 
     const Asked replaced = askZone(" \n5\n", "MST7");  // a blank is not an empty reply
-    EXPECT_EQ(replaced.result, 1);
+    EXPECT_TRUE(replaced.result);
     EXPECT_EQ(replaced.settings.zoneMinutes, 300);
     EXPECT_STREQ(replaced.settings.zoneName, "");
     EXPECT_EQ(replaced.out, "\nTime Zone (Enter for MST): \nTime Zone (Enter for MST): ");
     EXPECT_EQ(replaced.err, "?KORVEX - Error: Bad value for Time Zone\n");
 
     const Asked noTz = askZone("\n12.5\n-14.5\n12\n", nullptr, 180.0);
-    EXPECT_EQ(noTz.result, 1);
+    EXPECT_TRUE(noTz.result);
     EXPECT_EQ(noTz.settings.zoneMinutes, 720);
     EXPECT_EQ(noTz.out, "\nTime Zone: \nTime Zone: \nTime Zone: \nTime Zone: ");
     EXPECT_EQ(noTz.err,
@@ -720,12 +720,12 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
               "?KORVEX - Error: The zone cannot be less than -14 or more than 12\n");
 
     const Asked unended = askZone("5", "MST7");  // typed, without a line end: not TZ's 7
-    EXPECT_EQ(unended.result, 1);
+    EXPECT_TRUE(unended.result);
     EXPECT_EQ(unended.settings.zoneMinutes, 300);
     EXPECT_STREQ(unended.settings.zoneName, "");
 
     const Asked ended = askZone("EST\n", nullptr);
-    EXPECT_EQ(ended.result, 0);
+    EXPECT_FALSE(ended.result);
     EXPECT_EQ(ended.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
               "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
@@ -757,7 +757,7 @@ TEST(AskTimeZone, ThePromptNamesTheZoneThatAnEmptyAnswerKeeps) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tz != nullptr ? row.tz : "(unset)");
         const Asked asked = askZone("x\n7\n", row.tz);
-        EXPECT_EQ(asked.result, 1);
+        EXPECT_TRUE(asked.result);
         EXPECT_EQ(asked.out, std::string(row.before) + row.prompt + row.prompt);
     }
 }
@@ -787,7 +787,7 @@ TEST(AskTimeZone, NotesAZoneFarFromTheSunsTimeAtTheLongitude) {
         SCOPED_TRACE(row.why);
         const std::string reply = row.reply[0] == '\n' ? "\n" : std::string(row.reply) + "\n";
         const Asked asked = askZone(reply, "MST7", row.longitude);
-        EXPECT_EQ(asked.result, 1);
+        EXPECT_TRUE(asked.result);
         const std::string prompt = "\nTime Zone (Enter for MST): ";
         const std::string note = row.hours == 0 ? "" : "\nNote: this zone is " + std::to_string(row.hours) +
                                                            " hours from the sun's time here; zones east of "
@@ -798,7 +798,7 @@ TEST(AskTimeZone, NotesAZoneFarFromTheSunsTimeAtTheLongitude) {
 
 TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
     const Asked zeros = askZone(std::string(80, '0') + "13\n" + std::string(77, ' ') + "-1.5\n", nullptr, 22.5);
-    EXPECT_EQ(zeros.result, 1);
+    EXPECT_TRUE(zeros.result);
     EXPECT_EQ(zeros.settings.zoneMinutes, -90);  // 81 characters are a reply
     EXPECT_EQ(zeros.err, "?KORVEX - Error: Bad value for Time Zone\n");
 }
@@ -806,7 +806,7 @@ TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
 TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
     TestConsole t("nineteen\n135\n2081\n\n151\n");
     RunSettings settings;
-    EXPECT_EQ(askYear(t.console, settings), 1);
+    EXPECT_TRUE(askYear(t.console, settings));
     EXPECT_EQ(settings.year, 1995);
     EXPECT_EQ(t.out(), "\nYear: \nYear: \nYear: \nYear: \nYear: ");
     EXPECT_EQ(t.err(),
@@ -817,13 +817,13 @@ TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
 
     TestConsole unended("1979\n1995");  // the last line has no line end, and counts
     RunSettings typed;
-    EXPECT_EQ(askYear(unended.console, typed), 1);
+    EXPECT_TRUE(askYear(unended.console, typed));
     EXPECT_EQ(typed.year, 1995);
     EXPECT_EQ(unended.err(), "?KORVEX - Error: The year cannot be earlier than 136BE (1980)\n");
 
     TestConsole ended("1979\n");
     RunSettings unchanged;
-    EXPECT_EQ(askYear(ended.console, unchanged), 0);
+    EXPECT_FALSE(askYear(ended.console, unchanged));
     EXPECT_EQ(unchanged.year, 0);
     EXPECT_EQ(ended.err(),
               "?KORVEX - Error: The year cannot be earlier than 136BE (1980)\n"
@@ -834,7 +834,7 @@ TEST(AskYear, AnOverLongReplyIsRefusedNotCut) {
     // Cut to 81 characters, 78 zeros and 2000 would be the year 200 (2044).
     TestConsole t(std::string(78, '0') + "2000\n" + std::string(78, '0') + "200\r\n");
     RunSettings settings;
-    EXPECT_EQ(askYear(t.console, settings), 1);
+    EXPECT_TRUE(askYear(t.console, settings));
     EXPECT_EQ(settings.year, 2044);  // 81 characters, not counting the CR LF
     EXPECT_EQ(t.err(), "?KORVEX - Error: Bad value for year\n");
 }
@@ -842,7 +842,7 @@ TEST(AskYear, AnOverLongReplyIsRefusedNotCut) {
 /// The dialogue for Haifa, Enter at each default, with TZ as tzValue and zone
 /// files under zoneDirectory.
 struct HaifaRun {
-    int result = 0;
+    bool result = false;
     RunSettings settings;
     std::string out;
     std::string err;
@@ -859,7 +859,7 @@ HaifaRun haifaRun(const std::string& input, const char* tzValue, const char* zon
 
 TEST(AskRunSettings, APlaceFoundOffersItsCoordinatesAndZoneToAnEmptyLine) {
     const HaifaRun haifa = haifaRun("Haifa\n\n\n2027\n\n", "EST5EDT", nullptr);
-    ASSERT_EQ(haifa.result, 1);
+    ASSERT_TRUE(haifa.result);
     EXPECT_EQ(haifa.out.substr(haifa.out.find("\nLocation: ")),
               "\nLocation: \nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n"
               "\nLatitude (Enter for 32 49 6 N): \nLongitude (Enter for 34 59 19 E): \nYear: "
@@ -876,11 +876,11 @@ TEST(AskRunSettings, APlaceFoundOffersItsCoordinatesAndZoneToAnEmptyLine) {
     for (const char* input : {"Haifa\n", "Haifa\n\n"}) {
         SCOPED_TRACE(input);
         const HaifaRun ended = haifaRun(input, nullptr, nullptr);
-        EXPECT_EQ(ended.result, 0);
+        EXPECT_FALSE(ended.result);
         EXPECT_EQ(ended.err, "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
     }
     const HaifaRun atZone = haifaRun("Haifa\n\n\n2027\n", nullptr, nullptr);
-    EXPECT_EQ(atZone.result, 1);
+    EXPECT_TRUE(atZone.result);
     EXPECT_EQ(atZone.settings.zoneMinutes, -120);
     EXPECT_EQ(atZone.err, "");
 
@@ -925,7 +925,7 @@ TEST(AskRunSettings, APlaceWhoseZoneCannotBeUsedLeavesTzsDefault) {
             std::fclose(f);
         }
         const HaifaRun run = haifaRun("Haifa\n\n\n2027\n-2\n", row.tzValue, directory.c_str());
-        EXPECT_EQ(run.result, 1);
+        EXPECT_TRUE(run.result);
         const std::string tail = std::string("\nYear: ") +
                                  (row.unusableLine ? "\nThe zone in TZ cannot be used; type the zone.\n" : "") +
                                  row.zonePrompt;
@@ -953,7 +953,7 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         TestConsole t(row.line + "\n");
         RunSettings settings;
         std::optional<Place> place;
-        EXPECT_EQ(askLocation(t.console, settings, place), 1);
+        EXPECT_TRUE(askLocation(t.console, settings, place));
         const std::string before = std::string("\nLocation: ") + row.note;  // then São Paulo is found
         EXPECT_EQ(t.out().substr(0, before.size()), before);
     }
@@ -983,7 +983,7 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
         t.console.screen = row.screen;
         RunSettings settings;
         std::optional<Place> place;
-        EXPECT_EQ(askLocation(t.console, settings, place), 1);
+        EXPECT_TRUE(askLocation(t.console, settings, place));
         EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.found);
         EXPECT_EQ(place.has_value(), row.found[0] != '\0');
     }
@@ -1007,21 +1007,21 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     TestConsole t(std::string(200, 'K') + "\n1995\n");
     RunSettings settings;
     std::optional<Place> place;
-    EXPECT_EQ(askLocation(t.console, settings, place), 1);
+    EXPECT_TRUE(askLocation(t.console, settings, place));
     EXPECT_EQ(std::string(settings.locationName), std::string(LOCATION_CAPACITY, 'K'));
     EXPECT_EQ(t.out(), "\nLocation: ");
-    EXPECT_EQ(askYear(t.console, settings), 1);  // the rest of the long line is not a reply
+    EXPECT_TRUE(askYear(t.console, settings));  // the rest of the long line is not a reply
     EXPECT_EQ(settings.year, 1995);
 
     TestConsole utf8("Z\xC3\xBCrich, Schweiz\n");
     RunSettings zurich;
-    EXPECT_EQ(askLocation(utf8.console, zurich, place), 1);
+    EXPECT_TRUE(askLocation(utf8.console, zurich, place));
     EXPECT_STREQ(zurich.locationName, "Z\x81rich, Schweiz");        // code page 437
     EXPECT_STREQ(zurich.locationNameUtf8, "Z\xC3\xBCrich, Schweiz");  // and as typed, for the calendar
 
     TestConsole empty("");
     RunSettings unnamed;
-    EXPECT_EQ(askLocation(empty.console, unnamed, place), 1);
+    EXPECT_TRUE(askLocation(empty.console, unnamed, place));
     EXPECT_FALSE(place.has_value());
     EXPECT_STREQ(unnamed.locationName, "");
     EXPECT_STREQ(unnamed.locationNameUtf8, "");
@@ -1046,7 +1046,7 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         SCOPED_TRACE(row.input);
         TestConsole t(row.input);
         RunSettings settings;
-        ASSERT_EQ(askRunSettings(t.console, "MST7", nullptr, settings), 1);
+        ASSERT_TRUE(askRunSettings(t.console, "MST7", nullptr, settings));
         EXPECT_EQ(settings.latitude, row.latitude);
         EXPECT_EQ(settings.longitude, row.longitude);
         EXPECT_EQ(settings.year, row.year);
@@ -1059,7 +1059,7 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
 
     TestConsole ended("Our farm, MT\n48 11 45 N\n");
     RunSettings partial;
-    EXPECT_EQ(askRunSettings(ended.console, "MST7", nullptr, partial), 0);
+    EXPECT_FALSE(askRunSettings(ended.console, "MST7", nullptr, partial));
     EXPECT_EQ(ended.err(), "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
 

@@ -103,11 +103,13 @@ int finishPlaceLine(const PlaceLine& line, char* name) {
     return length;
 }
 
-int readPlaceLine(const Console& console, char* name, PlaceLine& line) {
+Reply readPlaceLine(const Console& console, char* name, PlaceLine& line) {
     line = PlaceLine{};
     name[0] = '\0';
-    const int outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
-    return outcome != 0 ? outcome : finishPlaceLine(line, name);
+    Reply reply;
+    reply.outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
+    if (reply.outcome == ReplyOutcome::Line) reply.length = finishPlaceLine(line, name);
+    return reply;
 }
 
 int finishPlaceLineUtf8(const PlaceLine& line, char* name) {

@@ -55,10 +55,10 @@ int lostCharacterCount(const PlaceLine& line);
 /// Reads the place line, LF or CR LF ended, into name as finishPlaceLine
 /// writes it, discarding the rest of a long line; a last line without its
 /// line end counts, its CR dropped. line is left as the whole line made it.
-/// Returns the length, or, with an empty name, REPLY_END_OF_INPUT when the
-/// input has ended before the line, or REPLY_READ_ERROR after reporting
-/// "Read error; KORVEX will abort".
-int readPlaceLine(const Console& console, char* name, PlaceLine& line);
+/// Returns Line with the name's length (a long line is cut, never TooLong),
+/// or, with an empty name, EndOfInput when the input has ended before the
+/// line, or ReadError after reporting "Read error; KORVEX will abort".
+Reply readPlaceLine(const Console& console, char* name, PlaceLine& line);
 
 /// Writes the name the calendar gets, in UTF-8 and NUL-terminated, into
 /// name (room for LOCATION_UTF8_CAPACITY bytes and the NUL); returns its

@@ -168,29 +168,29 @@ TEST(ReadPlaceLine, LineEndsAndTheEndOfInput) {
     TestConsole t("Z\xC3\xBCrich\r\nA\rB\n" + A79 + "\r\n" + std::string(1 << 20, '\xFF') + "\nnext\nunended");
     char name[LOCATION_CAPACITY + 1];
     PlaceLine line;
-    EXPECT_EQ(readPlaceLine(t.console, name, line), 6);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, 6);
     EXPECT_STREQ(name, "Z\x81rich");  // the CR of CR LF is the line end's
     char utf8Name[LOCATION_UTF8_CAPACITY + 1];
     finishPlaceLineUtf8(line, utf8Name);
     EXPECT_STREQ(utf8Name, "Z\xC3\xBCrich");
-    EXPECT_EQ(readPlaceLine(t.console, name, line), 3);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, 3);
     EXPECT_STREQ(name, "A B");  // a CR inside the line is a control
-    EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, LOCATION_CAPACITY);
     EXPECT_EQ(std::string(name), A79);
-    EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, LOCATION_CAPACITY);
     EXPECT_EQ(std::string(name), std::string(LOCATION_CAPACITY, '\xFF'));
-    EXPECT_EQ(readPlaceLine(t.console, name, line), 4);  // nothing of the long line is left over
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, 4);  // nothing of the long line is left over
     EXPECT_STREQ(name, "next");
     finishPlaceLineUtf8(line, utf8Name);
     EXPECT_STREQ(utf8Name, "next");  // the line is read afresh each time
-    EXPECT_EQ(readPlaceLine(t.console, name, line), 7);  // a last line without its line end counts
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, 7);  // a last line without its line end counts
     EXPECT_STREQ(name, "unended");
-    EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_END_OF_INPUT);  // only the next read ends
+    EXPECT_EQ(readPlaceLine(t.console, name, line).outcome, ReplyOutcome::EndOfInput);  // only the next read ends
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "");
 
     TestConsole crAtTheEnd("Haifa\r");
-    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, name, line), 5);  // its CR is dropped, as before an LF
+    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, name, line).length, 5);  // its CR is dropped, as before an LF
     EXPECT_STREQ(name, "Haifa");
 }
 
@@ -201,7 +201,7 @@ TEST(ReadPlaceLine, ReportsAReadError) {
     ASSERT_NE(t.console.in, nullptr);
     char name[LOCATION_CAPACITY + 1];
     PlaceLine line;
-    EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_READ_ERROR);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).outcome, ReplyOutcome::ReadError);
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "?KORVEX - Error: Read error; KORVEX will abort\n");
 }

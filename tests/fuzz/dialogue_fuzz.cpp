@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.twelveHourClock = (flags & 1) == 0;
     options.clockTimes = (flags & 8) != 0;
     RunSettings settings;
-    if (askRunSettings(console, tzSet ? tz.c_str() : nullptr, nullptr, settings) == 1) {
+    if (askRunSettings(console, tzSet ? tz.c_str() : nullptr, nullptr, settings)) {
         const EventTable table = computeEventTable(observationFor(settings));
         // Every listed time is a minute of the date's own clock.
         for (int i = 0; i < FAST_DAYS; ++i) {
