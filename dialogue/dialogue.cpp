@@ -213,7 +213,7 @@ void showBanner(const Console& console) {
     writeOut(console, screenText(BANNER, console.screen).c_str());
 }
 
-bool askLocation(const Console& console, RunSettings& settings, std::optional<Place>& found) {
+bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found) {
     // At the end of input the name stays empty; the next prompt stops the run.
     writeOut(console, LOCATION_PROMPT);
     PlaceLine line;
@@ -228,7 +228,7 @@ bool askLocation(const Console& console, RunSettings& settings, std::optional<Pl
     }
     found.reset();
     Place place;
-    if (read.outcome == ReplyOutcome::Line && findPlace(line.query, place)) {
+    if (read.outcome == ReplyOutcome::Line && finder != nullptr && finder(line.query, place)) {
         found = place;
         writeOut(console, screenTextFromUtf8(foundLine(place).c_str(), console.screen).c_str());
     }
@@ -257,10 +257,13 @@ bool askYear(const Console& console, RunSettings& settings) {
     }
 }
 
-bool askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings, TzDefault* fromPlace) {
+bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
+                 TzDefault* fromPlace) {
     // The place's zone first: a table for Haifa made in New York wants Haifa's.
-    const bool placeGives = fromPlace != nullptr && resolveTzDefault(*fromPlace, settings.year);
-    if (!placeGives && !resolveTzDefault(fromTz, settings.year) && fromTz.set) writeOut(console, TZ_UNUSABLE_LINE);
+    const bool placeGives = fromPlace != nullptr && resolveTzDefault(*fromPlace, settings.year, clock);
+    if (!placeGives && !resolveTzDefault(fromTz, settings.year, clock) && fromTz.set) {
+        writeOut(console, TZ_UNUSABLE_LINE);
+    }
     const TzDefault& kept = placeGives ? *fromPlace : fromTz;
     const std::string prompt = zonePrompt(kept);
     char reply[REPLY_CAPACITY + 1];
@@ -293,15 +296,15 @@ bool askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& setting
     }
 }
 
-bool askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings) {
-    TzDefault fromTz = zoneFromTz(tzValue, zoneDirectory);
+bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings) {
+    TzDefault fromTz = zoneFromTz(inputs.tzValue, inputs.zoneDirectory);
     showBanner(console);
     std::optional<Place> place;
-    if (!askLocation(console, settings, place)) return false;
+    if (!askLocation(console, inputs.findPlace, settings, place)) return false;
     if (!askLatitude(console, place, settings)) return false;
     if (!askLongitude(console, place, settings)) return false;
     if (!askYear(console, settings)) return false;
-    if (!place) return askTimeZone(console, fromTz, settings);
-    TzDefault fromPlace = zoneFromPlace(place->zoneName, zoneDirectory);
-    return askTimeZone(console, fromTz, settings, &fromPlace);
+    if (!place) return askTimeZone(console, inputs.clock, fromTz, settings);
+    TzDefault fromPlace = zoneFromPlace(place->zoneName, inputs.zoneDirectory);
+    return askTimeZone(console, inputs.clock, fromTz, settings, &fromPlace);
 }

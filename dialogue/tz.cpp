@@ -6,9 +6,7 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "core/calendar.h"
@@ -205,29 +203,6 @@ bool absolutePath(const std::string& path, std::string& absolute) {
     return true;
 }
 
-/// The C library's local time at each of count instants in the zone file at
-/// path. The library reads a zone only through TZ: TZ is set to the file for
-/// the calls and then set back as it was.
-bool localTimesInFile(const std::string& path, const std::time_t* instants, std::size_t count, std::tm* local,
-                      std::string* abbreviations) {
-    const char* old = std::getenv("TZ");
-    const bool hadTz = old != nullptr;
-    const std::string oldValue = hadTz ? old : "";
-    bool converted = setenv("TZ", (":" + path).c_str(), 1) == 0;
-    tzset();
-    for (std::size_t i = 0; i < count && converted; ++i) {
-        converted = localtime_r(&instants[i], &local[i]) != nullptr;
-        if (converted) abbreviations[i] = local[i].tm_zone != nullptr ? local[i].tm_zone : "";
-    }
-    if (hadTz) {
-        setenv("TZ", oldValue.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
-    return converted;
-}
-
 // A POSIX zone with its own daylight rules, read only to tell whether it is
 // one: "std offset dst [offset],start[/time],end[/time]".
 constexpr long RULE_JULIAN_FIRST = 1;       // "Jn": 1..365, February 29 never counted
@@ -306,9 +281,9 @@ bool hasOwnDaylightRules(const char* text) {
 
 /// Seconds from 1970-01-01 00:00 UTC to 12:00 UTC on the first day of the
 /// Fast of year (>= 1970).
-std::time_t noonOfFastStart(int year) {
-    const long days = dayNumber(year, fastFirstDayOfYear(year)) - dayNumber(UNIX_EPOCH_YEAR, 1);
-    return static_cast<std::time_t>(days * SECONDS_PER_DAY + NOON_SECONDS);
+long long noonOfFastStart(int year) {
+    const long long days = dayNumber(year, fastFirstDayOfYear(year)) - dayNumber(UNIX_EPOCH_YEAR, 1);
+    return days * SECONDS_PER_DAY + NOON_SECONDS;
 }
 
 }  // namespace
@@ -361,22 +336,24 @@ bool zoneGivesClock(const char* text, const char* zoneDirectory, std::string& tz
     return true;
 }
 
-bool standardTime(const char* name, const char* zoneDirectory, int year, TzZone& zone) {
+bool standardTime(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock, TzZone& zone) {
     std::string path;
-    if (!findZoneFile(name, zoneDirectory, path)) return false;  // checked again: it may have changed
-    const std::time_t first = noonOfFastStart(year);
-    const std::time_t instants[] = {first, first + static_cast<std::time_t>(SECOND_SAMPLE_DAYS * SECONDS_PER_DAY)};
-    std::tm local[2] = {};
-    std::string abbreviations[2];
-    if (!localTimesInFile(path, instants, 2, local, abbreviations)) return false;
-    const std::size_t standard = local[1].tm_gmtoff < local[0].tm_gmtoff ? 1 : 0;
-    const long gmtOffset = local[standard].tm_gmtoff;
+    if (!findZoneFile(name, zoneDirectory, path) || clock.read == nullptr) return false;  // checked again: it may have changed
+    const std::string clockZone = ":" + path;  // that file and no other, as for the days' clocks
+    const long long first = noonOfFastStart(year);
+    const long long instants[] = {first, first + SECOND_SAMPLE_DAYS * SECONDS_PER_DAY};
+    ClockReading readings[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!clock.read(clock.context, clockZone.c_str(), instants[i], readings[i])) return false;
+    }
+    const ClockReading& standard = readings[1].offsetSeconds < readings[0].offsetSeconds ? readings[1] : readings[0];
+    const long gmtOffset = standard.offsetSeconds;
     if (gmtOffset > ZONE_EAST_LIMIT_SECONDS || gmtOffset < -ZONE_WEST_LIMIT_SECONDS) return false;
     TzZone looked;
     looked.zoneFile = true;
     looked.fileName = name[0] == ':' ? name + 1 : name;
     looked.zoneMinutes = static_cast<int>(-(gmtOffset / SECONDS_PER_MINUTE));  // east to west, toward zero
-    setListingName(looked.name, abbreviations[standard].c_str(), abbreviations[standard].size());
+    setListingName(looked.name, standard.abbreviation.c_str(), standard.abbreviation.size());
     zone = looked;
     return true;
 }
@@ -390,9 +367,9 @@ TzDefault zoneFromTz(const char* tzValue, const char* zoneDirectory) {
     return fromTz;
 }
 
-bool resolveTzDefault(TzDefault& fromTz, int year) {
+bool resolveTzDefault(TzDefault& fromTz, int year, const ZoneClock& clock) {
     if (fromTz.given && fromTz.zone.zoneFile &&
-        !standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), year, fromTz.zone)) {
+        !standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), year, clock, fromTz.zone)) {
         fromTz.given = false;  // damaged meanwhile, or too far from Greenwich: it must be typed
     }
     return fromTz.given;
