@@ -82,10 +82,7 @@ CoordinateAttempt scanCoordinate(const char* reply) {
     const char* p = text.c_str();
     for (double* number : numbers) {
         p = skipSpaces(p);
-        if (*p == '\0') {
-            if (attempt.count == 0) attempt.count = -1;  // nothing at all
-            return attempt;
-        }
+        if (*p == '\0') return attempt;
         char* end = nullptr;
         const double value = std::strtod(p, &end);
         if (end == p) {
@@ -134,8 +131,12 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
     }
 
     const DmsDegrees value = dmsToDegrees(attempt.degrees, attempt.minutes, attempt.seconds, kind);
-    if (value.check == DmsCheck::TooBig) check.messages[check.messageCount++] = "Total of degrees+minutes+seconds too big";
-    if (value.check == DmsCheck::OutOfRange) check.messages[check.messageCount++] = "One or more values is out of range";
+    if (value.check == DmsCheck::TooBig) {
+        check.messages[check.messageCount++] = "Total of degrees+minutes+seconds too big";
+    }
+    if (value.check == DmsCheck::OutOfRange) {
+        check.messages[check.messageCount++] = "One or more values is out of range";
+    }
 
     if (sign != 0 && value.check == DmsCheck::Accepted) {
         check.accepted = true;

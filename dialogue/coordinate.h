@@ -38,7 +38,7 @@ struct CoordinateAttempt {
     double seconds = 0.0;                          // 0 when not given
     char word[HEMISPHERE_WORD_CAPACITY + 1] = {};  // first characters of the hemisphere word;
                                                    // empty: none was read
-    int count = 0;  // items read, 0..4; -1 when the reply is empty or blank
+    int count = 0;  // items read, 0..4; 0 for an empty or blank reply too
 };
 
 /// Reads up to three numbers and a word, each after optional blanks, as a

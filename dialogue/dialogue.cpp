@@ -280,7 +280,8 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
         }
         if (reportIfDialogueEnds(console, read.outcome)) return false;
         // An over-long reply, cut, could read as another zone.
-        switch (read.outcome == ReplyOutcome::TooLong ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
+        const bool tooLong = read.outcome == ReplyOutcome::TooLong;
+        switch (tooLong ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
             case ZoneCheck::Accepted:
                 settings.zoneName[0] = '\0';  // a typed zone is shown as its GMT offset
                 settings.clockZone.clear();     // and is one fixed offset: no clock of its own

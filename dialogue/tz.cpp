@@ -338,7 +338,8 @@ bool zoneGivesClock(const char* text, const char* zoneDirectory, std::string& tz
 
 bool standardTime(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock, TzZone& zone) {
     std::string path;
-    if (!findZoneFile(name, zoneDirectory, path) || clock.read == nullptr) return false;  // checked again: it may have changed
+    // Checked again: the file may have changed since TZ was read.
+    if (!findZoneFile(name, zoneDirectory, path) || clock.read == nullptr) return false;
     const std::string clockZone = ":" + path;  // that file and no other, as for the days' clocks
     const long long first = noonOfFastStart(year);
     const long long instants[] = {first, first + SECOND_SAMPLE_DAYS * SECONDS_PER_DAY};
