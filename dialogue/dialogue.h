@@ -40,7 +40,8 @@ using PlaceFinder = bool (*)(const PlaceQuery& query, Place& place);
 /// What the dialogue takes from outside besides its console, handed down
 /// by the run, which alone reads the environment.
 struct DialogueInputs {
-    const char* tzValue = nullptr;          // TZ's value; nullptr: TZ unset
+    const char* tzValue = nullptr;          // TZ's value; nullptr: TZ unset. Read at the start,
+                                            // before the clock sets TZ for the C library
     const char* zoneDirectory = nullptr;    // TZDIR's: where zone files are; nullptr or empty: the system's
     ZoneClock clock;                        // a zone file's clock, for its standard time in the year asked
     PlaceFinder findPlace = &::findPlace;   // the places by name
@@ -56,9 +57,10 @@ void showBanner(const Console& console);
 /// Reads the place name into code page 437 for the listing and into UTF-8
 /// for the calendar file (see readPlaceLine); any text, empty included, is
 /// accepted. A note follows when characters of the name have no code page
-/// 437 form. When finder (not nullptr) finds the name, found is set and a line names
-/// it in the screen's charset: "\nFound: Haifa, Haifa District, Israel
-/// (Asia/Jerusalem)\n" (the state left out when empty or the name itself).
+/// 437 form. When finder (not nullptr) finds the name, found is set and a
+/// line names it in the screen's charset: "\nFound: Haifa, Haifa District,
+/// Israel (Asia/Jerusalem)\n" (the state left out when empty or the name
+/// itself).
 /// Returns false only after a read error.
 bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found);
 bool askYear(const Console& console, RunSettings& settings);
@@ -66,9 +68,9 @@ bool askYear(const Console& console, RunSettings& settings);
 /// name (fromPlace, when not nullptr, see zoneFromPlace) when it is usable,
 /// else the zone from TZ when there is one; the prompt then names it as the
 /// listing would ("\nTime Zone (Enter for EST): "). A zone named by a zone
-/// file is looked up first, for settings.year, on clock (standardTime). When TZ is set
-/// but gives no zone to keep and the place gives none either, a line says so
-/// once, before the first prompt, and the zone must be typed.
+/// file is looked up first, for settings.year, on clock (standardTime). When
+/// TZ is set but gives no zone to keep and the place gives none either, a
+/// line says so once, before the first prompt, and the zone must be typed.
 /// A reply longer than REPLY_CAPACITY is refused. Once a zone is taken, a
 /// note follows when it is more than 3.5 hours from the sun's time at
 /// settings.longitude (the date line aside): a sign typed the wrong way.
