@@ -18,7 +18,6 @@
 
 namespace {
 
-
 TEST(ZoneGivesClock, OnlyZoneFilesAndPosixZonesWithTheirOwnRules) {
     struct Row {
         const char* text;
