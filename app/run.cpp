@@ -145,15 +145,23 @@ Observation observationFor(const RunSettings& settings) {
 
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
         long long calendarStamp) {
+    // One clock of the C library's for the run: the dialogue reads a zone
+    // file's standard time with it, and the days' clocks are read after.
+    LibraryClock library;
+    const ZoneClock clock = libraryZoneClock(library);
+    DialogueInputs inputs;
+    inputs.tzValue = tzValue;
+    inputs.zoneDirectory = zoneDirectory;
+    inputs.clock = clock;
     RunSettings settings;
-    if (askRunSettings(console, tzValue, zoneDirectory, settings) == 0) return EXIT_RUN_FAILED;
+    if (!askRunSettings(console, inputs, settings)) return EXIT_RUN_FAILED;
 
     std::fputs("\n\nWorking...\n", console.out);
     std::fflush(console.out);
     const EventTable table = computeEventTable(observationFor(settings));
 
     const std::string fileName = listingFileName(settings.year);
-    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory);
+    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
     if (!writeListingFile(console, fileName.c_str(), settings, options, table, clocks)) return EXIT_RUN_FAILED;
     // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
     for (const std::string& line : clockNoteLines(settings, options, clocks)) {

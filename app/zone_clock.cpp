@@ -8,8 +8,16 @@
 
 namespace {
 
-/// The C library's clock of the zone TZ names now.
-bool readLibraryClock(const void* /*context*/, long long utcSeconds, ClockReading& reading) {
+/// The C library's clock of zone at utcSeconds; context is the LibraryClock.
+bool readLibraryClock(void* context, const char* zone, long long utcSeconds, ClockReading& reading) {
+    LibraryClock& library = *static_cast<LibraryClock*>(context);
+    if (!library.zoneSet || library.zone != zone) {
+        library.zoneSet = false;  // until TZ holds zone
+        if (setenv("TZ", zone, 1) != 0) return false;
+        tzset();  // localtime_r need not look at TZ again on its own
+        library.zone = zone;
+        library.zoneSet = true;
+    }
     const std::time_t instant = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
     if (localtime_r(&instant, &local) == nullptr) return false;
@@ -18,38 +26,29 @@ bool readLibraryClock(const void* /*context*/, long long utcSeconds, ClockReadin
     return true;
 }
 
-/// TZ as it was before the clock was read.
-struct SavedTz {
-    bool wasSet = false;
-    std::string value;
+/// One zone's clock, as readDayClocks reads it.
+struct NamedClock {
+    const ZoneClock* clock = nullptr;
+    const char* zone = nullptr;
 };
 
-SavedTz saveTz() {
-    SavedTz saved;
-    const char* value = std::getenv("TZ");
-    saved.wasSet = value != nullptr;
-    if (saved.wasSet) saved.value = value;
-    return saved;
-}
-
-void restoreTz(const SavedTz& saved) {
-    if (saved.wasSet) {
-        setenv("TZ", saved.value.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
+bool readNamedClock(const void* context, long long utcSeconds, ClockReading& reading) {
+    const NamedClock& named = *static_cast<const NamedClock*>(context);
+    return named.clock->read(named.clock->context, named.zone, utcSeconds, reading);
 }
 
 }  // namespace
 
-DayClocks zoneDayClocks(const RunSettings& settings, const EventTable& table, const char* zoneDirectory) {
+ZoneClock libraryZoneClock(LibraryClock& library) {
+    return ZoneClock{readLibraryClock, &library};
+}
+
+DayClocks zoneDayClocks(const RunSettings& settings, const EventTable& table, const char* zoneDirectory,
+                        const ZoneClock& clock) {
     std::string tzValue;
-    if (!zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue)) return DayClocks{};
-    const SavedTz saved = saveTz();
-    if (setenv("TZ", tzValue.c_str(), 1) != 0) return DayClocks{};
-    tzset();  // localtime_r need not look at TZ again on its own
-    const DayClocks clocks = readDayClocks(settings, table, ClockReader{readLibraryClock, nullptr});
-    restoreTz(saved);
-    return clocks;
+    if (clock.read == nullptr || !zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue)) {
+        return DayClocks{};
+    }
+    const NamedClock named{&clock, tzValue.c_str()};
+    return readDayClocks(settings, table, ClockReader{readNamedClock, &named});
 }

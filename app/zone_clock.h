@@ -1,17 +1,33 @@
 #ifndef KORVEX_APP_ZONE_CLOCK_H
 #define KORVEX_APP_ZONE_CLOCK_H
 
+#include <string>
+
 #include "clock/clock.h"
+#include "core/clock_reading.h"
 #include "core/events.h"
 #include "core/run_settings.h"
 
-/// The days' clocks of settings.clockZone as the C library reads it
-/// (localtime_r: tm_gmtoff and tm_zone), with zone files under zoneDirectory
-/// (TZDIR's value; nullptr or empty: the C library's default). Every
-/// difference is 0 when the zone gives no clock (zoneGivesClock), a typed
-/// zone's empty text among them. TZ holds the zone's clock (a zone file's
-/// absolute path, or the POSIX text) only while it is read, and is put back
-/// as it was.
-DayClocks zoneDayClocks(const RunSettings& settings, const EventTable& table, const char* zoneDirectory);
+/// The zone the C library's clock was last pointed at, one for the whole
+/// run: every ZoneClock made from it must be the only one in use.
+struct LibraryClock {
+    bool zoneSet = false;  // TZ has been set here
+    std::string zone;      // what TZ was set to, when zoneSet
+};
+
+/// The C library's clock (localtime_r: tm_gmtoff and tm_zone) of a zone, as
+/// ZoneClock reads one. The library reads a zone only through TZ, so TZ is
+/// set to the zone's text, and tzset called, when that text differs from
+/// the one it last set through library: a zone file read for the zone
+/// prompt's standard time is not read again for the days' clocks. TZ is not
+/// put back: nothing reads it after the environment has been read.
+ZoneClock libraryZoneClock(LibraryClock& library);
+
+/// The days' clocks of settings.clockZone, read through clock, with zone
+/// files under zoneDirectory (TZDIR's value; nullptr or empty: the C
+/// library's default). Every difference is 0 when the zone gives no clock
+/// (zoneGivesClock), a typed zone's empty text among them.
+DayClocks zoneDayClocks(const RunSettings& settings, const EventTable& table, const char* zoneDirectory,
+                        const ZoneClock& clock);
 
 #endif

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -67,22 +66,46 @@ TEST(ZoneDayClocks, TheNoteOfEachZonesClockAsTheCLibraryReadsIt) {
         settings.clockZone = row.tz;
         RunOptions options;
         options.clockTimes = row.clockTimes;
-        const DayClocks clocks = zoneDayClocks(settings, morningsAndEvenings(), nullptr);
+        LibraryClock library;
+        const DayClocks clocks = zoneDayClocks(settings, morningsAndEvenings(), nullptr, libraryZoneClock(library));
         EXPECT_EQ(clockNoteLines(settings, options, clocks), row.note);
     }
 }
 
-TEST(ZoneDayClocks, ATypedZoneHasNoClockAndTzIsLeftAsItWas) {
-    setenv("TZ", "Asia/Kolkata", 1);
+TEST(ZoneDayClocks, ATypedZoneHasNoClock) {
+    LibraryClock library;
+    const ZoneClock clock = libraryZoneClock(library);
     RunSettings settings;
     settings.year = 2027;
     settings.zoneMinutes = 300;  // typed: no clock text
-    EXPECT_FALSE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr)));
-
+    EXPECT_FALSE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr, clock)));
     settings.clockZone = "America/New_York";
-    EXPECT_TRUE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr)));
-    EXPECT_STREQ(std::getenv("TZ"), "Asia/Kolkata");
-    unsetenv("TZ");
-    EXPECT_TRUE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr)));
-    EXPECT_EQ(std::getenv("TZ"), nullptr);
+    EXPECT_TRUE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr, clock)));
+    EXPECT_FALSE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr, ZoneClock{})));
+}
+
+TEST(LibraryZoneClock, ReadsEachZoneAskedForWhicheverCameBefore) {
+    // Offsets at 2027-07-01 12:00 UTC (1814443200), from the zone database.
+    constexpr long long JULY_1_2027_NOON = 1814443200;
+    struct Row {
+        const char* zone;
+        long offsetSeconds;
+        const char* abbreviation;
+    };
+    const Row rows[] = {
+        {":/usr/share/zoneinfo/America/New_York", -4 * 3600, "EDT"},
+        {":/usr/share/zoneinfo/Asia/Kolkata", 5 * 3600 + 1800, "IST"},
+        {":/usr/share/zoneinfo/Asia/Kolkata", 5 * 3600 + 1800, "IST"},
+        {"EST5EDT,M3.2.0,M11.1.0", -4 * 3600, "EDT"},
+        {":/usr/share/zoneinfo/America/New_York", -4 * 3600, "EDT"},
+    };
+    LibraryClock library;
+    const ZoneClock clock = libraryZoneClock(library);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.zone);
+        ClockReading reading;
+        ASSERT_TRUE(clock.read(clock.context, row.zone, JULY_1_2027_NOON, reading));
+        EXPECT_EQ(reading.offsetSeconds, row.offsetSeconds);
+        EXPECT_EQ(reading.abbreviation, row.abbreviation);
+    }
 }

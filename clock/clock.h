@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clock_reading.h"
 #include "core/events.h"
 #include "core/run_settings.h"
 
@@ -11,12 +12,6 @@
 // the wall reads at each listed event, as a difference in minutes from the
 // listing's zone. The readings come from a ClockReader, the C library's in a
 // run and a table of made-up ones under test; everything here is pure.
-
-/// What a zone's clock shows at one instant.
-struct ClockReading {
-    long offsetSeconds = 0;    // east of Greenwich, as tm_gmtoff: EDT is -14400
-    std::string abbreviation;  // as tm_zone: "EDT", "AEDT", "-03"; may be empty
-};
 
 /// Reads a zone's clock at an instant, given as seconds since 1970-01-01
 /// 00:00 UTC. read returns true with reading set, or false when the clock

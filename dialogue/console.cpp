@@ -10,28 +10,28 @@ void writeOut(const Console& console, const char* text) {
     std::fflush(console.out);
 }
 
-int readReply(const Console& console, char* buffer, int capacity) {
-    int length = 0;
+Reply readReply(const Console& console, char* buffer, int capacity) {
+    Reply reply;
     bool longer = false;
-    const int outcome = readLineBytes(console, [&](unsigned char byte) {
-        if (length < capacity) {
-            buffer[length++] = static_cast<char>(byte);
+    reply.outcome = readLineBytes(console, [&](unsigned char byte) {
+        if (reply.length < capacity) {
+            buffer[reply.length++] = static_cast<char>(byte);
         } else {
             longer = true;
         }
     });
-    if (outcome != 0) length = 0;  // nothing of a line that was not read whole
-    buffer[length] = '\0';
-    if (outcome != 0) return outcome;
-    return longer ? capacity + 1 : length;
+    if (reply.outcome != ReplyOutcome::Line) reply.length = 0;  // nothing of a line that was not read whole
+    buffer[reply.length] = '\0';
+    if (reply.outcome == ReplyOutcome::Line && longer) reply.outcome = ReplyOutcome::TooLong;
+    return reply;
 }
 
-int askReply(const Console& console, const char* prompt, char* buffer, int capacity) {
+Reply askReply(const Console& console, const char* prompt, char* buffer, int capacity) {
     writeOut(console, prompt);
     return readReply(console, buffer, capacity);
 }
 
-bool reportIfDialogueEnds(const Console& console, int length) {
-    if (length == REPLY_END_OF_INPUT) reportError(console, "Unexpected end of input; KORVEX will abort");
-    return length == REPLY_END_OF_INPUT || length == REPLY_READ_ERROR;
+bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome) {
+    if (outcome == ReplyOutcome::EndOfInput) reportError(console, "Unexpected end of input; KORVEX will abort");
+    return outcome == ReplyOutcome::EndOfInput || outcome == ReplyOutcome::ReadError;
 }

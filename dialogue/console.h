@@ -17,10 +17,19 @@ struct Console {
 /// Longest reply kept from one line, in characters; a longer one is refused.
 constexpr int REPLY_CAPACITY = 81;
 
-/// readReply's result at the end of the input.
-constexpr int REPLY_END_OF_INPUT = -1;
-/// readReply's result after a read error (already reported).
-constexpr int REPLY_READ_ERROR = -2;
+/// How reading one reply line ended.
+enum class ReplyOutcome {
+    Line,        // a line was read, whole or (a place line) its start kept
+    TooLong,     // a line longer than the capacity: refused as a bad value, not cut
+    EndOfInput,  // the input ended before a line started
+    ReadError,   // the input could not be read (already reported)
+};
+
+/// A reply read: how it ended and how many characters of it were kept.
+struct Reply {
+    ReplyOutcome outcome = ReplyOutcome::EndOfInput;
+    int length = 0;  // characters kept in the buffer, 0..capacity; 0 unless Line or TooLong
+};
 
 /// Writes "?KORVEX - Error: " + message + a line end to the error stream.
 void reportError(const Console& console, const char* message);
@@ -32,12 +41,12 @@ void writeOut(const Console& console, const char* text);
 /// Reads one line, LF or CR LF ended, handing each of its bytes to keep: all
 /// but the line end and a CR just before it. A last line without its line
 /// end is a line like any other (its last CR dropped too); the input then
-/// ends at the next read. Returns 0 after a line, REPLY_END_OF_INPUT when the
-/// input ends before a line starts, or REPLY_READ_ERROR after reporting
-/// "Read error; KORVEX will abort". Every reader of the dialogue reads
-/// through this.
+/// ends at the next read. Returns Line after a line, EndOfInput when the
+/// input ends before a line starts, or ReadError after reporting "Read
+/// error; KORVEX will abort" (never TooLong). Every reader of the dialogue
+/// reads through this.
 template <typename Keep>
-int readLineBytes(const Console& console, Keep&& keep) {
+ReplyOutcome readLineBytes(const Console& console, Keep&& keep) {
     bool lineStarted = false;  // a byte of this line has been read
     bool crHeld = false;       // a CR that ends the line if an LF, or the end of input, follows it
     for (;;) {
@@ -45,12 +54,12 @@ int readLineBytes(const Console& console, Keep&& keep) {
         if (c == EOF) {
             if (std::ferror(console.in)) {
                 reportError(console, "Read error; KORVEX will abort");
-                return REPLY_READ_ERROR;
+                return ReplyOutcome::ReadError;
             }
-            return lineStarted ? 0 : REPLY_END_OF_INPUT;
+            return lineStarted ? ReplyOutcome::Line : ReplyOutcome::EndOfInput;
         }
         lineStarted = true;
-        if (c == '\n') return 0;
+        if (c == '\n') return ReplyOutcome::Line;
         if (crHeld) keep(static_cast<unsigned char>('\r'));
         crHeld = c == '\r';
         if (!crHeld) keep(static_cast<unsigned char>(c));
@@ -60,19 +69,20 @@ int readLineBytes(const Console& console, Keep&& keep) {
 /// Reads one line, LF or CR LF ended, into buffer (capacity characters + NUL),
 /// keeping its first capacity characters and discarding the rest of the line.
 /// A last line without its line end is a line like any other (a CR at its end
-/// is dropped too). Returns the length kept, or capacity + 1 when the line
-/// was longer (its line end, and a CR before it, not counted), so that an
-/// over-long reply is refused, not cut and read as another value;
-/// REPLY_END_OF_INPUT with an empty buffer when the input ends before a line
-/// starts; REPLY_READ_ERROR after reporting "Read error; KORVEX will abort".
-int readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
+/// is dropped too). Returns Line with the length kept, or TooLong, the first
+/// capacity characters kept, when the line was longer (its line end, and a
+/// CR before it, not counted), so that an over-long reply is refused, not
+/// cut and read as another value; EndOfInput with an empty buffer when the
+/// input ends before a line starts; ReadError, the buffer empty, after
+/// reporting "Read error; KORVEX will abort".
+Reply readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
 
 /// Writes prompt, then reads a reply as readReply does.
-int askReply(const Console& console, const char* prompt, char* buffer, int capacity = REPLY_CAPACITY);
+Reply askReply(const Console& console, const char* prompt, char* buffer, int capacity = REPLY_CAPACITY);
 
-/// Reports the end of input when a reply's length says the input has
-/// ended, and returns true when the dialogue cannot go on: at the end of
-/// input, or after a read error (already reported by the reader).
-bool reportIfDialogueEnds(const Console& console, int length);
+/// Reports the end of input when outcome is EndOfInput, and returns true
+/// when the dialogue cannot go on: at the end of input, or after a read
+/// error (already reported by the reader).
+bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue/test_console.h"
@@ -31,12 +32,14 @@ TEST(ReadReply, SplitsLinesAndDropsTheirEnds) {
         TestConsole t(row.input);
         for (const char* expected : row.replies) {
             char buffer[REPLY_CAPACITY + 1];
-            const int length = readReply(t.console, buffer);
+            const Reply reply = readReply(t.console, buffer);
             if (expected == nullptr) {
-                EXPECT_EQ(length, REPLY_END_OF_INPUT);
+                EXPECT_EQ(reply.outcome, ReplyOutcome::EndOfInput);
+                EXPECT_EQ(reply.length, 0);
                 EXPECT_STREQ(buffer, "");
             } else {
-                EXPECT_EQ(length, static_cast<int>(std::strlen(expected)));
+                EXPECT_EQ(reply.outcome, ReplyOutcome::Line);
+                EXPECT_EQ(reply.length, static_cast<int>(std::strlen(expected)));
                 EXPECT_STREQ(buffer, expected);
             }
         }
@@ -44,25 +47,34 @@ TEST(ReadReply, SplitsLinesAndDropsTheirEnds) {
     }
 }
 
+/// The outcome and length of the next reply, capacity characters at most.
+std::pair<ReplyOutcome, int> nextReply(const TestConsole& t, char* buffer, int capacity = REPLY_CAPACITY) {
+    const Reply reply = readReply(t.console, buffer, capacity);
+    return {reply.outcome, reply.length};
+}
+
+constexpr ReplyOutcome LINE = ReplyOutcome::Line;
+constexpr ReplyOutcome TOO_LONG = ReplyOutcome::TooLong;
+
 TEST(ReadReply, KeepsTheStartOfALongLineDiscardsTheRestAndSaysItWasLonger) {
     const std::string longLine(1 << 20, 'x');
     TestConsole t(longLine + "\n" + std::string(80, 'y') + "\r\n" + std::string(81, 'z') + "\r\n" +
                   std::string(82, 'w') + "\n" + std::string(81, 'v') + "\r\r\n" + "next\n");
     char buffer[REPLY_CAPACITY + 1];
-    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY + 1);
+    EXPECT_EQ(nextReply(t, buffer), std::make_pair(TOO_LONG, REPLY_CAPACITY));
     EXPECT_EQ(std::string(buffer), std::string(REPLY_CAPACITY, 'x'));
-    EXPECT_EQ(readReply(t.console, buffer), 80);  // 80 + CR fits, but the CR is still the line end's
+    EXPECT_EQ(nextReply(t, buffer), std::make_pair(LINE, 80));  // 80 + CR fits, but the CR is still the line end's
     EXPECT_EQ(std::string(buffer), std::string(80, 'y'));
-    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY);  // 81 and a CR LF: just fits
-    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY + 1);
+    EXPECT_EQ(nextReply(t, buffer), std::make_pair(LINE, REPLY_CAPACITY));  // 81 and a CR LF: just fits
+    EXPECT_EQ(nextReply(t, buffer), std::make_pair(TOO_LONG, REPLY_CAPACITY));
     EXPECT_EQ(std::string(buffer), std::string(REPLY_CAPACITY, 'w'));
-    EXPECT_EQ(readReply(t.console, buffer), REPLY_CAPACITY + 1);  // the first CR is the line's own
-    EXPECT_EQ(readReply(t.console, buffer), 4);
+    EXPECT_EQ(nextReply(t, buffer), std::make_pair(TOO_LONG, REPLY_CAPACITY));  // the first CR is the line's own
+    EXPECT_EQ(nextReply(t, buffer), std::make_pair(LINE, 4));
     EXPECT_STREQ(buffer, "next");
 
     TestConsole place(std::string(100, 'p') + "\n");
     char name[80];
-    EXPECT_EQ(readReply(place.console, name, 79), 80);
+    EXPECT_EQ(nextReply(place, name, 79), std::make_pair(TOO_LONG, 79));
     EXPECT_EQ(std::string(name), std::string(79, 'p'));
 }
 
@@ -72,7 +84,8 @@ TEST(ReadReply, ReportsAReadError) {
     t.console.in = std::fopen(".", "r");  // a directory: reading it fails
     ASSERT_NE(t.console.in, nullptr);
     char buffer[REPLY_CAPACITY + 1];
-    EXPECT_EQ(readReply(t.console, buffer), REPLY_READ_ERROR);
+    EXPECT_EQ(nextReply(t, buffer), std::make_pair(ReplyOutcome::ReadError, 0));
+    EXPECT_STREQ(buffer, "");
     EXPECT_EQ(t.err(), "?KORVEX - Error: Read error; KORVEX will abort\n");
 }
 

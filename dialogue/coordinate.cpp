@@ -65,13 +65,14 @@ bool readWord(const char*& p, char (&word)[HEMISPHERE_WORD_CAPACITY + 1]) {
 
 }  // namespace
 
-double dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind) {
+DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind) {
     const double limit = kind == CoordinateKind::Longitude ? LONGITUDE_LIMIT : LATITUDE_LIMIT;
     const bool valid = degrees >= 0.0 && degrees <= limit && minutes >= 0.0 && minutes < 60.0 &&
                        seconds >= 0.0 && seconds < 60.0;  // false for NaN as well
-    if (!valid) return DMS_OUT_OF_RANGE;
+    if (!valid) return DmsDegrees{DmsCheck::OutOfRange, 0.0};
     const double v = (minutes * DEGREES_PER_ARC_MINUTE + seconds * DEGREES_PER_ARC_SECOND) + degrees;
-    return v > limit ? DMS_TOO_BIG : v;
+    if (v > limit) return DmsDegrees{DmsCheck::TooBig, 0.0};
+    return DmsDegrees{DmsCheck::Accepted, v};
 }
 
 CoordinateAttempt scanCoordinate(const char* reply) {
@@ -81,10 +82,7 @@ CoordinateAttempt scanCoordinate(const char* reply) {
     const char* p = text.c_str();
     for (double* number : numbers) {
         p = skipSpaces(p);
-        if (*p == '\0') {
-            if (attempt.count == 0) attempt.count = -1;  // nothing at all
-            return attempt;
-        }
+        if (*p == '\0') return attempt;
         char* end = nullptr;
         const double value = std::strtod(p, &end);
         if (end == p) {
@@ -132,13 +130,17 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
         if (sign == 0) check.messages[check.messageCount++] = "Longitude must be West (W) or East (E)";
     }
 
-    const double value = dmsToDegrees(attempt.degrees, attempt.minutes, attempt.seconds, kind);
-    if (value == DMS_TOO_BIG) check.messages[check.messageCount++] = "Total of degrees+minutes+seconds too big";
-    if (value == DMS_OUT_OF_RANGE) check.messages[check.messageCount++] = "One or more values is out of range";
+    const DmsDegrees value = dmsToDegrees(attempt.degrees, attempt.minutes, attempt.seconds, kind);
+    if (value.check == DmsCheck::TooBig) {
+        check.messages[check.messageCount++] = "Total of degrees+minutes+seconds too big";
+    }
+    if (value.check == DmsCheck::OutOfRange) {
+        check.messages[check.messageCount++] = "One or more values is out of range";
+    }
 
-    if (sign != 0 && value >= 0.0) {
+    if (sign != 0 && value.check == DmsCheck::Accepted) {
         check.accepted = true;
-        check.value = value;
+        check.value = value.degrees;
         check.sign = sign;
     }
     return check;
@@ -155,21 +157,21 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind) {
     return text;
 }
 
-int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                  const char* defaultReply) {
+bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
+                   const char* defaultReply) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        const int length = askReply(console, prompt, reply);
-        if (reportIfDialogueEnds(console, length)) return 0;
-        if (length > REPLY_CAPACITY) {
+        const Reply read = askReply(console, prompt, reply);
+        if (reportIfDialogueEnds(console, read.outcome)) return false;
+        if (read.outcome == ReplyOutcome::TooLong) {
             reportError(console, "Bad or missing coordinate value");  // cut, it could read as another value
             continue;
         }
-        const bool takesDefault = length == 0 && defaultReply != nullptr;
+        const bool takesDefault = read.length == 0 && defaultReply != nullptr;
         const CoordinateCheck check = checkCoordinate(takesDefault ? defaultReply : reply, kind);
         if (check.accepted) {
             result = Coordinate{check.value, check.sign};
-            return 1;
+            return true;
         }
         for (int i = 0; i < check.messageCount; ++i) reportError(console, check.messages[i]);
     }

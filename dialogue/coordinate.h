@@ -9,18 +9,26 @@
 /// hemisphere letters (N/S or W/E) and the letter of an all-zero reply.
 enum class CoordinateKind { Latitude, Longitude };
 
-/// dmsToDegrees: a component out of range.
-constexpr double DMS_OUT_OF_RANGE = -1.0;
-/// dmsToDegrees: the total is above the limit.
-constexpr double DMS_TOO_BIG = -2.0;
+/// Outcome of degrees, minutes and seconds.
+enum class DmsCheck {
+    Accepted,
+    OutOfRange,  // a component out of range
+    TooBig,      // the total is above the limit
+};
+
+/// Degrees, minutes and seconds as decimal degrees, with their outcome.
+struct DmsDegrees {
+    DmsCheck check = DmsCheck::Accepted;
+    double degrees = 0.0;  // decimal degrees, 0..limit, when Accepted; 0 otherwise
+};
 
 /// Longest hemisphere word kept; only its first character matters.
 constexpr int HEMISPHERE_WORD_CAPACITY = 9;
 
-/// Degrees, minutes and seconds to decimal degrees (>= 0), or one of the
-/// sentinels above. Valid components: 0 <= degrees <= limit, 0 <= minutes <
-/// 60, 0 <= seconds < 60.
-double dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
+/// Degrees, minutes and seconds to decimal degrees. Valid components: 0 <=
+/// degrees <= limit, 0 <= minutes < 60, 0 <= seconds < 60 (OutOfRange
+/// otherwise); their total is at most limit (TooBig otherwise).
+DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
 
 /// One reply read as "degrees minutes seconds word", "degrees minutes word"
 /// or "degrees word".
@@ -30,7 +38,7 @@ struct CoordinateAttempt {
     double seconds = 0.0;                          // 0 when not given
     char word[HEMISPHERE_WORD_CAPACITY + 1] = {};  // first characters of the hemisphere word;
                                                    // empty: none was read
-    int count = 0;  // items read, 0..4; -1 when the reply is empty or blank
+    int count = 0;  // items read, 0..4; 0 for an empty or blank reply too
 };
 
 /// Reads up to three numbers and a word, each after optional blanks, as a
@@ -71,9 +79,9 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind);
 /// Writes prompt and reads replies until one is valid; a reply longer than
 /// REPLY_CAPACITY is "Bad or missing coordinate value". An empty line reads
 /// as defaultReply when there is one (not nullptr), with the same checks;
-/// the end of input is the end either way. Returns 1 with result set, or 0
-/// when the input ended or could not be read (already reported).
-int askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
+/// the end of input is the end either way. Returns true with result set, or
+/// false when the input ended or could not be read (already reported).
+bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
                   const char* defaultReply = nullptr);
 
 #endif

@@ -27,7 +27,7 @@ TEST(ScanCoordinate, CountsItemsAsAFormattedScanDoes) {
     const Row rows[] = {
         {"48 11 45 N", 4, "N"},  {"48 11 45N", 4, "N"},     {"114 18 47e", 4, "e"},
         {"48 11 45", 3, ""},     {"48 11", 2, ""},          {"48", 1, ""},
-        {"", -1, ""},            {"   \t ", -1, ""},         {"N 48 11 45", 0, ""},
+        {"", 0, ""},             {"   \t ", 0, ""},         {"N 48 11 45", 0, ""},
         {"48 x 45 N", 1, ""},    {"48 11 45 Northernmost", 4, "Northernm"},
         {"  48.5\t0 0   s  trailing", 4, "s"},
         {"32 49 N", 3, "N"},     {"32.8167N", 2, "N"},      {"32 49 N x", 2, ""},
@@ -41,24 +41,32 @@ TEST(ScanCoordinate, CountsItemsAsAFormattedScanDoes) {
     }
 }
 
-TEST(DmsToDegrees, LimitsAndSentinels) {
+TEST(DmsToDegrees, LimitsAndOutcomes) {
+    constexpr DmsCheck OK = DmsCheck::Accepted;
+    constexpr DmsCheck RANGE = DmsCheck::OutOfRange;
+    constexpr DmsCheck BIG = DmsCheck::TooBig;
     struct Row {
         double d, m, s;
         CoordinateKind kind;
-        double expected;
+        DmsCheck check;
+        double expected;  // when OK
     };
     const Row rows[] = {
-        {90, 0, 0, LAT, 90.0},          {89, 59, 60, LAT, DMS_OUT_OF_RANGE}, {90, 0, 1, LAT, DMS_TOO_BIG},
-        {91, 0, 0, LAT, DMS_OUT_OF_RANGE}, {180, 0, 0, LON, 180.0},          {180, 0, 0.5, LON, DMS_TOO_BIG},
-        {-48, 11, 45, LAT, DMS_OUT_OF_RANGE}, {48, -1, 0, LAT, DMS_OUT_OF_RANGE},
-        {48, 60, 0, LAT, DMS_OUT_OF_RANGE}, {100, 0, 0, LAT, DMS_OUT_OF_RANGE}, {100, 0, 0, LON, 100.0},
-        {48.5, 0, 0, LAT, 48.5},
+        {90, 0, 0, LAT, OK, 90.0},     {89, 59, 60, LAT, RANGE, 0}, {90, 0, 1, LAT, BIG, 0},
+        {91, 0, 0, LAT, RANGE, 0},     {180, 0, 0, LON, OK, 180.0}, {180, 0, 0.5, LON, BIG, 0},
+        {-48, 11, 45, LAT, RANGE, 0},  {48, -1, 0, LAT, RANGE, 0},
+        {48, 60, 0, LAT, RANGE, 0},    {100, 0, 0, LAT, RANGE, 0},  {100, 0, 0, LON, OK, 100.0},
+        {48.5, 0, 0, LAT, OK, 48.5},   {0, 0, 0, LAT, OK, 0.0},     {NAN, 0, 0, LAT, RANGE, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.d << " " << row.m << " " << row.s);
-        EXPECT_EQ(dmsToDegrees(row.d, row.m, row.s, row.kind), row.expected);
+        const DmsDegrees value = dmsToDegrees(row.d, row.m, row.s, row.kind);
+        EXPECT_EQ(value.check, row.check);
+        if (row.check == OK) {
+            EXPECT_EQ(value.degrees, row.expected);
+        }
     }
-    EXPECT_NEAR(dmsToDegrees(48, 11, 45, LAT), 48.195833333, 1e-9);
+    EXPECT_NEAR(dmsToDegrees(48, 11, 45, LAT).degrees, 48.195833333, 1e-9);
 }
 
 TEST(CheckCoordinate, AcceptsOrNamesEveryFaultInOrder) {
@@ -170,7 +178,7 @@ TEST(CheckCoordinate, DegreesAndMinutesDecimalDegreesAndSymbols) {
 TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {
     TestConsole t("33 52\n200 0 0 Q\n151 12 0 East\n");
     Coordinate result;
-    EXPECT_EQ(askCoordinate(t.console, LON, "\nLongitude: ", result), 1);
+    EXPECT_TRUE(askCoordinate(t.console, LON, "\nLongitude: ", result));
     EXPECT_EQ(result.sign, -1);
     EXPECT_NEAR(result.value, 151.2, 1e-12);
     EXPECT_EQ(t.out(), "\nLongitude: \nLongitude: \nLongitude: ");
@@ -179,12 +187,12 @@ TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {
 
     // Cut to 81 characters, 80 zeros and "45 0 0 N" would be 4 degrees, no letter needed.
     TestConsole zeros(std::string(80, '0') + "45 0 0 N\n" + std::string(73, ' ') + "45 0 0 N\n");
-    EXPECT_EQ(askCoordinate(zeros.console, LAT, "\nLatitude: ", result), 1);
+    EXPECT_TRUE(askCoordinate(zeros.console, LAT, "\nLatitude: ", result));
     EXPECT_EQ(result.value, 45.0);  // 81 characters are a reply
     EXPECT_EQ(zeros.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n");
 
     TestConsole ended("\n");
-    EXPECT_EQ(askCoordinate(ended.console, LAT, "\nLatitude: ", result), 0);
+    EXPECT_FALSE(askCoordinate(ended.console, LAT, "\nLatitude: ", result));
     EXPECT_EQ(ended.err(), std::string("?KORVEX - Error: ") + BAD_COUNT +
                                "\n?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
@@ -222,17 +230,17 @@ TEST(CoordinateReplyText, RoundsToWholeSecondsAndReadsBackAsShown) {
 TEST(AskCoordinate, AnEmptyLineTakesTheDefaultButTheEndOfInputIsTheEnd) {
     TestConsole t("\n");
     Coordinate result;
-    EXPECT_EQ(askCoordinate(t.console, LON, "\nLongitude (Enter for 34 59 19 E): ", result, "34 59 19 E"), 1);
+    EXPECT_TRUE(askCoordinate(t.console, LON, "\nLongitude (Enter for 34 59 19 E): ", result, "34 59 19 E"));
     EXPECT_EQ(result.sign, -1);
     EXPECT_EQ(result.value, checkCoordinate("34 59 19 E", LON).value);
     EXPECT_EQ(t.out(), "\nLongitude (Enter for 34 59 19 E): ");
 
     TestConsole typed("44 3 N\n");
-    EXPECT_EQ(askCoordinate(typed.console, LAT, "\nLatitude (Enter for 44 2 46 N): ", result, "44 2 46 N"), 1);
+    EXPECT_TRUE(askCoordinate(typed.console, LAT, "\nLatitude (Enter for 44 2 46 N): ", result, "44 2 46 N"));
     EXPECT_EQ(result.value, checkCoordinate("44 3 N", LAT).value);
 
     TestConsole ended("");
-    EXPECT_EQ(askCoordinate(ended.console, LAT, "\nLatitude (Enter for 44 2 46 N): ", result, "44 2 46 N"), 0);
+    EXPECT_FALSE(askCoordinate(ended.console, LAT, "\nLatitude (Enter for 44 2 46 N): ", result, "44 2 46 N"));
     EXPECT_EQ(ended.err(), "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
 

@@ -56,15 +56,16 @@ bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) 
     return true;
 }
 
-/// Where reply has a decimal comma, "[+|-]digits,digits" after white space:
-/// the comma's position, or -1.
-int decimalCommaAt(const char* reply) {
+/// True when reply has a decimal comma, "[+|-]digits,digits" after white
+/// space, with its position in at.
+bool findDecimalComma(const char* reply, std::size_t& at) {
     const char* p = skipSpaces(reply);
     if (*p == '-' || *p == '+') ++p;
-    if (!isDigit(*p)) return -1;
+    if (!isDigit(*p)) return false;
     while (isDigit(*p)) ++p;
-    if (!(p[0] == ',' && isDigit(p[1]))) return -1;
-    return static_cast<int>(p - reply);
+    if (!(p[0] == ',' && isDigit(p[1]))) return false;
+    at = static_cast<std::size_t>(p - reply);
+    return true;
 }
 
 /// Reads hours west of Greenwich at the start of text, as the prompt has
@@ -88,12 +89,13 @@ ZoneCheck readZoneHours(const char* text, bool east, int& zoneMinutes) {
 
     // A decimal comma reads as the same text with a point: "-5,75" is -5.75.
     std::string pointed;
-    const int comma = decimalCommaAt(text);
-    if (comma >= 0) {
+    std::size_t comma = 0;
+    const bool hasComma = findDecimalComma(text, comma);
+    if (hasComma) {
         pointed = text;
-        pointed[static_cast<std::size_t>(comma)] = '.';
+        pointed[comma] = '.';
     }
-    const char* number = comma >= 0 ? pointed.c_str() : text;
+    const char* number = hasComma ? pointed.c_str() : text;
 
     char* end = nullptr;
     double hours = std::strtod(number, &end);
@@ -140,8 +142,8 @@ void noteFarZone(const Console& console, const RunSettings& settings) {
 /// A coordinate with its hemisphere's sign: north and west positive. With a
 /// place, its own value (north and east positive) is the default, shown in
 /// the prompt as it is read: "\nLatitude (Enter for 32 49 6 N): ".
-int askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name,
-                        const std::optional<double>& placeValue, double& value) {
+bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name,
+                         const std::optional<double>& placeValue, double& value) {
     std::string prompt = std::string("\n") + name + ": ";
     std::string defaultReply;
     if (placeValue) {
@@ -149,20 +151,20 @@ int askSignedCoordinate(const Console& console, CoordinateKind kind, const char*
         prompt = std::string("\n") + name + " (Enter for " + defaultReply + "): ";
     }
     Coordinate coordinate;
-    if (askCoordinate(console, kind, prompt.c_str(), coordinate, placeValue ? defaultReply.c_str() : nullptr) == 0) {
-        return 0;
+    if (!askCoordinate(console, kind, prompt.c_str(), coordinate, placeValue ? defaultReply.c_str() : nullptr)) {
+        return false;
     }
     value = coordinate.sign < 0 ? -coordinate.value : coordinate.value;
-    return 1;
+    return true;
 }
 
 /// The latitude and longitude, with the place's own as defaults when one was found.
-int askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
+bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
     const std::optional<double> placeValue = place ? std::optional<double>(place->latitude) : std::nullopt;
     return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, placeValue, settings.latitude);
 }
 
-int askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
+bool askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
     const std::optional<double> placeValue = place ? std::optional<double>(place->longitude) : std::nullopt;
     return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, placeValue, settings.longitude);
 }
@@ -211,12 +213,12 @@ void showBanner(const Console& console) {
     writeOut(console, screenText(BANNER, console.screen).c_str());
 }
 
-int askLocation(const Console& console, RunSettings& settings, std::optional<Place>& found) {
+bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found) {
     // At the end of input the name stays empty; the next prompt stops the run.
     writeOut(console, LOCATION_PROMPT);
     PlaceLine line;
-    const int length = readPlaceLine(console, settings.locationName, line);
-    if (length == REPLY_READ_ERROR) return 0;
+    const Reply read = readPlaceLine(console, settings.locationName, line);
+    if (read.outcome == ReplyOutcome::ReadError) return false;
     finishPlaceLineUtf8(line, settings.locationNameUtf8);  // empty at the end of input, as the name
     const int lost = lostCharacterCount(line);
     if (lost > 0) {
@@ -226,23 +228,22 @@ int askLocation(const Console& console, RunSettings& settings, std::optional<Pla
     }
     found.reset();
     Place place;
-    if (length >= 0 && findPlace(line.query, place)) {
+    if (read.outcome == ReplyOutcome::Line && finder != nullptr && finder(line.query, place)) {
         found = place;
         writeOut(console, screenTextFromUtf8(foundLine(place).c_str(), console.screen).c_str());
     }
-    return 1;
+    return true;
 }
 
-
-int askYear(const Console& console, RunSettings& settings) {
+bool askYear(const Console& console, RunSettings& settings) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        const int length = askReply(console, YEAR_PROMPT, reply);
-        if (reportIfDialogueEnds(console, length)) return 0;
+        const Reply read = askReply(console, YEAR_PROMPT, reply);
+        if (reportIfDialogueEnds(console, read.outcome)) return false;
         // An over-long reply, cut, could read as another year.
-        switch (length > REPLY_CAPACITY ? YearCheck::NotANumber : parseYear(reply, settings.year)) {
+        switch (read.outcome == ReplyOutcome::TooLong ? YearCheck::NotANumber : parseYear(reply, settings.year)) {
             case YearCheck::Accepted:
-                return 1;
+                return true;
             case YearCheck::NotANumber:
                 reportError(console, "Bad value for year");
                 break;
@@ -256,31 +257,36 @@ int askYear(const Console& console, RunSettings& settings) {
     }
 }
 
-int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings, TzDefault* fromPlace) {
+bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
+                 TzDefault* fromPlace) {
     // The place's zone first: a table for Haifa made in New York wants Haifa's.
-    const bool placeGives = fromPlace != nullptr && resolveTzDefault(*fromPlace, settings.year);
-    if (!placeGives && !resolveTzDefault(fromTz, settings.year) && fromTz.set) writeOut(console, TZ_UNUSABLE_LINE);
+    const bool placeGives = fromPlace != nullptr && resolveTzDefault(*fromPlace, settings.year, clock);
+    if (!placeGives && !resolveTzDefault(fromTz, settings.year, clock) && fromTz.set) {
+        writeOut(console, TZ_UNUSABLE_LINE);
+    }
     const TzDefault& kept = placeGives ? *fromPlace : fromTz;
     const std::string prompt = zonePrompt(kept);
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        const int length = askReply(console, prompt.c_str(), reply);
+        const Reply read = askReply(console, prompt.c_str(), reply);
         // An empty reply, or the end of input, keeps the zone offered.
-        if ((length == 0 || length == REPLY_END_OF_INPUT) && kept.given) {
+        const bool empty = read.outcome == ReplyOutcome::Line && read.length == 0;
+        if ((empty || read.outcome == ReplyOutcome::EndOfInput) && kept.given) {
             settings.zoneMinutes = kept.zone.zoneMinutes;
             std::memcpy(settings.zoneName, kept.zone.name, sizeof settings.zoneName);
             settings.clockZone = kept.text;
             noteFarZone(console, settings);
-            return 1;
+            return true;
         }
-        if (reportIfDialogueEnds(console, length)) return 0;
+        if (reportIfDialogueEnds(console, read.outcome)) return false;
         // An over-long reply, cut, could read as another zone.
-        switch (length > REPLY_CAPACITY ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
+        const bool tooLong = read.outcome == ReplyOutcome::TooLong;
+        switch (tooLong ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
             case ZoneCheck::Accepted:
                 settings.zoneName[0] = '\0';  // a typed zone is shown as its GMT offset
                 settings.clockZone.clear();     // and is one fixed offset: no clock of its own
                 noteFarZone(console, settings);
-                return 1;
+                return true;
             case ZoneCheck::NotANumber:
                 reportError(console, "Bad value for Time Zone");
                 break;
@@ -291,15 +297,15 @@ int askTimeZone(const Console& console, TzDefault& fromTz, RunSettings& settings
     }
 }
 
-int askRunSettings(const Console& console, const char* tzValue, const char* zoneDirectory, RunSettings& settings) {
-    TzDefault fromTz = zoneFromTz(tzValue, zoneDirectory);
+bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings) {
+    TzDefault fromTz = zoneFromTz(inputs.tzValue, inputs.zoneDirectory);
     showBanner(console);
     std::optional<Place> place;
-    if (askLocation(console, settings, place) == 0) return 0;
-    if (askLatitude(console, place, settings) == 0) return 0;
-    if (askLongitude(console, place, settings) == 0) return 0;
-    if (askYear(console, settings) == 0) return 0;
-    if (!place) return askTimeZone(console, fromTz, settings);
-    TzDefault fromPlace = zoneFromPlace(place->zoneName, zoneDirectory);
-    return askTimeZone(console, fromTz, settings, &fromPlace);
+    if (!askLocation(console, inputs.findPlace, settings, place)) return false;
+    if (!askLatitude(console, place, settings)) return false;
+    if (!askLongitude(console, place, settings)) return false;
+    if (!askYear(console, settings)) return false;
+    if (!place) return askTimeZone(console, inputs.clock, fromTz, settings);
+    TzDefault fromPlace = zoneFromPlace(place->zoneName, inputs.zoneDirectory);
+    return askTimeZone(console, inputs.clock, fromTz, settings, &fromPlace);
 }

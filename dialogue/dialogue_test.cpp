@@ -4,18 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/zone_clock.h"
 #include "core/test_records.h"
 #include "dialogue/coordinate.h"
 #include "dialogue/test_console.h"
-#include "listing/listing.h"
+#include "dialogue/test_files.h"
 
 namespace {
 
@@ -182,496 +181,8 @@ TEST(ParseZone, UtcAndGmtWithHoursEastAsTheWorldWritesThem) {
     });
 }
 
-TEST(ParseTz, NameAndOffsetOrNoZone) {
-    struct Row {
-        const char* value;
-        int found;
-        const char* name;  // the listing's name; empty: a GMT offset
-        int zoneMinutes;
-    };
-    const Row rows[] = {
-        // A name of three characters and an optional offset, read as always.
-        {"EST5EDT", 1, "EST", 300},
-        {"MST7", 1, "MST", 420},
-        {"IST-5:30", 1, "IST", -330},
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 1, "CET", -60},
-        {"NST3:30NDT", 1, "NST", 210},
-        {"XYZ+4", 1, "XYZ", 240},
-        {"ABC0:59:59", 1, "ABC", 59},  // seconds count, then truncate toward zero
-        {"ABC-0:00:59", 1, "ABC", 0},
-        {"ABC24", 1, "ABC", 1440},
-        {"XYZ", 1, "XYZ", 0},  // names no zone file
-        {"", 1, "PST", 480},
-        {"ABC25", 0, "", 0},
-        {"ABC24:00:01", 0, "", 0},
-        {"ABC99999999999999999999", 0, "", 0},
-        {"ABC5:75", 0, "", 0},     // no clock has 75 minutes: unusable, as a typed 5:75 is refused
-        {"ABC5:30:60", 0, "", 0},
-        {"ABC5:59:59", 1, "ABC", 359},
-        {"UT", 0, "", 0},
-        {"U", 0, "", 0},
-        {"UTC+", 0, "", 0},
-        {"UTC-", 0, "", 0},
-        // Longer names: the listing shows the offset.
-        {"AEST-10AEDT", 1, "", -600},
-        {"AEST-10", 1, "", -600},
-        {"AKST9AKDT", 1, "", 540},
-        {"NZST-12NZDT,M9.5.0,M4.1.0/3", 1, "", -720},
-        {"ACST-9:30ACDT", 1, "", -570},
-        {"AEST24:00:01", 0, "", 0},
-        {"AEST", 0, "", 0},  // a name without an offset: no such zone file either
-        {"AEST+", 0, "", 0},
-        // Quoted names.
-        {"<+0330>-3:30", 1, "", -210},
-        {"<-03>3", 1, "", 180},
-        {"<+05>-5<+06>,M3.5.0,M10.5.0", 1, "", -300},
-        {"<ABC>5", 1, "ABC", 300},
-        {"<abc>5", 1, "", 300},  // shown by name only in capitals
-        {"<+03>", 0, "", 0},
-        {"<+0330-3:30", 0, "", 0},
-        {"<ab>1", 0, "", 0},
-        {"<a/b>1", 0, "", 0},
-        {"<+03>25", 0, "", 0},
-        {"<", 0, "", 0},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.value);
-        TzZone zone;
-        EXPECT_EQ(parseTz(row.value, nullptr, zone), row.found);
-        if (row.found == 1) {
-            EXPECT_FALSE(zone.zoneFile);
-            EXPECT_STREQ(zone.name, row.name);
-            EXPECT_EQ(zone.zoneMinutes, row.zoneMinutes);
-        }
-    }
-}
-
-/// Sets an environment variable for one test (nullptr: unsets it) and puts
-/// the old value back afterwards. It leaves tzset to the code under test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        hadValue_ = old != nullptr;
-        if (hadValue_) oldValue_ = old;
-        set(value);
-    }
-    ~ScopedEnv() { set(hadValue_ ? oldValue_.c_str() : nullptr); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    void set(const char* value) {
-        if (value != nullptr) {
-            setenv(name_.c_str(), value, 1);
-        } else {
-            unsetenv(name_.c_str());
-        }
-    }
-    std::string name_;
-    bool hadValue_ = false;
-    std::string oldValue_;
-};
-
-/// What an empty answer to the zone prompt gives with TZ set to value, as the
-/// program runs: TZ read before the dialogue, the zone looked up at the prompt.
-struct EmptyAnswer {
-    int result;
-    int zoneMinutes;
-    std::string label;
-    std::string err;
-};
-
-EmptyAnswer emptyAnswer(const char* value, int year, const char* zoneDirectory = nullptr) {
-    TzDefault fromTz = zoneFromTz(value, zoneDirectory);
-    RunSettings settings;
-    settings.year = year;
-    TestConsole t("\n");
-    EmptyAnswer answer;
-    answer.result = askTimeZone(t.console, fromTz, settings);
-    answer.zoneMinutes = settings.zoneMinutes;
-    answer.label = zoneText(settings);
-    answer.err = t.err();
-    return answer;
-}
-
-std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
-
-// Offsets and abbreviations are the published ones of the zone database
-// (Debian's tzdata); standard time is the zone's winter time in each
-// hemisphere, and Dublin's winter time is GMT.
-TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
-    struct Outcome {
-        bool used;  // false: the empty answer is refused and the zone must be typed
-        int zoneMinutes;
-        const char* label;
-    };
-    constexpr Outcome REFUSED{false, 0, ""};
-    struct Row {
-        std::string value;
-        Outcome in1995;
-        Outcome in2030;  // the Fast begins March 1
-    };
-    const Row rows[] = {
-        {"Europe/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},
-        {"Asia/Kolkata", {true, -330, "IST"}, {true, -330, "IST"}},
-        {"America/New_York", {true, 300, "EST"}, {true, 300, "EST"}},
-        {"Australia/Sydney", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},  // AEDT in March
-        {"Asia/Tehran", {true, -210, "GMT+3:30"}, {true, -210, "GMT+3:30"}},   // "+0330"
-        {"America/St_Johns", {true, 210, "NST"}, {true, 210, "NST"}},
-        {"Europe/Dublin", {true, 0, "GMT"}, {true, 0, "GMT"}},
-        {"UTC", {true, 0, "UTC"}, {true, 0, "UTC"}},
-        {"EST", {true, 300, "EST"}, {true, 300, "EST"}},
-        {"CET", {true, -60, "CET"}, {true, -60, "CET"}},
-        {"PRC", {true, -480, "CST"}, {true, -480, "CST"}},
-        {"Japan", {true, -540, "JST"}, {true, -540, "JST"}},
-        {"Etc/GMT+5", {true, 300, "GMT-5"}, {true, 300, "GMT-5"}},  // "-05"
-        {":Europe/London", {true, 0, "GMT"}, {true, 0, "GMT"}},
-        {"Pacific/Auckland", {true, -720, "GMT+12"}, {true, -720, "GMT+12"}},  // NZDT in March
-        {"Pacific/Apia", {true, 660, "GMT-11"}, {true, -780, "GMT+13"}},  // +13 since the end of 2011
-        {"Pacific/Tongatapu", {true, -780, "GMT+13"}, {true, -780, "GMT+13"}},
-        {"Pacific/Kiritimati", {true, -840, "GMT+14"}, {true, -840, "GMT+14"}},
-        {"Pacific/Chatham", {true, -765, "GMT+12:45"}, {true, -765, "GMT+12:45"}},  // +13:45 in March
-        {"Europe", REFUSED, REFUSED},                      // a directory
-        {"zone.tab", REFUSED, REFUSED},                    // a table, not a zone file
-        {"Mars/Olympus_Mons", REFUSED, REFUSED},
-        {"../../etc/passwd", REFUSED, REFUSED},
-        {"../zoneinfo/Europe/Berlin", REFUSED, REFUSED},  // a zone file, but reached through ".."
-        {"/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
-        {":/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
-        {"Europe" + repeated("/.", 121) + "/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},  // 255
-        {"Europe/" + repeated("/.", 143) + "/Berlin", REFUSED, REFUSED},                      // 300
-        // POSIX zones: the standard-time part of the value, whatever the year.
-        {"<+0330>-3:30", {true, -210, "GMT+3:30"}, {true, -210, "GMT+3:30"}},
-        {"<-03>3", {true, 180, "GMT-3"}, {true, 180, "GMT-3"}},
-        {"AEST-10AEDT", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},
-        {"AKST9AKDT", {true, 540, "GMT-9"}, {true, 540, "GMT-9"}},
-        {"MST7", {true, 420, "MST"}, {true, 420, "MST"}},
-        {"XYZ", {true, 0, "XYZ"}, {true, 0, "XYZ"}},
-    };
-    EXPECT_EQ(rows[26].value.size(), 255u);
-    EXPECT_EQ(rows[27].value.size(), 300u);
-    ScopedEnv otherZoneDirectory("TZDIR", "/nowhere");  // only the directory handed down counts
-    for (const Row& row : rows) {
-        for (const int year : {1995, 2030}) {
-            SCOPED_TRACE(row.value + " in " + std::to_string(year));
-            const Outcome& expected = year == 1995 ? row.in1995 : row.in2030;
-            const EmptyAnswer answer = emptyAnswer(row.value.c_str(), year);
-            if (expected.used) {
-                EXPECT_EQ(answer.result, 1);
-                EXPECT_EQ(answer.zoneMinutes, expected.zoneMinutes);
-                EXPECT_EQ(answer.label, expected.label);
-                EXPECT_EQ(answer.err, "");
-            } else {
-                EXPECT_EQ(answer.result, 0);
-                EXPECT_EQ(answer.err,
-                          "?KORVEX - Error: Bad value for Time Zone\n"
-                          "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
-            }
-        }
-    }
-}
-
-// The listing shows a name from TZ only when it is three capitals A to Z,
-// GMT and UTC only at Greenwich; anything else shows the offset, east
-// positive, so that no other byte of TZ reaches the listing.
-TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
-    struct Row {
-        const char* value;
-        int zoneMinutes;
-        const char* label;
-    };
-    const Row rows[] = {
-        {"GMT+5", 300, "GMT-5"},          {"UTC-3", -180, "GMT+3"},
-        {"<UTC>3", 180, "GMT-3"},         {"\x1b\f\a", 0, "GMT"},
-        {"\x1b\f\a" "5", 300, "GMT-5"},   {"\xC3\x89T-1", -60, "GMT+1"},  
-        {"est5", 300, "GMT-5"},           {"PST", 0, "PST"},
-        {"UTC0", 0, "UTC"},               {"GMT", 0, "GMT"},
-        {"EST5EDT", 300, "EST"},          {"XYZ-12:45", -765, "XYZ"},
-        {"NZST-12:45", -765, "GMT+12:45"}, {"<+0545>-5:45", -345, "GMT+5:45"},
-        {"Asia/Kolkata", -330, "IST"},    {"Asia/Tehran", -210, "GMT+3:30"},
-        {"Etc/GMT+5", 300, "GMT-5"},      {"Etc/GMT-14", -840, "GMT+14"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.value);
-        const EmptyAnswer answer = emptyAnswer(row.value, 2027);
-        EXPECT_EQ(answer.result, 1);
-        EXPECT_EQ(answer.zoneMinutes, row.zoneMinutes);
-        EXPECT_EQ(answer.label, row.label);
-    }
-}
-
-TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
-    TzDefault fromTz = zoneFromTz("Asia/Kolkata", nullptr);
-    ASSERT_TRUE(fromTz.given);
-    EXPECT_TRUE(fromTz.zone.zoneFile);
-    RunSettings settings;
-    settings.year = 1995;
-
-    TzDefault atEndTz = fromTz;
-    RunSettings atEnd = settings;
-    TestConsole ended("");
-    EXPECT_EQ(askTimeZone(ended.console, atEndTz, atEnd), 1);
-    EXPECT_EQ(atEnd.zoneMinutes, -330);
-    EXPECT_EQ(zoneText(atEnd), "IST");
-    EXPECT_EQ(atEnd.clockZone, "Asia/Kolkata");  // the kept zone's clock, as TZ names it
-    EXPECT_EQ(ended.err(), "");
-
-    TestConsole typed("5\n");
-    EXPECT_EQ(askTimeZone(typed.console, fromTz, settings), 1);
-    EXPECT_EQ(settings.zoneMinutes, 300);
-    EXPECT_STREQ(settings.zoneName, "");
-    EXPECT_EQ(zoneText(settings), "GMT-5");
-
-    // A name already in the answers goes too: a typed zone is shown as its offset.
-    RunSettings named = atEnd;
-    TzDefault none;
-    TestConsole retyped("-1\n");
-    EXPECT_EQ(askTimeZone(retyped.console, none, named), 1);
-    EXPECT_EQ(zoneText(named), "GMT+1");
-    EXPECT_EQ(named.clockZone, "");  // a typed zone is one fixed offset, with no clock
-}
-
-std::string fileBytes(const std::string& name) {
-    std::FILE* in = std::fopen(name.c_str(), "rb");
-    EXPECT_NE(in, nullptr) << name << ": is Debian's tzdata installed?";
-    std::string bytes;
-    if (in == nullptr) return bytes;
-    for (int c; (c = std::fgetc(in)) != EOF;) bytes += static_cast<char>(c);
-    std::fclose(in);
-    return bytes;
-}
-
-/// A zone file's header fields, as RFC 8536 lays them out: the version at
-/// byte 4, then six big-endian counts from byte 20.
-struct TzifHeader {
-    std::uint32_t isut, isstd, leap, time, type, chars;
-};
-
-TzifHeader tzifHeader(const std::string& bytes, std::size_t offset) {
-    std::uint32_t counts[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        for (int b = 0; b < 4; ++b) {
-            counts[i] = (counts[i] << 8) | static_cast<unsigned char>(bytes[offset + 20 + 4 * i + b]);
-        }
-    }
-    return {counts[0], counts[1], counts[2], counts[3], counts[4], counts[5]};
-}
-
-/// Where the first (32-bit) data block ends and the second header starts.
-std::size_t firstBlockEnd(const std::string& bytes) {
-    const TzifHeader h = tzifHeader(bytes, 0);
-    return 44 + h.time * 5 + h.type * 6 + h.chars + h.leap * 8 + h.isstd + h.isut;
-}
-
-void putCount(std::string& bytes, std::size_t offset, int index, std::uint32_t value) {
-    for (int b = 0; b < 4; ++b) {
-        bytes[offset + 20 + 4 * index + b] = static_cast<char>((value >> (24 - 8 * b)) & 0xFF);
-    }
-}
-
-/// A version 1 zone file made by hand: a header with the given counts of
-/// transitions, types and abbreviation characters (no leap seconds, no
-/// indicators), then body.
-std::string handMadeZoneFile(std::uint32_t times, std::uint32_t types, std::uint32_t chars, const std::string& body) {
-    std::string bytes = "TZif" + std::string(40, '\0');
-    putCount(bytes, 0, 3, times);
-    putCount(bytes, 0, 4, types);
-    putCount(bytes, 0, 5, chars);
-    return bytes + body;
-}
-
-/// One type of a hand-made file: an hour east of Greenwich, standard time,
-/// abbreviation at index 0.
-const std::string ONE_HOUR_EAST_TYPE("\x00\x00\x0E\x10\x00\x00", 6);
-
-/// A zone directory of its own, for TZDIR, with whole and damaged zone files.
-class ZoneDirectory : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/korvex-tzdir-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        path_ = pattern;
-        kolkata_ = fileBytes("/usr/share/zoneinfo/Asia/Kolkata");
-        ASSERT_GT(kolkata_.size(), 100u);
-        ASSERT_NE(kolkata_[4], '\0');  // a version 2 or later file, with a second block
-        const std::size_t second = firstBlockEnd(kolkata_);
-        ASSERT_LT(second + 44, kolkata_.size());
-        ASSERT_EQ(kolkata_.compare(second, 4, "TZif"), 0);
-
-        add("Good", kolkata_);
-        add("NoMagic", "# a zone table, not a zone file\n");
-        add("Short", "TZ");
-        add("FourBytes", "TZif");
-        add("HeaderOnly", kolkata_.substr(0, 44));
-        std::string huge = kolkata_;
-        putCount(huge, 0, 3, 0xFFFFFFFFu);  // transitions
-        add("HugeCounts", huge);
-        std::string noTypes = kolkata_;
-        putCount(noTypes, 0, 4, 0);
-        add("NoTypes", noTypes);
-        std::string noCharacters = kolkata_;
-        putCount(noCharacters, second, 5, 0);  // in the second header only
-        add("NoCharacters", noCharacters);
-        add("CutInSecondBlock", kolkata_.substr(0, second + 44 + 10));
-        add("CutInSecondHeader", kolkata_.substr(0, second + 20));
-        const TzifHeader first = tzifHeader(kolkata_, 0);
-        ASSERT_GT(first.time, 0u);
-        std::string badTransition = kolkata_;
-        badTransition[44 + first.time * 4] = static_cast<char>(first.type);  // one past the last type
-        add("BadTransition", badTransition);
-        std::string badAbbreviation = kolkata_;
-        badAbbreviation[44 + first.time * 5 + 5] = static_cast<char>(first.chars);
-        add("BadAbbreviation", badAbbreviation);
-        std::string versionOne = kolkata_.substr(0, second);  // the first block alone is a whole file
-        versionOne[4] = '\0';
-        add("VersionOne", versionOne);
-        add("HandMade", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0", 4)));
-        add("ZeroCounts", handMadeZoneFile(0, 0, 0, ""));
-        add("CutInCharacters", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + "XY"));
-        std::string standardFlags = handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0\0\0", 6));
-        putCount(standardFlags, 0, 1, 2);  // two standard-time flags for one type
-        add("IndicatorsNotOnePerType", standardFlags);
-        std::string daylightFlag = ONE_HOUR_EAST_TYPE;
-        daylightFlag[4] = 2;
-        add("DaylightFlagTwo", handMadeZoneFile(0, 1, 4, daylightFlag + std::string("XYZ\0", 4)));
-        add("EST", "TZif");  // a damaged EST
-        ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
-        names_.push_back("Fifo");
-        ASSERT_EQ(mkdir((path_ + "/Area").c_str(), 0700), 0);
-        add("Area/Place", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
-        add("Area/Damaged", fileBytes("/usr/share/zoneinfo/Europe/Berlin").substr(0, 600));
-    }
-    void TearDown() override {
-        for (const std::string& name : names_) std::remove((path_ + "/" + name).c_str());
-        rmdir((path_ + "/Area").c_str());
-        rmdir(path_.c_str());
-    }
-    void add(const std::string& name, const std::string& bytes) {
-        names_.push_back(name);
-        std::FILE* f = std::fopen((path_ + "/" + name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    bool found(const char* name) const {
-        std::string path;
-        return findZoneFile(name, path_.c_str(), path);
-    }
-    std::string path_;
-    std::string kolkata_;
-    std::vector<std::string> names_;
-};
-
-TEST_F(ZoneDirectory, OnlyWholeZoneFilesInTheGivenDirectoryAreUsed) {
-    struct Row {
-        const char* name;
-        bool used;
-    };
-    const Row rows[] = {
-        {"Good", true},          {":Good", true},             {"Area/Place", true},
-        {"VersionOne", true},    {"Europe/Berlin", false},    {"NoMagic", false},
-        {"Short", false},        {"FourBytes", false},        {"HeaderOnly", false},
-        {"HugeCounts", false},   {"NoTypes", false},          {"NoCharacters", false},
-        {"CutInSecondBlock", false}, {"CutInSecondHeader", false}, {"BadTransition", false},
-        {"BadAbbreviation", false},  {"Area/Damaged", false}, {"Fifo", false},  // refused without waiting
-        {"Area", false},         {"Area/../Good", false},     {"", false},
-        {":", false},            {"HandMade", true},          {"ZeroCounts", false},
-        {"CutInCharacters", false}, {"IndicatorsNotOnePerType", false}, {"DaylightFlagTwo", false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(found(row.name), row.used);
-    }
-
-    // The C library reads the file that was checked.
-    const EmptyAnswer good = emptyAnswer("Good", 1995, path_.c_str());
-    EXPECT_EQ(good.result, 1);
-    EXPECT_EQ(good.zoneMinutes, -330);
-    EXPECT_EQ(good.label, "IST");
-    const EmptyAnswer versionOne = emptyAnswer("VersionOne", 1995, path_.c_str());
-    EXPECT_EQ(versionOne.zoneMinutes, -330);
-    const EmptyAnswer handMade = emptyAnswer("HandMade", 2030, path_.c_str());
-    EXPECT_EQ(handMade.zoneMinutes, -60);
-    EXPECT_EQ(handMade.label, "XYZ");
-    const EmptyAnswer place = emptyAnswer("Area/Place", 2030, path_.c_str());
-    EXPECT_EQ(place.zoneMinutes, -60);
-    EXPECT_EQ(place.label, "CET");
-}
-
-TEST_F(ZoneDirectory, ADamagedFileIsReadAsIfItDidNotExist) {
-    const TzDefault damaged = zoneFromTz("Area/Damaged", path_.c_str());
-    EXPECT_TRUE(damaged.set);
-    EXPECT_FALSE(damaged.given);
-
-    // EST without its file is the three-character zone EST at Greenwich.
-    const TzDefault est = zoneFromTz("EST", path_.c_str());
-    ASSERT_TRUE(est.given);
-    EXPECT_FALSE(est.zone.zoneFile);
-    EXPECT_STREQ(est.zone.name, "EST");
-    EXPECT_EQ(est.zone.zoneMinutes, 0);
-    const TzDefault whole = zoneFromTz("EST", nullptr);
-    EXPECT_TRUE(whole.zone.zoneFile);
-
-    // A file damaged after TZ was read is not used either.
-    TzDefault later = zoneFromTz("Good", path_.c_str());
-    ASSERT_TRUE(later.given);
-    add("Good", kolkata_.substr(0, 44));
-    RunSettings settings;
-    settings.year = 1995;
-    TestConsole t("\n");
-    EXPECT_EQ(askTimeZone(t.console, later, settings), 0);
-    EXPECT_NE(t.err().find("Bad value for Time Zone"), std::string::npos);
-}
-
-TEST_F(ZoneDirectory, AnEmptyDirectoryMeansTheSystemsZoneFiles) {
-    std::string path;
-    EXPECT_TRUE(findZoneFile("Europe/Berlin", "", path));
-    EXPECT_EQ(path, "/usr/share/zoneinfo/Europe/Berlin");
-    EXPECT_TRUE(findZoneFile("Europe/Berlin", nullptr, path));
-    EXPECT_FALSE(findZoneFile("Good", "", path));
-}
-
-TEST(FindZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
-    // The C library opens an absolute name as it is, not under the directory.
-    std::string path;
-    EXPECT_TRUE(findZoneFile("usr/share/zoneinfo/Europe/Berlin", "/", path));
-    EXPECT_FALSE(findZoneFile("/usr/share/zoneinfo/Europe/Berlin", "/", path));
-    EXPECT_FALSE(findZoneFile(":/usr/share/zoneinfo/Europe/Berlin", "/", path));
-}
-
-TEST(StandardTime, LeavesTheProcesssTzAsItWas) {
-    TzZone zone;
-    {
-        ScopedEnv tz("TZ", "XYZ3");
-        ASSERT_EQ(standardTime("Europe/Berlin", nullptr, 2030, zone), 1);
-        EXPECT_STREQ(std::getenv("TZ"), "XYZ3");
-    }
-    ScopedEnv unset("TZ", nullptr);
-    ASSERT_EQ(standardTime("Asia/Kolkata", nullptr, 2030, zone), 1);
-    EXPECT_EQ(std::getenv("TZ"), nullptr);
-    EXPECT_EQ(zone.zoneMinutes, -330);
-}
-
-TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
-    const TzDefault mst = zoneFromTz("MST7", nullptr);
-    EXPECT_TRUE(mst.given);
-    EXPECT_FALSE(mst.zone.zoneFile);
-    EXPECT_STREQ(mst.zone.name, "MST");
-    EXPECT_EQ(mst.zone.zoneMinutes, 420);
-
-    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).given);
-    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).set);
-    EXPECT_FALSE(zoneFromTz("Europe", nullptr).given);
-    EXPECT_TRUE(zoneFromTz("Europe", nullptr).set);
-}
-
 struct Asked {
-    int result;
+    bool result;
     RunSettings settings;
     std::string out;
     std::string err;
@@ -685,7 +196,8 @@ Asked askZone(const std::string& input, const char* tz, double longitude = 105.0
     asked.settings.longitude = longitude;
     asked.settings.year = year;
     TzDefault fromTz = zoneFromTz(tz, nullptr);
-    asked.result = askTimeZone(t.console, fromTz, asked.settings);
+    LibraryClock library;
+    asked.result = askTimeZone(t.console, libraryZoneClock(library), fromTz, asked.settings);
     asked.out = t.out();
     asked.err = t.err();
     return asked;
@@ -693,25 +205,25 @@ Asked askZone(const std::string& input, const char* tz, double longitude = 105.0
 
 TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     const Asked kept = askZone("\n", "MST7");
-    EXPECT_EQ(kept.result, 1);
+    EXPECT_TRUE(kept.result);
     EXPECT_EQ(kept.settings.zoneMinutes, 420);
     EXPECT_STREQ(kept.settings.zoneName, "MST");
     EXPECT_EQ(kept.out, "\nTime Zone (Enter for MST): ");
 
     const Asked keptAtEnd = askZone("", "MST7");
-    EXPECT_EQ(keptAtEnd.result, 1);
+    EXPECT_TRUE(keptAtEnd.result);
     EXPECT_EQ(keptAtEnd.settings.zoneMinutes, 420);
     EXPECT_EQ(keptAtEnd.err, "");
 
     const Asked replaced = askZone(" \n5\n", "MST7");  // a blank is not an empty reply
-    EXPECT_EQ(replaced.result, 1);
+    EXPECT_TRUE(replaced.result);
     EXPECT_EQ(replaced.settings.zoneMinutes, 300);
     EXPECT_STREQ(replaced.settings.zoneName, "");
     EXPECT_EQ(replaced.out, "\nTime Zone (Enter for MST): \nTime Zone (Enter for MST): ");
     EXPECT_EQ(replaced.err, "?KORVEX - Error: Bad value for Time Zone\n");
 
     const Asked noTz = askZone("\n12.5\n-14.5\n12\n", nullptr, 180.0);
-    EXPECT_EQ(noTz.result, 1);
+    EXPECT_TRUE(noTz.result);
     EXPECT_EQ(noTz.settings.zoneMinutes, 720);
     EXPECT_EQ(noTz.out, "\nTime Zone: \nTime Zone: \nTime Zone: \nTime Zone: ");
     EXPECT_EQ(noTz.err,
@@ -720,12 +232,12 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
               "?KORVEX - Error: The zone cannot be less than -14 or more than 12\n");
 
     const Asked unended = askZone("5", "MST7");  // typed, without a line end: not TZ's 7
-    EXPECT_EQ(unended.result, 1);
+    EXPECT_TRUE(unended.result);
     EXPECT_EQ(unended.settings.zoneMinutes, 300);
     EXPECT_STREQ(unended.settings.zoneName, "");
 
     const Asked ended = askZone("EST\n", nullptr);
-    EXPECT_EQ(ended.result, 0);
+    EXPECT_FALSE(ended.result);
     EXPECT_EQ(ended.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
               "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
@@ -757,7 +269,7 @@ TEST(AskTimeZone, ThePromptNamesTheZoneThatAnEmptyAnswerKeeps) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tz != nullptr ? row.tz : "(unset)");
         const Asked asked = askZone("x\n7\n", row.tz);
-        EXPECT_EQ(asked.result, 1);
+        EXPECT_TRUE(asked.result);
         EXPECT_EQ(asked.out, std::string(row.before) + row.prompt + row.prompt);
     }
 }
@@ -787,7 +299,7 @@ TEST(AskTimeZone, NotesAZoneFarFromTheSunsTimeAtTheLongitude) {
         SCOPED_TRACE(row.why);
         const std::string reply = row.reply[0] == '\n' ? "\n" : std::string(row.reply) + "\n";
         const Asked asked = askZone(reply, "MST7", row.longitude);
-        EXPECT_EQ(asked.result, 1);
+        EXPECT_TRUE(asked.result);
         const std::string prompt = "\nTime Zone (Enter for MST): ";
         const std::string note = row.hours == 0 ? "" : "\nNote: this zone is " + std::to_string(row.hours) +
                                                            " hours from the sun's time here; zones east of "
@@ -798,7 +310,7 @@ TEST(AskTimeZone, NotesAZoneFarFromTheSunsTimeAtTheLongitude) {
 
 TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
     const Asked zeros = askZone(std::string(80, '0') + "13\n" + std::string(77, ' ') + "-1.5\n", nullptr, 22.5);
-    EXPECT_EQ(zeros.result, 1);
+    EXPECT_TRUE(zeros.result);
     EXPECT_EQ(zeros.settings.zoneMinutes, -90);  // 81 characters are a reply
     EXPECT_EQ(zeros.err, "?KORVEX - Error: Bad value for Time Zone\n");
 }
@@ -806,7 +318,7 @@ TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
 TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
     TestConsole t("nineteen\n135\n2081\n\n151\n");
     RunSettings settings;
-    EXPECT_EQ(askYear(t.console, settings), 1);
+    EXPECT_TRUE(askYear(t.console, settings));
     EXPECT_EQ(settings.year, 1995);
     EXPECT_EQ(t.out(), "\nYear: \nYear: \nYear: \nYear: \nYear: ");
     EXPECT_EQ(t.err(),
@@ -817,13 +329,13 @@ TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
 
     TestConsole unended("1979\n1995");  // the last line has no line end, and counts
     RunSettings typed;
-    EXPECT_EQ(askYear(unended.console, typed), 1);
+    EXPECT_TRUE(askYear(unended.console, typed));
     EXPECT_EQ(typed.year, 1995);
     EXPECT_EQ(unended.err(), "?KORVEX - Error: The year cannot be earlier than 136BE (1980)\n");
 
     TestConsole ended("1979\n");
     RunSettings unchanged;
-    EXPECT_EQ(askYear(ended.console, unchanged), 0);
+    EXPECT_FALSE(askYear(ended.console, unchanged));
     EXPECT_EQ(unchanged.year, 0);
     EXPECT_EQ(ended.err(),
               "?KORVEX - Error: The year cannot be earlier than 136BE (1980)\n"
@@ -834,7 +346,7 @@ TEST(AskYear, AnOverLongReplyIsRefusedNotCut) {
     // Cut to 81 characters, 78 zeros and 2000 would be the year 200 (2044).
     TestConsole t(std::string(78, '0') + "2000\n" + std::string(78, '0') + "200\r\n");
     RunSettings settings;
-    EXPECT_EQ(askYear(t.console, settings), 1);
+    EXPECT_TRUE(askYear(t.console, settings));
     EXPECT_EQ(settings.year, 2044);  // 81 characters, not counting the CR LF
     EXPECT_EQ(t.err(), "?KORVEX - Error: Bad value for year\n");
 }
@@ -842,7 +354,7 @@ TEST(AskYear, AnOverLongReplyIsRefusedNotCut) {
 /// The dialogue for Haifa, Enter at each default, with TZ as tzValue and zone
 /// files under zoneDirectory.
 struct HaifaRun {
-    int result = 0;
+    bool result = false;
     RunSettings settings;
     std::string out;
     std::string err;
@@ -851,7 +363,12 @@ struct HaifaRun {
 HaifaRun haifaRun(const std::string& input, const char* tzValue, const char* zoneDirectory) {
     TestConsole t(input);
     HaifaRun run;
-    run.result = askRunSettings(t.console, tzValue, zoneDirectory, run.settings);
+    LibraryClock library;
+    DialogueInputs inputs;
+    inputs.tzValue = tzValue;
+    inputs.zoneDirectory = zoneDirectory;
+    inputs.clock = libraryZoneClock(library);
+    run.result = askRunSettings(t.console, inputs, run.settings);
     run.out = t.out();
     run.err = t.err();
     return run;
@@ -859,7 +376,7 @@ HaifaRun haifaRun(const std::string& input, const char* tzValue, const char* zon
 
 TEST(AskRunSettings, APlaceFoundOffersItsCoordinatesAndZoneToAnEmptyLine) {
     const HaifaRun haifa = haifaRun("Haifa\n\n\n2027\n\n", "EST5EDT", nullptr);
-    ASSERT_EQ(haifa.result, 1);
+    ASSERT_TRUE(haifa.result);
     EXPECT_EQ(haifa.out.substr(haifa.out.find("\nLocation: ")),
               "\nLocation: \nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n"
               "\nLatitude (Enter for 32 49 6 N): \nLongitude (Enter for 34 59 19 E): \nYear: "
@@ -876,11 +393,11 @@ TEST(AskRunSettings, APlaceFoundOffersItsCoordinatesAndZoneToAnEmptyLine) {
     for (const char* input : {"Haifa\n", "Haifa\n\n"}) {
         SCOPED_TRACE(input);
         const HaifaRun ended = haifaRun(input, nullptr, nullptr);
-        EXPECT_EQ(ended.result, 0);
+        EXPECT_FALSE(ended.result);
         EXPECT_EQ(ended.err, "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
     }
     const HaifaRun atZone = haifaRun("Haifa\n\n\n2027\n", nullptr, nullptr);
-    EXPECT_EQ(atZone.result, 1);
+    EXPECT_TRUE(atZone.result);
     EXPECT_EQ(atZone.settings.zoneMinutes, -120);
     EXPECT_EQ(atZone.err, "");
 
@@ -925,7 +442,7 @@ TEST(AskRunSettings, APlaceWhoseZoneCannotBeUsedLeavesTzsDefault) {
             std::fclose(f);
         }
         const HaifaRun run = haifaRun("Haifa\n\n\n2027\n-2\n", row.tzValue, directory.c_str());
-        EXPECT_EQ(run.result, 1);
+        EXPECT_TRUE(run.result);
         const std::string tail = std::string("\nYear: ") +
                                  (row.unusableLine ? "\nThe zone in TZ cannot be used; type the zone.\n" : "") +
                                  row.zonePrompt;
@@ -934,6 +451,55 @@ TEST(AskRunSettings, APlaceWhoseZoneCannotBeUsedLeavesTzsDefault) {
     std::remove(jerusalem.c_str());
     rmdir((directory + "/Asia").c_str());
     rmdir(directory.c_str());
+}
+
+/// A made-up place, found for every line.
+bool findNowhere(const PlaceQuery& /*query*/, Place& place) {
+    place = Place{};
+    place.name = "Nowhere";
+    place.state = "Nowhere";
+    place.country = "Testland";
+    place.countryCode = "TL";
+    place.zoneName = "Etc/GMT-11";
+    place.latitude = -45.5;
+    place.longitude = 170.25;
+    return true;
+}
+
+/// A made-up clock: eleven hours east, named "+11" as the zone file does.
+bool readElevenEast(void* context, const char* zone, long long /*utcSeconds*/, ClockReading& reading) {
+    static_cast<std::vector<std::string>*>(context)->push_back(zone);
+    reading = ClockReading{11 * 3600, "+11"};
+    return true;
+}
+
+TEST(AskRunSettings, ThePlaceAndTheClockHandedDownAreTheOnesUsed) {
+    TestConsole t("Any line\n\n\n2030\n\n");
+    std::vector<std::string> zonesRead;
+    DialogueInputs inputs;
+    inputs.tzValue = "MST7";
+    inputs.findPlace = findNowhere;
+    inputs.clock = ZoneClock{readElevenEast, &zonesRead};
+    RunSettings settings;
+    ASSERT_TRUE(askRunSettings(t.console, inputs, settings));
+    EXPECT_EQ(t.out().substr(t.out().find("\nLocation: ")),
+              "\nLocation: \nFound: Nowhere, Testland (Etc/GMT-11)\n"
+              "\nLatitude (Enter for 45 30 0 S): \nLongitude (Enter for 170 15 0 E): \nYear: "
+              "\nTime Zone (Enter for GMT+11): ");
+    EXPECT_EQ(settings.latitude, -45.5);
+    EXPECT_EQ(settings.longitude, -170.25);
+    EXPECT_EQ(settings.zoneMinutes, -660);
+    EXPECT_EQ(settings.clockZone, "Etc/GMT-11");
+    EXPECT_EQ(zonesRead, (std::vector<std::string>(2, ":/usr/share/zoneinfo/Etc/GMT-11")));
+
+    // Without a finder no place is found, and TZ's zone is offered.
+    TestConsole unfound("Nowhere\n45 30 S\n170 15 E\n2030\n\n");
+    inputs.findPlace = nullptr;
+    zonesRead.clear();
+    ASSERT_TRUE(askRunSettings(unfound.console, inputs, settings));
+    EXPECT_EQ(unfound.out().find("Found"), std::string::npos);
+    EXPECT_EQ(settings.zoneMinutes, 420);
+    EXPECT_TRUE(zonesRead.empty());
 }
 
 TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
@@ -953,7 +519,7 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         TestConsole t(row.line + "\n");
         RunSettings settings;
         std::optional<Place> place;
-        EXPECT_EQ(askLocation(t.console, settings, place), 1);
+        EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
         const std::string before = std::string("\nLocation: ") + row.note;  // then São Paulo is found
         EXPECT_EQ(t.out().substr(0, before.size()), before);
     }
@@ -983,7 +549,7 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
         t.console.screen = row.screen;
         RunSettings settings;
         std::optional<Place> place;
-        EXPECT_EQ(askLocation(t.console, settings, place), 1);
+        EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
         EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.found);
         EXPECT_EQ(place.has_value(), row.found[0] != '\0');
     }
@@ -1007,21 +573,21 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     TestConsole t(std::string(200, 'K') + "\n1995\n");
     RunSettings settings;
     std::optional<Place> place;
-    EXPECT_EQ(askLocation(t.console, settings, place), 1);
+    EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
     EXPECT_EQ(std::string(settings.locationName), std::string(LOCATION_CAPACITY, 'K'));
     EXPECT_EQ(t.out(), "\nLocation: ");
-    EXPECT_EQ(askYear(t.console, settings), 1);  // the rest of the long line is not a reply
+    EXPECT_TRUE(askYear(t.console, settings));  // the rest of the long line is not a reply
     EXPECT_EQ(settings.year, 1995);
 
     TestConsole utf8("Z\xC3\xBCrich, Schweiz\n");
     RunSettings zurich;
-    EXPECT_EQ(askLocation(utf8.console, zurich, place), 1);
+    EXPECT_TRUE(askLocation(utf8.console, findPlace, zurich, place));
     EXPECT_STREQ(zurich.locationName, "Z\x81rich, Schweiz");        // code page 437
     EXPECT_STREQ(zurich.locationNameUtf8, "Z\xC3\xBCrich, Schweiz");  // and as typed, for the calendar
 
     TestConsole empty("");
     RunSettings unnamed;
-    EXPECT_EQ(askLocation(empty.console, unnamed, place), 1);
+    EXPECT_TRUE(askLocation(empty.console, findPlace, unnamed, place));
     EXPECT_FALSE(place.has_value());
     EXPECT_STREQ(unnamed.locationName, "");
     EXPECT_STREQ(unnamed.locationNameUtf8, "");
@@ -1046,7 +612,9 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         SCOPED_TRACE(row.input);
         TestConsole t(row.input);
         RunSettings settings;
-        ASSERT_EQ(askRunSettings(t.console, "MST7", nullptr, settings), 1);
+        DialogueInputs inputs;
+        inputs.tzValue = "MST7";
+        ASSERT_TRUE(askRunSettings(t.console, inputs, settings));
         EXPECT_EQ(settings.latitude, row.latitude);
         EXPECT_EQ(settings.longitude, row.longitude);
         EXPECT_EQ(settings.year, row.year);
@@ -1059,7 +627,9 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
 
     TestConsole ended("Our farm, MT\n48 11 45 N\n");
     RunSettings partial;
-    EXPECT_EQ(askRunSettings(ended.console, "MST7", nullptr, partial), 0);
+    DialogueInputs inputs;
+    inputs.tzValue = "MST7";
+    EXPECT_FALSE(askRunSettings(ended.console, inputs, partial));
     EXPECT_EQ(ended.err(), "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
 }
 

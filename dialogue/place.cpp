@@ -75,54 +75,9 @@ void keepCharacter(PlaceLine& line, char32_t codePoint) {
     for (int i = 0; i < length; ++i) keepDecoded(line, form[i]);
 }
 
-/// Starts a character at its lead byte, after the well-formed UTF-8 byte
-/// sequences of the Unicode standard (its table 3-7): no overlong forms, no
-/// surrogates, nothing above U+10FFFF. Returns false for a byte that cannot
-/// lead one.
-bool startCharacter(PlaceLine& line, unsigned char byte) {
-    line.lowest = 0x80;
-    line.highest = 0xBF;
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        line.codePoint = byte & 0x1F;
-        line.continuationBytes = 1;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-        line.codePoint = byte & 0x0F;
-        line.continuationBytes = 2;
-        if (byte == 0xE0) line.lowest = 0xA0;   // below: overlong
-        if (byte == 0xED) line.highest = 0x9F;  // above: surrogates
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-        line.codePoint = byte & 0x07;
-        line.continuationBytes = 3;
-        if (byte == 0xF0) line.lowest = 0x90;   // below: overlong
-        if (byte == 0xF4) line.highest = 0x8F;  // above: past U+10FFFF
-    } else {
-        return false;  // a continuation byte, C0, C1 or F5..FF
-    }
-    return true;
-}
-
-void decode(PlaceLine& line, unsigned char byte) {
-    if (line.continuationBytes == 0) {
-        if (byte < 0x80) {
-            keepCharacter(line, byte);
-        } else if (!startCharacter(line, byte)) {
-            line.wellFormed = false;
-        }
-        return;
-    }
-    if (byte < line.lowest || byte > line.highest) {
-        line.wellFormed = false;
-        return;
-    }
-    line.codePoint = (line.codePoint << 6) | (byte & 0x3F);
-    line.lowest = 0x80;
-    line.highest = 0xBF;
-    if (--line.continuationBytes == 0) keepCharacter(line, line.codePoint);
-}
-
 /// True when the line is read as UTF-8, so that the name is its decoded form.
 bool readsAsUtf8(const PlaceLine& line) {
-    return line.wellFormed && line.continuationBytes == 0 && line.nonAscii;
+    return endsWellFormed(line.decoder) && line.nonAscii;
 }
 
 }  // namespace
@@ -130,7 +85,8 @@ bool readsAsUtf8(const PlaceLine& line) {
 void feedPlaceLine(PlaceLine& line, unsigned char byte) {
     if (line.asBytesLength < LOCATION_CAPACITY) line.asBytes[line.asBytesLength++] = printable(byte);
     if (byte >= 0x80) line.nonAscii = true;
-    if (line.wellFormed) decode(line, byte);
+    char32_t character = 0;
+    if (decodeUtf8Byte(line.decoder, byte, character)) keepCharacter(line, character);
     feedPlaceQuery(line.query, byte);
 }
 
@@ -147,11 +103,13 @@ int finishPlaceLine(const PlaceLine& line, char* name) {
     return length;
 }
 
-int readPlaceLine(const Console& console, char* name, PlaceLine& line) {
+Reply readPlaceLine(const Console& console, char* name, PlaceLine& line) {
     line = PlaceLine{};
     name[0] = '\0';
-    const int outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
-    return outcome != 0 ? outcome : finishPlaceLine(line, name);
+    Reply reply;
+    reply.outcome = readLineBytes(console, [&line](unsigned char byte) { feedPlaceLine(line, byte); });
+    if (reply.outcome == ReplyOutcome::Line) reply.length = finishPlaceLine(line, name);
+    return reply;
 }
 
 int finishPlaceLineUtf8(const PlaceLine& line, char* name) {

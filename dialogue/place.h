@@ -5,6 +5,7 @@
 
 #include "core/run_settings.h"
 #include "dialogue/console.h"
+#include "encoding/utf8.h"
 #include "places/places.h"
 
 // The place name, the only text a user puts into the listing, turned into
@@ -31,13 +32,9 @@ struct PlaceLine {
     char utf8[LOCATION_UTF8_CAPACITY] = {};  // first characters as typed, in UTF-8, controls blanked
     int utf8Length = 0;                      // bytes, 0..LOCATION_UTF8_CAPACITY
     int utf8Characters = 0;                  // code points in utf8, 0..LOCATION_CAPACITY
-    bool wellFormed = true;                 // false from the first byte that breaks UTF-8
+    Utf8Decoder decoder;                    // the line read as UTF-8 so far
     bool nonAscii = false;                  // a byte of 0x80 or above was seen
     bool atStart = true;                    // no character decoded yet: a BOM here is dropped
-    char32_t codePoint = 0;                 // character being decoded
-    int continuationBytes = 0;              // 0..3 still expected for codePoint
-    unsigned char lowest = 0x80;            // range allowed for the next continuation byte
-    unsigned char highest = 0xBF;
     int lostCharacters = 0;                 // characters of decoded shown as "?": code page 437 lacks them
     PlaceQuery query;                       // every byte of the line, for finding the place by name
 };
@@ -58,10 +55,10 @@ int lostCharacterCount(const PlaceLine& line);
 /// Reads the place line, LF or CR LF ended, into name as finishPlaceLine
 /// writes it, discarding the rest of a long line; a last line without its
 /// line end counts, its CR dropped. line is left as the whole line made it.
-/// Returns the length, or, with an empty name, REPLY_END_OF_INPUT when the
-/// input has ended before the line, or REPLY_READ_ERROR after reporting
-/// "Read error; KORVEX will abort".
-int readPlaceLine(const Console& console, char* name, PlaceLine& line);
+/// Returns Line with the name's length (a long line is cut, never TooLong),
+/// or, with an empty name, EndOfInput when the input has ended before the
+/// line, or ReadError after reporting "Read error; KORVEX will abort".
+Reply readPlaceLine(const Console& console, char* name, PlaceLine& line);
 
 /// Writes the name the calendar gets, in UTF-8 and NUL-terminated, into
 /// name (room for LOCATION_UTF8_CAPACITY bytes and the NUL); returns its

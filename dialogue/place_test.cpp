@@ -45,6 +45,9 @@ TEST(PlaceName, BytesTheListingGets) {
         {"Z\x81rich", "Z\x81rich", "a lone continuation byte: kept"},
         {"\xC0\xAF/", "\xC0\xAF/", "overlong two-byte form: kept"},
         {"\xE0\x80\xAF/", "\xE0\x80\xAF/", "overlong three-byte form: kept"},
+        {"\xE0\x9F\xBF/", "\xE0\x9F\xBF/", "the last overlong three-byte form, U+07FF: kept"},
+        {"\xE0\xA0\x80/", "?/", "U+0800, the first character of three bytes"},
+        {"\xC1\xBF/", "\xC1\xBF/", "the last overlong two-byte form: kept"},
         {"\xF0\x8F\xBF\xBF", "\xF0\x8F\xBF\xBF", "overlong four-byte form: kept"},
         {"\xED\xA0\x80", "\xED\xA0\x80", "a surrogate: kept"},
         {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80", "above U+10FFFF: kept"},
@@ -58,6 +61,7 @@ TEST(PlaceName, BytesTheListingGets) {
         {"Wait\xE2\x80\xA6", "Wait...", "ellipsis"},
         {"A\fB\x1B[2JC\aD\x7F\tE", "A B [2JC D  E", "controls become blanks"},
         {std::string("A\0B", 3), "A B", "NUL too"},
+        {"\x1F \x7E\x7F", "  ~ ", "the last control below the blank, the blank, and the last before DEL"},
         {"Z\xC3\xBC\x1B", "Z\x81 ", "controls in a UTF-8 line"},
         {"\x81\x1B", "\x81 ", "controls in a line kept as bytes"},
         {A78 + "\xC3\xBCx", A78 + "\x81", "the 79th character is two bytes: kept whole"},
@@ -138,6 +142,7 @@ TEST(PlaceName, BytesTheCalendarGets) {
         {"\xEF\xBB\xBFZ\xC3\xBCrich", "Z\xC3\xBCrich", "a leading byte order mark is dropped"},
         {"A\xEF\xBB\xBF", "A\xEF\xBB\xBF", "a byte order mark later is kept"},
         {"A\fB\x1B[2JC\x7F\tE\xC3\xBC", "A B [2JC  E\xC3\xBC", "controls become blanks"},
+        {"\x1F \x7E\xC3\xBC", "  ~\xC3\xBC", "the last control below the blank, the blank"},
         {"Wait\xE2\x80\xA6", "Wait\xE2\x80\xA6", "the ellipsis is one character"},
         {daggers + "x", daggers, "79 code points of three bytes each"},
         {A78 + "\xF0\x9F\x98\x80" + "x", A78 + "\xF0\x9F\x98\x80", "the 79th code point is four bytes: kept whole"},
@@ -163,29 +168,29 @@ TEST(ReadPlaceLine, LineEndsAndTheEndOfInput) {
     TestConsole t("Z\xC3\xBCrich\r\nA\rB\n" + A79 + "\r\n" + std::string(1 << 20, '\xFF') + "\nnext\nunended");
     char name[LOCATION_CAPACITY + 1];
     PlaceLine line;
-    EXPECT_EQ(readPlaceLine(t.console, name, line), 6);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, 6);
     EXPECT_STREQ(name, "Z\x81rich");  // the CR of CR LF is the line end's
     char utf8Name[LOCATION_UTF8_CAPACITY + 1];
     finishPlaceLineUtf8(line, utf8Name);
     EXPECT_STREQ(utf8Name, "Z\xC3\xBCrich");
-    EXPECT_EQ(readPlaceLine(t.console, name, line), 3);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, 3);
     EXPECT_STREQ(name, "A B");  // a CR inside the line is a control
-    EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, LOCATION_CAPACITY);
     EXPECT_EQ(std::string(name), A79);
-    EXPECT_EQ(readPlaceLine(t.console, name, line), LOCATION_CAPACITY);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, LOCATION_CAPACITY);
     EXPECT_EQ(std::string(name), std::string(LOCATION_CAPACITY, '\xFF'));
-    EXPECT_EQ(readPlaceLine(t.console, name, line), 4);  // nothing of the long line is left over
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, 4);  // nothing of the long line is left over
     EXPECT_STREQ(name, "next");
     finishPlaceLineUtf8(line, utf8Name);
     EXPECT_STREQ(utf8Name, "next");  // the line is read afresh each time
-    EXPECT_EQ(readPlaceLine(t.console, name, line), 7);  // a last line without its line end counts
+    EXPECT_EQ(readPlaceLine(t.console, name, line).length, 7);  // a last line without its line end counts
     EXPECT_STREQ(name, "unended");
-    EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_END_OF_INPUT);  // only the next read ends
+    EXPECT_EQ(readPlaceLine(t.console, name, line).outcome, ReplyOutcome::EndOfInput);  // only the next read ends
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "");
 
     TestConsole crAtTheEnd("Haifa\r");
-    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, name, line), 5);  // its CR is dropped, as before an LF
+    EXPECT_EQ(readPlaceLine(crAtTheEnd.console, name, line).length, 5);  // its CR is dropped, as before an LF
     EXPECT_STREQ(name, "Haifa");
 }
 
@@ -196,7 +201,7 @@ TEST(ReadPlaceLine, ReportsAReadError) {
     ASSERT_NE(t.console.in, nullptr);
     char name[LOCATION_CAPACITY + 1];
     PlaceLine line;
-    EXPECT_EQ(readPlaceLine(t.console, name, line), REPLY_READ_ERROR);
+    EXPECT_EQ(readPlaceLine(t.console, name, line).outcome, ReplyOutcome::ReadError);
     EXPECT_STREQ(name, "");
     EXPECT_EQ(t.err(), "?KORVEX - Error: Read error; KORVEX will abort\n");
 }

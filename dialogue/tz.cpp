@@ -6,9 +6,7 @@
 
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "core/calendar.h"
@@ -47,15 +45,16 @@ constexpr long NOON_SECONDS = 12L * SECONDS_PER_HOUR;
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 
 /// Reads a TZ offset, [+|-]hh[:mm[:ss]], at p: west of Greenwich unless "-".
-/// Returns 1 with the offset in minutes west (truncated toward zero), or 0
-/// when there is no offset at p, its minutes or seconds are 60 or more, or
-/// it is more than a day. Anything after it, daylight-saving rules, is ignored.
-int readTzOffset(const char* p, int& zoneMinutes) {
+/// Returns true with the offset in minutes west (truncated toward zero), or
+/// false when there is no offset at p, its minutes or seconds are 60 or
+/// more, or it is more than a day. Anything after it, daylight-saving rules,
+/// is ignored.
+bool readTzOffset(const char* p, int& zoneMinutes) {
     ClockOffset offset;
-    if (readClockOffset(p, offset) == nullptr || !hasClockParts(offset)) return 0;
-    if (offsetSeconds(offset) > TZ_LIMIT_SECONDS) return 0;
+    if (readClockOffset(p, offset) == nullptr || !hasClockParts(offset)) return false;
+    if (offsetSeconds(offset) > TZ_LIMIT_SECONDS) return false;
     zoneMinutes = static_cast<int>(signedOffsetSeconds(offset) / SECONDS_PER_MINUTE);  // truncates toward zero
-    return 1;
+    return true;
 }
 
 /// The listing's name for a zone: name when it is three letters A to Z
@@ -72,49 +71,50 @@ void setListingName(char (&target)[ZONE_NAME_CAPACITY + 1], const char* name, st
 
 /// "<name>offset...": the quoted name holds letters, digits, '+' and '-',
 /// three of them at least.
-int readQuotedZone(const char* value, TzZone& zone) {
+bool readQuotedZone(const char* value, TzZone& zone) {
     const char* name = value + 1;
     const char* end = name;
     while (isLetter(*end) || isDigit(*end) || *end == '+' || *end == '-') ++end;
     const std::size_t length = static_cast<std::size_t>(end - name);
-    if (*end != '>' || length < POSIX_NAME_MINIMUM) return 0;
+    if (*end != '>' || length < POSIX_NAME_MINIMUM) return false;
     TzZone quoted;
-    if (readTzOffset(end + 1, quoted.zoneMinutes) == 0) return 0;
+    if (!readTzOffset(end + 1, quoted.zoneMinutes)) return false;
     setListingName(quoted.name, name, length);
     zone = quoted;
-    return 1;
+    return true;
 }
 
 /// "NAM[offset...]": any three characters, then an offset or nothing (0).
-int readThreeCharacterZone(const char* value, TzZone& zone) {
-    if (std::strlen(value) < SHORT_FORM_NAME_LENGTH) return 0;
+bool readThreeCharacterZone(const char* value, TzZone& zone) {
+    if (std::strlen(value) < SHORT_FORM_NAME_LENGTH) return false;
     TzZone named;
     const char* offset = value + SHORT_FORM_NAME_LENGTH;
-    if (*offset != '\0' && readTzOffset(offset, named.zoneMinutes) == 0) return 0;
+    if (*offset != '\0' && !readTzOffset(offset, named.zoneMinutes)) return false;
     std::memcpy(named.name, value, SHORT_FORM_NAME_LENGTH);
     named.name[SHORT_FORM_NAME_LENGTH] = '\0';
     zone = named;
-    return 1;
+    return true;
 }
 
 /// "NAMEoffset...": three or more letters, then an offset.
-int readLongNameZone(const char* value, TzZone& zone) {
+bool readLongNameZone(const char* value, TzZone& zone) {
     const char* end = value;
     while (isLetter(*end)) ++end;
     const std::size_t length = static_cast<std::size_t>(end - value);
-    if (length < POSIX_NAME_MINIMUM) return 0;
+    if (length < POSIX_NAME_MINIMUM) return false;
     TzZone named;
-    if (readTzOffset(end, named.zoneMinutes) == 0) return 0;
+    if (!readTzOffset(end, named.zoneMinutes)) return false;
     setListingName(named.name, value, length);
     zone = named;
-    return 1;
+    return true;
 }
 
-int setZoneFile(TzZone& zone, const char* name) {
+/// A zone-database name: minutes and name are left to standardTime.
+bool setZoneFile(TzZone& zone, const char* name) {
     zone = TzZone{};
     zone.zoneFile = true;
     zone.fileName = name[0] == ':' ? name + 1 : name;
-    return 1;
+    return true;
 }
 
 bool namesZoneFile(const char* name, const char* zoneDirectory) {
@@ -203,29 +203,6 @@ bool absolutePath(const std::string& path, std::string& absolute) {
     return true;
 }
 
-/// The C library's local time at each of count instants in the zone file at
-/// path. The library reads a zone only through TZ: TZ is set to the file for
-/// the calls and then set back as it was.
-bool localTimesInFile(const std::string& path, const std::time_t* instants, std::size_t count, std::tm* local,
-                      std::string* abbreviations) {
-    const char* old = std::getenv("TZ");
-    const bool hadTz = old != nullptr;
-    const std::string oldValue = hadTz ? old : "";
-    bool converted = setenv("TZ", (":" + path).c_str(), 1) == 0;
-    tzset();
-    for (std::size_t i = 0; i < count && converted; ++i) {
-        converted = localtime_r(&instants[i], &local[i]) != nullptr;
-        if (converted) abbreviations[i] = local[i].tm_zone != nullptr ? local[i].tm_zone : "";
-    }
-    if (hadTz) {
-        setenv("TZ", oldValue.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
-    return converted;
-}
-
 // A POSIX zone with its own daylight rules, read only to tell whether it is
 // one: "std offset dst [offset],start[/time],end[/time]".
 constexpr long RULE_JULIAN_FIRST = 1;       // "Jn": 1..365, February 29 never counted
@@ -304,29 +281,29 @@ bool hasOwnDaylightRules(const char* text) {
 
 /// Seconds from 1970-01-01 00:00 UTC to 12:00 UTC on the first day of the
 /// Fast of year (>= 1970).
-std::time_t noonOfFastStart(int year) {
-    const long days = dayNumber(year, fastFirstDayOfYear(year)) - dayNumber(UNIX_EPOCH_YEAR, 1);
-    return static_cast<std::time_t>(days * SECONDS_PER_DAY + NOON_SECONDS);
+long long noonOfFastStart(int year) {
+    const long long days = dayNumber(year, fastFirstDayOfYear(year)) - dayNumber(UNIX_EPOCH_YEAR, 1);
+    return days * SECONDS_PER_DAY + NOON_SECONDS;
 }
 
 }  // namespace
 
-int parseTz(const char* value, const char* zoneDirectory, TzZone& zone) {
+bool parseTz(const char* value, const char* zoneDirectory, TzZone& zone) {
     if (value[0] == '<') return readQuotedZone(value, zone);
     if (value[0] == '\0') {
         TzZone empty;
         std::memcpy(empty.name, DEFAULT_TZ_NAME, sizeof empty.name);
         empty.zoneMinutes = DEFAULT_TZ_MINUTES;
         zone = empty;
-        return 1;
+        return true;
     }
     if (std::strlen(value) == SHORT_FORM_NAME_LENGTH && namesZoneFile(value, zoneDirectory)) {
         return setZoneFile(zone, value);  // EST, CET, PRC
     }
-    if (readThreeCharacterZone(value, zone) == 1) return 1;
-    if (readLongNameZone(value, zone) == 1) return 1;
+    if (readThreeCharacterZone(value, zone)) return true;
+    if (readLongNameZone(value, zone)) return true;
     if (namesZoneFile(value, zoneDirectory)) return setZoneFile(zone, value);
-    return 0;
+    return false;
 }
 
 bool isWholeZoneFile(const std::string& bytes) {
@@ -359,38 +336,41 @@ bool zoneGivesClock(const char* text, const char* zoneDirectory, std::string& tz
     return true;
 }
 
-int standardTime(const char* name, const char* zoneDirectory, int year, TzZone& zone) {
+bool standardTime(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock, TzZone& zone) {
     std::string path;
-    if (!findZoneFile(name, zoneDirectory, path)) return 0;  // checked again: it may have changed
-    const std::time_t first = noonOfFastStart(year);
-    const std::time_t instants[] = {first, first + static_cast<std::time_t>(SECOND_SAMPLE_DAYS * SECONDS_PER_DAY)};
-    std::tm local[2] = {};
-    std::string abbreviations[2];
-    if (!localTimesInFile(path, instants, 2, local, abbreviations)) return 0;
-    const std::size_t standard = local[1].tm_gmtoff < local[0].tm_gmtoff ? 1 : 0;
-    const long gmtOffset = local[standard].tm_gmtoff;
-    if (gmtOffset > ZONE_EAST_LIMIT_SECONDS || gmtOffset < -ZONE_WEST_LIMIT_SECONDS) return 0;
+    // Checked again: the file may have changed since TZ was read.
+    if (!findZoneFile(name, zoneDirectory, path) || clock.read == nullptr) return false;
+    const std::string clockZone = ":" + path;  // that file and no other, as for the days' clocks
+    const long long first = noonOfFastStart(year);
+    const long long instants[] = {first, first + SECOND_SAMPLE_DAYS * SECONDS_PER_DAY};
+    ClockReading readings[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!clock.read(clock.context, clockZone.c_str(), instants[i], readings[i])) return false;
+    }
+    const ClockReading& standard = readings[1].offsetSeconds < readings[0].offsetSeconds ? readings[1] : readings[0];
+    const long gmtOffset = standard.offsetSeconds;
+    if (gmtOffset > ZONE_EAST_LIMIT_SECONDS || gmtOffset < -ZONE_WEST_LIMIT_SECONDS) return false;
     TzZone looked;
     looked.zoneFile = true;
     looked.fileName = name[0] == ':' ? name + 1 : name;
     looked.zoneMinutes = static_cast<int>(-(gmtOffset / SECONDS_PER_MINUTE));  // east to west, toward zero
-    setListingName(looked.name, abbreviations[standard].c_str(), abbreviations[standard].size());
+    setListingName(looked.name, standard.abbreviation.c_str(), standard.abbreviation.size());
     zone = looked;
-    return 1;
+    return true;
 }
 
 TzDefault zoneFromTz(const char* tzValue, const char* zoneDirectory) {
     TzDefault fromTz;
     fromTz.set = tzValue != nullptr;
     fromTz.zoneDirectory = zoneDirectory != nullptr ? zoneDirectory : "";
-    fromTz.given = fromTz.set && parseTz(tzValue, fromTz.zoneDirectory.c_str(), fromTz.zone) == 1;
+    fromTz.given = fromTz.set && parseTz(tzValue, fromTz.zoneDirectory.c_str(), fromTz.zone);
     if (fromTz.given) fromTz.text = tzValue;
     return fromTz;
 }
 
-bool resolveTzDefault(TzDefault& fromTz, int year) {
+bool resolveTzDefault(TzDefault& fromTz, int year, const ZoneClock& clock) {
     if (fromTz.given && fromTz.zone.zoneFile &&
-        standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), year, fromTz.zone) == 0) {
+        !standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), year, clock, fromTz.zone)) {
         fromTz.given = false;  // damaged meanwhile, or too far from Greenwich: it must be typed
     }
     return fromTz.given;

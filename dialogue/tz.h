@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/clock_reading.h"
 #include "core/run_settings.h"
 #include "core/units.h"
 
@@ -40,9 +41,9 @@ constexpr long ZONE_FILE_SIZE_LIMIT = 1L << 20;
 ///     findZoneFile.
 /// An offset is [+|-]hh[:mm[:ss]], west positive, at most a day; anything
 /// after it is ignored. The name is kept when it is three letters A to Z
-/// (forms 1, 3) or as the first three characters (form 2). Returns 1 with
-/// zone set, 0 when the value fits no form.
-int parseTz(const char* value, const char* zoneDirectory, TzZone& zone);
+/// (forms 1, 3) or as the first three characters (form 2). Returns true
+/// with zone set, false when the value fits no form.
+bool parseTz(const char* value, const char* zoneDirectory, TzZone& zone);
 
 /// Finds the zone file that name (a leading ':' dropped) names under
 /// zoneDirectory (TZDIR; nullptr or empty: /usr/share/zoneinfo). The name
@@ -77,12 +78,13 @@ bool zoneGivesClock(const char* text, const char* zoneDirectory, std::string& tz
 bool isWholeZoneFile(const std::string& bytes);
 
 /// The standard time of the zone file that name names (see findZoneFile) in
-/// the Fast of year: of the offsets at 12:00 UTC on the Fast's first day and
-/// 182 days later, the one farther west, since daylight time moves the clock
-/// forward, with its abbreviation as the name. Returns 1 with zone set, or 0
-/// when the file is not usable or that offset is more than 14 hours east or
-/// 12 west (the zone must be typed).
-int standardTime(const char* name, const char* zoneDirectory, int year, TzZone& zone);
+/// the Fast of year, as clock reads that file (zone ":" and its absolute
+/// path): of the offsets at 12:00 UTC on the Fast's first day and 182 days
+/// later, the one farther west, since daylight time moves the clock forward,
+/// with its abbreviation as the name. Returns true with zone set, or false
+/// when the file is not usable, the clock cannot be read, or that offset is
+/// more than 14 hours east or 12 west (the zone must be typed).
+bool standardTime(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock, TzZone& zone);
 
 /// The zone an empty time-zone answer may keep.
 struct TzDefault {
@@ -94,9 +96,10 @@ struct TzDefault {
 };
 
 /// Looks up the standard time of a zone file's zone for year, once the year
-/// is known (standardTime); when it cannot be used, TZ gives no zone from
-/// then on. Returns fromTz.given: whether an empty answer keeps a zone.
-bool resolveTzDefault(TzDefault& fromTz, int year);
+/// is known (standardTime, through clock); when it cannot be used, TZ gives
+/// no zone from then on. Returns fromTz.given: whether an empty answer keeps
+/// a zone.
+bool resolveTzDefault(TzDefault& fromTz, int year, const ZoneClock& clock);
 
 /// Reads TZ's value (nullptr: TZ unset) as parseTz does, zone files under
 /// zoneDirectory (TZDIR's value; nullptr or empty: /usr/share/zoneinfo).

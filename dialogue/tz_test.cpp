@@ -1,8 +1,22 @@
 #include "dialogue/tz.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "app/zone_clock.h"
+#include "dialogue/dialogue.h"
+#include "dialogue/test_console.h"
+#include "dialogue/test_files.h"
+#include "listing/listing.h"
+
+namespace {
 
 TEST(ZoneGivesClock, OnlyZoneFilesAndPosixZonesWithTheirOwnRules) {
     struct Row {
@@ -58,3 +72,558 @@ TEST(ZoneGivesClock, ReadsAZoneFileInTheDirectoryGivenByItsPathAndRulesAsThey) {
     EXPECT_TRUE(zoneGivesClock("EST5EDT,M3.2.0,M11.1.0", "/nonexistent", tzValue));
     EXPECT_EQ(tzValue, "EST5EDT,M3.2.0,M11.1.0");
 }
+
+TEST(ParseTz, NameAndOffsetOrNoZone) {
+    struct Row {
+        const char* value;
+        bool found;
+        const char* name;  // the listing's name; empty: a GMT offset
+        int zoneMinutes;
+    };
+    const Row rows[] = {
+        // A name of three characters and an optional offset, read as always.
+        {"EST5EDT", true, "EST", 300},
+        {"MST7", true, "MST", 420},
+        {"IST-5:30", true, "IST", -330},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", true, "CET", -60},
+        {"NST3:30NDT", true, "NST", 210},
+        {"XYZ+4", true, "XYZ", 240},
+        {"ABC0:59:59", true, "ABC", 59},  // seconds count, then truncate toward zero
+        {"ABC-0:00:59", true, "ABC", 0},
+        {"ABC24", true, "ABC", 1440},
+        {"XYZ", true, "XYZ", 0},  // names no zone file
+        {"", true, "PST", 480},
+        {"ABC25", false, "", 0},
+        {"ABC24:00:01", false, "", 0},
+        {"ABC99999999999999999999", false, "", 0},
+        {"ABC5:75", false, "", 0},     // no clock has 75 minutes: unusable, as a typed 5:75 is refused
+        {"ABC5:30:60", false, "", 0},
+        {"ABC5:59:59", true, "ABC", 359},
+        {"UT", false, "", 0},
+        {"U", false, "", 0},
+        {"UTC+", false, "", 0},
+        {"UTC-", false, "", 0},
+        // Longer names: the listing shows the offset.
+        {"AEST-10AEDT", true, "", -600},
+        {"AEST-10", true, "", -600},
+        {"AKST9AKDT", true, "", 540},
+        {"NZST-12NZDT,M9.5.0,M4.1.0/3", true, "", -720},
+        {"ACST-9:30ACDT", true, "", -570},
+        {"AEST24:00:01", false, "", 0},
+        {"AEST", false, "", 0},  // a name without an offset: no such zone file either
+        {"AEST+", false, "", 0},
+        // Quoted names.
+        {"<+0330>-3:30", true, "", -210},
+        {"<-03>3", true, "", 180},
+        {"<+05>-5<+06>,M3.5.0,M10.5.0", true, "", -300},
+        {"<ABC>5", true, "ABC", 300},
+        {"<abc>5", true, "", 300},  // shown by name only in capitals
+        {"<+03>", false, "", 0},
+        {"<+0330-3:30", false, "", 0},
+        {"<ab>1", false, "", 0},
+        {"<a/b>1", false, "", 0},
+        {"<+03>25", false, "", 0},
+        {"<", false, "", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        TzZone zone;
+        EXPECT_EQ(parseTz(row.value, nullptr, zone), row.found);
+        if (row.found) {
+            EXPECT_FALSE(zone.zoneFile);
+            EXPECT_STREQ(zone.name, row.name);
+            EXPECT_EQ(zone.zoneMinutes, row.zoneMinutes);
+        }
+    }
+}
+
+/// Sets an environment variable for one test (nullptr: unsets it) and puts
+/// the old value back afterwards. It leaves tzset to the code under test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        hadValue_ = old != nullptr;
+        if (hadValue_) oldValue_ = old;
+        set(value);
+    }
+    ~ScopedEnv() { set(hadValue_ ? oldValue_.c_str() : nullptr); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void set(const char* value) {
+        if (value != nullptr) {
+            setenv(name_.c_str(), value, 1);
+        } else {
+            unsetenv(name_.c_str());
+        }
+    }
+    std::string name_;
+    bool hadValue_ = false;
+    std::string oldValue_;
+};
+
+/// What an empty answer to the zone prompt gives with TZ set to value, as the
+/// program runs: TZ read before the dialogue, the zone looked up at the prompt.
+struct EmptyAnswer {
+    bool result;
+    int zoneMinutes;
+    std::string label;
+    std::string err;
+};
+
+EmptyAnswer emptyAnswer(const char* value, int year, const char* zoneDirectory = nullptr) {
+    TzDefault fromTz = zoneFromTz(value, zoneDirectory);
+    RunSettings settings;
+    settings.year = year;
+    TestConsole t("\n");
+    EmptyAnswer answer;
+    LibraryClock library;
+    answer.result = askTimeZone(t.console, libraryZoneClock(library), fromTz, settings);
+    answer.zoneMinutes = settings.zoneMinutes;
+    answer.label = zoneText(settings);
+    answer.err = t.err();
+    return answer;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Offsets and abbreviations are the published ones of the zone database
+// (Debian's tzdata); standard time is the zone's winter time in each
+// hemisphere, and Dublin's winter time is GMT.
+TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
+    struct Outcome {
+        bool used;  // false: the empty answer is refused and the zone must be typed
+        int zoneMinutes;
+        const char* label;
+    };
+    constexpr Outcome REFUSED{false, 0, ""};
+    struct Row {
+        std::string value;
+        Outcome in1995;
+        Outcome in2030;  // the Fast begins March 1
+    };
+    const Row rows[] = {
+        {"Europe/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},
+        {"Asia/Kolkata", {true, -330, "IST"}, {true, -330, "IST"}},
+        {"America/New_York", {true, 300, "EST"}, {true, 300, "EST"}},
+        {"Australia/Sydney", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},  // AEDT in March
+        {"Asia/Tehran", {true, -210, "GMT+3:30"}, {true, -210, "GMT+3:30"}},   // "+0330"
+        {"America/St_Johns", {true, 210, "NST"}, {true, 210, "NST"}},
+        {"Europe/Dublin", {true, 0, "GMT"}, {true, 0, "GMT"}},
+        {"UTC", {true, 0, "UTC"}, {true, 0, "UTC"}},
+        {"EST", {true, 300, "EST"}, {true, 300, "EST"}},
+        {"CET", {true, -60, "CET"}, {true, -60, "CET"}},
+        {"PRC", {true, -480, "CST"}, {true, -480, "CST"}},
+        {"Japan", {true, -540, "JST"}, {true, -540, "JST"}},
+        {"Etc/GMT+5", {true, 300, "GMT-5"}, {true, 300, "GMT-5"}},  // "-05"
+        {":Europe/London", {true, 0, "GMT"}, {true, 0, "GMT"}},
+        {"Pacific/Auckland", {true, -720, "GMT+12"}, {true, -720, "GMT+12"}},  // NZDT in March
+        {"Pacific/Apia", {true, 660, "GMT-11"}, {true, -780, "GMT+13"}},  // +13 since the end of 2011
+        {"Pacific/Tongatapu", {true, -780, "GMT+13"}, {true, -780, "GMT+13"}},
+        {"Pacific/Kiritimati", {true, -840, "GMT+14"}, {true, -840, "GMT+14"}},
+        {"Pacific/Chatham", {true, -765, "GMT+12:45"}, {true, -765, "GMT+12:45"}},  // +13:45 in March
+        {"Europe", REFUSED, REFUSED},                      // a directory
+        {"zone.tab", REFUSED, REFUSED},                    // a table, not a zone file
+        {"Mars/Olympus_Mons", REFUSED, REFUSED},
+        {"../../etc/passwd", REFUSED, REFUSED},
+        {"../zoneinfo/Europe/Berlin", REFUSED, REFUSED},  // a zone file, but reached through ".."
+        {"/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
+        {":/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
+        {"Europe" + repeated("/.", 121) + "/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},  // 255
+        {"Europe/" + repeated("/.", 143) + "/Berlin", REFUSED, REFUSED},                      // 300
+        // POSIX zones: the standard-time part of the value, whatever the year.
+        {"<+0330>-3:30", {true, -210, "GMT+3:30"}, {true, -210, "GMT+3:30"}},
+        {"<-03>3", {true, 180, "GMT-3"}, {true, 180, "GMT-3"}},
+        {"AEST-10AEDT", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},
+        {"AKST9AKDT", {true, 540, "GMT-9"}, {true, 540, "GMT-9"}},
+        {"MST7", {true, 420, "MST"}, {true, 420, "MST"}},
+        {"XYZ", {true, 0, "XYZ"}, {true, 0, "XYZ"}},
+    };
+    EXPECT_EQ(rows[26].value.size(), 255u);
+    EXPECT_EQ(rows[27].value.size(), 300u);
+    ScopedEnv otherZoneDirectory("TZDIR", "/nowhere");  // only the directory handed down counts
+    for (const Row& row : rows) {
+        for (const int year : {1995, 2030}) {
+            SCOPED_TRACE(row.value + " in " + std::to_string(year));
+            const Outcome& expected = year == 1995 ? row.in1995 : row.in2030;
+            const EmptyAnswer answer = emptyAnswer(row.value.c_str(), year);
+            if (expected.used) {
+                EXPECT_TRUE(answer.result);
+                EXPECT_EQ(answer.zoneMinutes, expected.zoneMinutes);
+                EXPECT_EQ(answer.label, expected.label);
+                EXPECT_EQ(answer.err, "");
+            } else {
+                EXPECT_FALSE(answer.result);
+                EXPECT_EQ(answer.err,
+                          "?KORVEX - Error: Bad value for Time Zone\n"
+                          "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n");
+            }
+        }
+    }
+}
+
+// The listing shows a name from TZ only when it is three capitals A to Z,
+// GMT and UTC only at Greenwich; anything else shows the offset, east
+// positive, so that no other byte of TZ reaches the listing.
+TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
+    struct Row {
+        const char* value;
+        int zoneMinutes;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"GMT+5", 300, "GMT-5"},          {"UTC-3", -180, "GMT+3"},
+        {"<UTC>3", 180, "GMT-3"},         {"\x1b\f\a", 0, "GMT"},
+        {"\x1b\f\a" "5", 300, "GMT-5"},   {"\xC3\x89T-1", -60, "GMT+1"},  
+        {"est5", 300, "GMT-5"},           {"PST", 0, "PST"},
+        {"UTC0", 0, "UTC"},               {"GMT", 0, "GMT"},
+        {"EST5EDT", 300, "EST"},          {"XYZ-12:45", -765, "XYZ"},
+        {"NZST-12:45", -765, "GMT+12:45"}, {"<+0545>-5:45", -345, "GMT+5:45"},
+        {"Asia/Kolkata", -330, "IST"},    {"Asia/Tehran", -210, "GMT+3:30"},
+        {"Etc/GMT+5", 300, "GMT-5"},      {"Etc/GMT-14", -840, "GMT+14"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        const EmptyAnswer answer = emptyAnswer(row.value, 2027);
+        EXPECT_TRUE(answer.result);
+        EXPECT_EQ(answer.zoneMinutes, row.zoneMinutes);
+        EXPECT_EQ(answer.label, row.label);
+    }
+}
+
+TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
+    TzDefault fromTz = zoneFromTz("Asia/Kolkata", nullptr);
+    ASSERT_TRUE(fromTz.given);
+    EXPECT_TRUE(fromTz.zone.zoneFile);
+    RunSettings settings;
+    settings.year = 1995;
+    LibraryClock library;
+    const ZoneClock clock = libraryZoneClock(library);
+
+    TzDefault atEndTz = fromTz;
+    RunSettings atEnd = settings;
+    TestConsole ended("");
+    EXPECT_TRUE(askTimeZone(ended.console, clock, atEndTz, atEnd));
+    EXPECT_EQ(atEnd.zoneMinutes, -330);
+    EXPECT_EQ(zoneText(atEnd), "IST");
+    EXPECT_EQ(atEnd.clockZone, "Asia/Kolkata");  // the kept zone's clock, as TZ names it
+    EXPECT_EQ(ended.err(), "");
+
+    TestConsole typed("5\n");
+    EXPECT_TRUE(askTimeZone(typed.console, clock, fromTz, settings));
+    EXPECT_EQ(settings.zoneMinutes, 300);
+    EXPECT_STREQ(settings.zoneName, "");
+    EXPECT_EQ(zoneText(settings), "GMT-5");
+
+    // A name already in the answers goes too: a typed zone is shown as its offset.
+    RunSettings named = atEnd;
+    TzDefault none;
+    TestConsole retyped("-1\n");
+    EXPECT_TRUE(askTimeZone(retyped.console, clock, none, named));
+    EXPECT_EQ(zoneText(named), "GMT+1");
+    EXPECT_EQ(named.clockZone, "");  // a typed zone is one fixed offset, with no clock
+}
+
+/// A zone file's header fields, as RFC 8536 lays them out: the version at
+/// byte 4, then six big-endian counts from byte 20.
+struct TzifHeader {
+    std::uint32_t isut, isstd, leap, time, type, chars;
+};
+
+TzifHeader tzifHeader(const std::string& bytes, std::size_t offset) {
+    std::uint32_t counts[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        for (int b = 0; b < 4; ++b) {
+            counts[i] = (counts[i] << 8) | static_cast<unsigned char>(bytes[offset + 20 + 4 * i + b]);
+        }
+    }
+    return {counts[0], counts[1], counts[2], counts[3], counts[4], counts[5]};
+}
+
+/// Where the first (32-bit) data block ends and the second header starts.
+std::size_t firstBlockEnd(const std::string& bytes) {
+    const TzifHeader h = tzifHeader(bytes, 0);
+    return 44 + h.time * 5 + h.type * 6 + h.chars + h.leap * 8 + h.isstd + h.isut;
+}
+
+void putCount(std::string& bytes, std::size_t offset, int index, std::uint32_t value) {
+    for (int b = 0; b < 4; ++b) {
+        bytes[offset + 20 + 4 * index + b] = static_cast<char>((value >> (24 - 8 * b)) & 0xFF);
+    }
+}
+
+/// A version 1 zone file made by hand: a header with the given counts of
+/// transitions, types and abbreviation characters (no leap seconds, no
+/// indicators), then body.
+std::string handMadeZoneFile(std::uint32_t times, std::uint32_t types, std::uint32_t chars, const std::string& body) {
+    std::string bytes = "TZif" + std::string(40, '\0');
+    putCount(bytes, 0, 3, times);
+    putCount(bytes, 0, 4, types);
+    putCount(bytes, 0, 5, chars);
+    return bytes + body;
+}
+
+/// One type of a hand-made file: an hour east of Greenwich, standard time,
+/// abbreviation at index 0.
+const std::string ONE_HOUR_EAST_TYPE("\x00\x00\x0E\x10\x00\x00", 6);
+
+/// A zone directory of its own, for TZDIR, with whole and damaged zone files.
+class ZoneDirectory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/korvex-tzdir-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        path_ = pattern;
+        kolkata_ = fileBytes("/usr/share/zoneinfo/Asia/Kolkata");
+        ASSERT_GT(kolkata_.size(), 100u);
+        ASSERT_NE(kolkata_[4], '\0');  // a version 2 or later file, with a second block
+        const std::size_t second = firstBlockEnd(kolkata_);
+        ASSERT_LT(second + 44, kolkata_.size());
+        ASSERT_EQ(kolkata_.compare(second, 4, "TZif"), 0);
+
+        add("Good", kolkata_);
+        add("NoMagic", "# a zone table, not a zone file\n");
+        add("Short", "TZ");
+        add("FourBytes", "TZif");
+        add("HeaderOnly", kolkata_.substr(0, 44));
+        std::string huge = kolkata_;
+        putCount(huge, 0, 3, 0xFFFFFFFFu);  // transitions
+        add("HugeCounts", huge);
+        std::string noTypes = kolkata_;
+        putCount(noTypes, 0, 4, 0);
+        add("NoTypes", noTypes);
+        std::string noCharacters = kolkata_;
+        putCount(noCharacters, second, 5, 0);  // in the second header only
+        add("NoCharacters", noCharacters);
+        add("CutInSecondBlock", kolkata_.substr(0, second + 44 + 10));
+        add("CutInSecondHeader", kolkata_.substr(0, second + 20));
+        const TzifHeader first = tzifHeader(kolkata_, 0);
+        ASSERT_GT(first.time, 0u);
+        std::string badTransition = kolkata_;
+        badTransition[44 + first.time * 4] = static_cast<char>(first.type);  // one past the last type
+        add("BadTransition", badTransition);
+        std::string badAbbreviation = kolkata_;
+        badAbbreviation[44 + first.time * 5 + 5] = static_cast<char>(first.chars);
+        add("BadAbbreviation", badAbbreviation);
+        std::string versionOne = kolkata_.substr(0, second);  // the first block alone is a whole file
+        versionOne[4] = '\0';
+        add("VersionOne", versionOne);
+        add("HandMade", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0", 4)));
+        add("ZeroCounts", handMadeZoneFile(0, 0, 0, ""));
+        add("CutInCharacters", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + "XY"));
+        std::string standardFlags = handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + std::string("XYZ\0\0\0", 6));
+        putCount(standardFlags, 0, 1, 2);  // two standard-time flags for one type
+        add("IndicatorsNotOnePerType", standardFlags);
+        std::string daylightFlag = ONE_HOUR_EAST_TYPE;
+        daylightFlag[4] = 2;
+        add("DaylightFlagTwo", handMadeZoneFile(0, 1, 4, daylightFlag + std::string("XYZ\0", 4)));
+        add("EST", "TZif");  // a damaged EST
+        ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
+        names_.push_back("Fifo");
+        ASSERT_EQ(mkdir((path_ + "/Area").c_str(), 0700), 0);
+        add("Area/Place", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
+        add("Area/Damaged", fileBytes("/usr/share/zoneinfo/Europe/Berlin").substr(0, 600));
+    }
+    void TearDown() override {
+        for (const std::string& name : names_) std::remove((path_ + "/" + name).c_str());
+        rmdir((path_ + "/Area").c_str());
+        rmdir(path_.c_str());
+    }
+    void add(const std::string& name, const std::string& bytes) {
+        names_.push_back(name);
+        std::FILE* f = std::fopen((path_ + "/" + name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    bool found(const char* name) const {
+        std::string path;
+        return findZoneFile(name, path_.c_str(), path);
+    }
+    std::string path_;
+    std::string kolkata_;
+    std::vector<std::string> names_;
+};
+
+TEST_F(ZoneDirectory, OnlyWholeZoneFilesInTheGivenDirectoryAreUsed) {
+    struct Row {
+        const char* name;
+        bool used;
+    };
+    const Row rows[] = {
+        {"Good", true},          {":Good", true},             {"Area/Place", true},
+        {"VersionOne", true},    {"Europe/Berlin", false},    {"NoMagic", false},
+        {"Short", false},        {"FourBytes", false},        {"HeaderOnly", false},
+        {"HugeCounts", false},   {"NoTypes", false},          {"NoCharacters", false},
+        {"CutInSecondBlock", false}, {"CutInSecondHeader", false}, {"BadTransition", false},
+        {"BadAbbreviation", false},  {"Area/Damaged", false}, {"Fifo", false},  // refused without waiting
+        {"Area", false},         {"Area/../Good", false},     {"", false},
+        {":", false},            {"HandMade", true},          {"ZeroCounts", false},
+        {"CutInCharacters", false}, {"IndicatorsNotOnePerType", false}, {"DaylightFlagTwo", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(found(row.name), row.used);
+    }
+
+    // The C library reads the file that was checked.
+    const EmptyAnswer good = emptyAnswer("Good", 1995, path_.c_str());
+    EXPECT_TRUE(good.result);
+    EXPECT_EQ(good.zoneMinutes, -330);
+    EXPECT_EQ(good.label, "IST");
+    const EmptyAnswer versionOne = emptyAnswer("VersionOne", 1995, path_.c_str());
+    EXPECT_EQ(versionOne.zoneMinutes, -330);
+    const EmptyAnswer handMade = emptyAnswer("HandMade", 2030, path_.c_str());
+    EXPECT_EQ(handMade.zoneMinutes, -60);
+    EXPECT_EQ(handMade.label, "XYZ");
+    const EmptyAnswer place = emptyAnswer("Area/Place", 2030, path_.c_str());
+    EXPECT_EQ(place.zoneMinutes, -60);
+    EXPECT_EQ(place.label, "CET");
+}
+
+TEST_F(ZoneDirectory, ADamagedFileIsReadAsIfItDidNotExist) {
+    const TzDefault damaged = zoneFromTz("Area/Damaged", path_.c_str());
+    EXPECT_TRUE(damaged.set);
+    EXPECT_FALSE(damaged.given);
+
+    // EST without its file is the three-character zone EST at Greenwich.
+    const TzDefault est = zoneFromTz("EST", path_.c_str());
+    ASSERT_TRUE(est.given);
+    EXPECT_FALSE(est.zone.zoneFile);
+    EXPECT_STREQ(est.zone.name, "EST");
+    EXPECT_EQ(est.zone.zoneMinutes, 0);
+    const TzDefault whole = zoneFromTz("EST", nullptr);
+    EXPECT_TRUE(whole.zone.zoneFile);
+
+    // A file damaged after TZ was read is not used either.
+    TzDefault later = zoneFromTz("Good", path_.c_str());
+    ASSERT_TRUE(later.given);
+    add("Good", kolkata_.substr(0, 44));
+    RunSettings settings;
+    settings.year = 1995;
+    TestConsole t("\n");
+    LibraryClock library;
+    EXPECT_FALSE(askTimeZone(t.console, libraryZoneClock(library), later, settings));
+    EXPECT_NE(t.err().find("Bad value for Time Zone"), std::string::npos);
+}
+
+TEST_F(ZoneDirectory, AnEmptyDirectoryMeansTheSystemsZoneFiles) {
+    std::string path;
+    EXPECT_TRUE(findZoneFile("Europe/Berlin", "", path));
+    EXPECT_EQ(path, "/usr/share/zoneinfo/Europe/Berlin");
+    EXPECT_TRUE(findZoneFile("Europe/Berlin", nullptr, path));
+    EXPECT_FALSE(findZoneFile("Good", "", path));
+}
+
+TEST(FindZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
+    // The C library opens an absolute name as it is, not under the directory.
+    std::string path;
+    EXPECT_TRUE(findZoneFile("usr/share/zoneinfo/Europe/Berlin", "/", path));
+    EXPECT_FALSE(findZoneFile("/usr/share/zoneinfo/Europe/Berlin", "/", path));
+    EXPECT_FALSE(findZoneFile(":/usr/share/zoneinfo/Europe/Berlin", "/", path));
+}
+
+/// A made-up clock for standardTime: one reading at the Fast's first noon,
+/// another at every other instant, and a record of what was read.
+struct FakeClock {
+    long long firstSeconds = 0;  // the instant of the first reading
+    ClockReading first;
+    ClockReading other;
+    bool readable = true;              // false: no instant can be read
+    std::vector<std::string> zones;    // the zone text of every read
+    std::vector<long long> instants;   // and its instant
+};
+
+bool readFakeClock(void* context, const char* zone, long long utcSeconds, ClockReading& reading) {
+    FakeClock& fake = *static_cast<FakeClock*>(context);
+    fake.zones.push_back(zone);
+    fake.instants.push_back(utcSeconds);
+    if (!fake.readable) return false;
+    reading = utcSeconds == fake.firstSeconds ? fake.first : fake.other;
+    return true;
+}
+
+TEST(StandardTime, TheReadingFartherWestWithinTheZoneLimits) {
+    // 2030's Fast begins March 1: 12:00 UTC that day, and 182 days on, August 30.
+    constexpr long long MARCH_1_NOON = 1898596800;
+    constexpr long long AUGUST_30_NOON = 1914321600;
+    struct Row {
+        ClockReading first;
+        ClockReading other;
+        bool used;
+        int zoneMinutes;
+        const char* name;
+        const char* why;
+    };
+    const Row rows[] = {
+        {{3600, "CET"}, {7200, "CEST"}, true, -60, "CET", "north: daylight time in the second"},
+        {{39600, "AEDT"}, {36000, "AEST"}, true, -600, "", "south: daylight time in the first; four letters"},
+        {{-18000, "EST"}, {-18000, "XYZ"}, true, 300, "EST", "the same offset: the first's name"},
+        {{50400, "ABC"}, {50400, "ABC"}, true, -840, "ABC", "14 hours east"},
+        {{50401, "ABC"}, {50401, "ABC"}, false, 0, "", "a second beyond"},
+        {{-43200, "ABC"}, {-43200, "ABC"}, true, 720, "ABC", "12 hours west"},
+        {{-43201, "ABC"}, {-43201, "ABC"}, false, 0, "", "a second beyond"},
+        {{3659, "ABC"}, {3659, "ABC"}, true, -60, "ABC", "seconds truncate toward zero, east"},
+        {{-3659, "ABC"}, {-3659, "ABC"}, true, 60, "ABC", "and west"},
+        {{50401, "ABC"}, {50400, "XYZ"}, true, -840, "XYZ", "only the standard time must be within"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        FakeClock fake;
+        fake.firstSeconds = MARCH_1_NOON;
+        fake.first = row.first;
+        fake.other = row.other;
+        TzZone zone;
+        zone.zoneMinutes = 12345;
+        EXPECT_EQ(standardTime("Europe/Berlin", nullptr, 2030, ZoneClock{readFakeClock, &fake}, zone), row.used);
+        EXPECT_EQ(fake.instants, (std::vector<long long>{MARCH_1_NOON, AUGUST_30_NOON}));
+        EXPECT_EQ(fake.zones, (std::vector<std::string>(2, ":/usr/share/zoneinfo/Europe/Berlin")));
+        if (row.used) {
+            EXPECT_EQ(zone.zoneMinutes, row.zoneMinutes);
+            EXPECT_STREQ(zone.name, row.name);
+            EXPECT_TRUE(zone.zoneFile);
+            EXPECT_EQ(zone.fileName, "Europe/Berlin");
+        } else {
+            EXPECT_EQ(zone.zoneMinutes, 12345);  // untouched
+        }
+    }
+
+    // A clock that cannot be read, or none, gives no standard time, and TZ
+    // then no zone to keep; nor does a name that is no zone file.
+    FakeClock unreadable;
+    unreadable.readable = false;
+    TzZone zone;
+    EXPECT_FALSE(standardTime("Europe/Berlin", nullptr, 2030, ZoneClock{readFakeClock, &unreadable}, zone));
+    EXPECT_FALSE(standardTime("Europe/Berlin", nullptr, 2030, ZoneClock{}, zone));
+    FakeClock fake;
+    EXPECT_FALSE(standardTime("Mars/Olympus_Mons", nullptr, 2030, ZoneClock{readFakeClock, &fake}, zone));
+    EXPECT_TRUE(fake.zones.empty());
+    TzDefault fromTz = zoneFromTz("Europe/Berlin", nullptr);
+    ASSERT_TRUE(fromTz.given);
+    EXPECT_FALSE(resolveTzDefault(fromTz, 2030, ZoneClock{readFakeClock, &unreadable}));
+    EXPECT_FALSE(fromTz.given);
+    TzDefault mst = zoneFromTz("MST7", nullptr);
+    EXPECT_TRUE(resolveTzDefault(mst, 2030, ZoneClock{readFakeClock, &unreadable}));  // no file, no clock needed
+    EXPECT_EQ(mst.zone.zoneMinutes, 420);
+}
+
+TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
+    const TzDefault mst = zoneFromTz("MST7", nullptr);
+    EXPECT_TRUE(mst.given);
+    EXPECT_FALSE(mst.zone.zoneFile);
+    EXPECT_STREQ(mst.zone.name, "MST");
+    EXPECT_EQ(mst.zone.zoneMinutes, 420);
+
+    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).given);
+    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).set);
+    EXPECT_FALSE(zoneFromTz("Europe", nullptr).given);
+    EXPECT_TRUE(zoneFromTz("Europe", nullptr).set);
+}
+
+}  // namespace

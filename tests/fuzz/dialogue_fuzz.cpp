@@ -112,8 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunOptions options;
     options.twelveHourClock = (flags & 1) == 0;
     options.clockTimes = (flags & 8) != 0;
+    LibraryClock library;
+    DialogueInputs inputs;
+    inputs.tzValue = tzSet ? tz.c_str() : nullptr;
+    inputs.clock = libraryZoneClock(library);
     RunSettings settings;
-    if (askRunSettings(console, tzSet ? tz.c_str() : nullptr, nullptr, settings) == 1) {
+    if (askRunSettings(console, inputs, settings)) {
         const EventTable table = computeEventTable(observationFor(settings));
         // Every listed time is a minute of the date's own clock.
         for (int i = 0; i < FAST_DAYS; ++i) {
@@ -122,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (time.hour() < 0 || time.hour() > 23 || time.minute() < 0 || time.minute() > 59) __builtin_trap();
             }
         }
-        const DayClocks clocks = zoneDayClocks(settings, table, nullptr);
+        const DayClocks clocks = zoneDayClocks(settings, table, nullptr, inputs.clock);
         if (!writeListing(sink, settings, options, table, clocks)) __builtin_trap();  // every line fits
         std::string name = listingFileName(settings.year);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
