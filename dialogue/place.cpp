@@ -46,8 +46,8 @@ constexpr int CP437_FORM_MAX = 3;
 /// or NOT_IN_CP437_MARK, with lost set. Returns how many bytes it took.
 int cp437Form(char32_t codePoint, char* form, bool& lost) {
     lost = false;
-    const int byte = cp437FromCodePoint(codePoint);
-    if (byte != NOT_IN_CP437) {
+    unsigned char byte = 0;
+    if (cp437FromCodePoint(codePoint, byte)) {
         form[0] = static_cast<char>(byte);
         return 1;
     }

@@ -32,12 +32,18 @@ char32_t codePointFromCp437(unsigned char byte) {
     return byte < FIRST_NON_ASCII ? byte : UPPER_HALF[byte - FIRST_NON_ASCII];
 }
 
-int cp437FromCodePoint(char32_t codePoint) {
-    if (codePoint < FIRST_NON_ASCII) return static_cast<int>(codePoint);
-    for (int i = 0; i < 128; ++i) {
-        if (UPPER_HALF[i] == codePoint) return static_cast<int>(FIRST_NON_ASCII) + i;
+bool cp437FromCodePoint(char32_t codePoint, unsigned char& byte) {
+    if (codePoint < FIRST_NON_ASCII) {
+        byte = static_cast<unsigned char>(codePoint);
+        return true;
     }
-    return NOT_IN_CP437;
+    for (int i = 0; i < 128; ++i) {
+        if (UPPER_HALF[i] == codePoint) {
+            byte = static_cast<unsigned char>(FIRST_NON_ASCII + i);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string screenText(const char* text, ScreenCharset screen) {

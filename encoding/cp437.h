@@ -13,14 +13,12 @@ enum class ScreenCharset {
     Utf8,   // the locale's character type has the UTF-8 codeset
 };
 
-/// cp437FromCodePoint's result for a character that code page 437 lacks.
-constexpr int NOT_IN_CP437 = -1;
-
 /// The Unicode character that a code page 437 byte stands for.
 char32_t codePointFromCp437(unsigned char byte);
 
-/// The code page 437 byte (0..255) for a Unicode character, or NOT_IN_CP437.
-int cp437FromCodePoint(char32_t codePoint);
+/// The code page 437 byte for a Unicode character: true with byte set, or
+/// false when code page 437 lacks the character.
+bool cp437FromCodePoint(char32_t codePoint, unsigned char& byte);
 
 /// A code page 437 text as the console shows it: unchanged, or in UTF-8.
 std::string screenText(const char* text, ScreenCharset screen);

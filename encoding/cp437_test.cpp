@@ -6,6 +6,8 @@ namespace {
 
 // Every character of the table is checked against iconv end to end
 // (tests/text.sh); these rows are the letters and edges the program relies on.
+constexpr int NOT_IN_TABLE = -1;  // expected: code page 437 lacks the character
+
 TEST(Cp437FromCodePoint, StandardTableAndCharactersItLacks) {
     struct Row {
         char32_t codePoint;
@@ -26,17 +28,22 @@ TEST(Cp437FromCodePoint, StandardTableAndCharactersItLacks) {
         {U'\u00B5', 0xE6, "micro sign"},
         {U'\u20A7', 0x9E, "peseta sign"},
         {U'\u2500', 0xC4, "box drawing"},
-        {U'\u03BC', NOT_IN_CP437, "Greek mu is not the micro sign"},
-        {U'\u00C0', NOT_IN_CP437, "A grave"},
-        {U'\u00E3', NOT_IN_CP437, "a tilde"},
-        {0x80, NOT_IN_CP437, "a C1 control"},
-        {U'\u263A', NOT_IN_CP437, "the smiley of the glyph at 0x01 is not in the mapping"},
-        {U'\u6771', NOT_IN_CP437, "a CJK character"},
-        {0x1F600, NOT_IN_CP437, "beyond the basic plane"},
+        {U'\u03BC', NOT_IN_TABLE, "Greek mu is not the micro sign"},
+        {U'\u00C0', NOT_IN_TABLE, "A grave"},
+        {U'\u00E3', NOT_IN_TABLE, "a tilde"},
+        {0x80, NOT_IN_TABLE, "a C1 control"},
+        {U'\u263A', NOT_IN_TABLE, "the smiley of the glyph at 0x01 is not in the mapping"},
+        {U'\u6771', NOT_IN_TABLE, "a CJK character"},
+        {0x1F600, NOT_IN_TABLE, "beyond the basic plane"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        EXPECT_EQ(cp437FromCodePoint(row.codePoint), row.expected);
+        unsigned char byte = 0;
+        const bool found = cp437FromCodePoint(row.codePoint, byte);
+        EXPECT_EQ(found, row.expected != NOT_IN_TABLE);
+        if (found) {
+            EXPECT_EQ(byte, row.expected);
+        }
     }
 }
 
