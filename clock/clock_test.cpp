@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/test_events.h"
+
 namespace {
 
 /// A made-up clock: standard offset before switchAt, daylight from it on;
@@ -24,25 +26,12 @@ bool readFake(const void* context, long long utcSeconds, ClockReading& reading) 
     return true;
 }
 
-EventTime at(int hour, int minute) {
-    return EventTime::at(hour, minute);
-}
-
 /// The answers for New York's 2027 Fast (March 2 to 20), on EST.
 RunSettings newYork2027() {
     RunSettings settings;
     settings.year = 2027;
     settings.zoneMinutes = 300;
     return settings;
-}
-
-EventTable sameEveryDay(EventTime sunrise, EventTime sunset) {
-    EventTable table;
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        table.sunrise[i] = sunrise;
-        table.sunset[i] = sunset;
-    }
-    return table;
 }
 
 }  // namespace

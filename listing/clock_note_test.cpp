@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/test_events.h"
 #include "listing/listing.h"
 
 namespace {
@@ -35,19 +36,6 @@ RunOptions clockTimes(bool twelveHourClock = true) {
     options.clockTimes = true;
     options.twelveHourClock = twelveHourClock;
     return options;
-}
-
-EventTime at(int hour, int minute) {
-    return EventTime::at(hour, minute);
-}
-
-EventTable sameEveryDay(EventTime sunrise, EventTime sunset) {
-    EventTable table;
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        table.sunrise[i] = sunrise;
-        table.sunset[i] = sunset;
-    }
-    return table;
 }
 
 std::string listingOf(const RunSettings& settings, const RunOptions& options, const EventTable& table,

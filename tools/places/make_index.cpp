@@ -7,27 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "c_literal.h"
 #include "places/place_table.h"
 #include "places/places.h"
 
 namespace {
-
-/// The C++ literal of one key, its NUL included (a key is letters, digits,
-/// blanks and UTF-8; anything else is escaped all the same).
-std::string literal(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '"' || byte == '\\' || byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\%03o", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\\0\"";
-}
 
 struct Pool {
     std::map<std::string, std::size_t> offsets;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "c_literal.h"
+
 namespace {
 
 struct Row {
@@ -23,26 +25,6 @@ struct Row {
     double longitude;
     unsigned population;
 };
-
-/// The C++ literal of one text, its NUL included: printable ASCII as it is,
-/// UTF-8 as its bytes, anything else as a three-digit octal escape.
-std::string literal(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '"' || byte == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\%03o", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\\0\"";
-}
 
 /// A double as a literal that reads back as the same double ("%.17g"),
 /// always with a point or an exponent so that -0 stays a double.
