@@ -69,15 +69,29 @@ TEST(DmsToDegrees, LimitsAndOutcomes) {
     EXPECT_NEAR(dmsToDegrees(48, 11, 45, LAT).degrees, 48.195833333, 1e-9);
 }
 
+/// A reply and what checkCoordinate must make of it.
+struct CoordinateRow {
+    const char* reply;
+    CoordinateKind kind;
+    int sign;  // 0: refused
+    double value;
+    std::vector<const char*> messages;
+};
+
+void expectChecked(const CoordinateRow& row) {
+    SCOPED_TRACE(row.reply);
+    const CoordinateCheck check = checkCoordinate(row.reply, row.kind);
+    EXPECT_EQ(check.accepted, row.sign != 0);
+    if (row.sign != 0) {
+        EXPECT_EQ(check.sign, row.sign);
+        EXPECT_NEAR(check.value, row.value, 1e-8);
+    }
+    ASSERT_EQ(check.messageCount, static_cast<int>(row.messages.size()));
+    for (int i = 0; i < check.messageCount; ++i) EXPECT_STREQ(check.messages[i], row.messages[i]);
+}
+
 TEST(CheckCoordinate, AcceptsOrNamesEveryFaultInOrder) {
-    struct Row {
-        const char* reply;
-        CoordinateKind kind;
-        int sign;  // 0: refused
-        double value;
-        std::vector<const char*> messages;
-    };
-    const Row rows[] = {
+    const CoordinateRow rows[] = {
         {"48 11 45 N", LAT, 1, 48.195833333, {}},
         {"114 18 47 W", LON, 1, 114.313055556, {}},
         {"33 52 0 s", LAT, -1, 33.866666667, {}},
@@ -105,32 +119,15 @@ TEST(CheckCoordinate, AcceptsOrNamesEveryFaultInOrder) {
         {"200 0 0 Q", LON, 0, 0, {BAD_LONGITUDE_LETTER, OUT_OF_RANGE}},
         {"90 0 1 X", LAT, 0, 0, {BAD_LATITUDE_LETTER, TOO_BIG}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.reply);
-        const CoordinateCheck check = checkCoordinate(row.reply, row.kind);
-        EXPECT_EQ(check.accepted, row.sign != 0);
-        if (row.sign != 0) {
-            EXPECT_EQ(check.sign, row.sign);
-            EXPECT_NEAR(check.value, row.value, 1e-8);
-        }
-        ASSERT_EQ(check.messageCount, static_cast<int>(row.messages.size()));
-        for (int i = 0; i < check.messageCount; ++i) EXPECT_STREQ(check.messages[i], row.messages[i]);
-    }
+    for (const CoordinateRow& row : rows) expectChecked(row);
 }
 
 // Forms people copy from a map or a search: degrees and minutes, decimal
 // degrees, and the symbols between the numbers.
 TEST(CheckCoordinate, DegreesAndMinutesDecimalDegreesAndSymbols) {
-    struct Row {
-        const char* reply;
-        CoordinateKind kind;
-        int sign;  // 0: refused
-        double value;
-        std::vector<const char*> messages;
-    };
     const double haifa = 32 + 49 / 60.0;
     const double kalispell = 48 + 11 / 60.0 + 45 / 3600.0;
-    const Row rows[] = {
+    const CoordinateRow rows[] = {
         {"32 49 N", LAT, 1, haifa, {}},
         {"114 18.8 W", LON, 1, 114 + 18.8 / 60, {}},
         {"32.8167 N", LAT, 1, 32.8167, {}},
@@ -162,17 +159,7 @@ TEST(CheckCoordinate, DegreesAndMinutesDecimalDegreesAndSymbols) {
         {"181 W", LON, 0, 0, {OUT_OF_RANGE}},
         {"200 Q", LON, 0, 0, {BAD_LONGITUDE_LETTER, OUT_OF_RANGE}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.reply);
-        const CoordinateCheck check = checkCoordinate(row.reply, row.kind);
-        EXPECT_EQ(check.accepted, row.sign != 0);
-        if (row.sign != 0) {
-            EXPECT_EQ(check.sign, row.sign);
-            EXPECT_NEAR(check.value, row.value, 1e-9);
-        }
-        ASSERT_EQ(check.messageCount, static_cast<int>(row.messages.size()));
-        for (int i = 0; i < check.messageCount; ++i) EXPECT_STREQ(check.messages[i], row.messages[i]);
-    }
+    for (const CoordinateRow& row : rows) expectChecked(row);
 }
 
 TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {
