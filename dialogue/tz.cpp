@@ -40,6 +40,12 @@ constexpr std::uint64_t TZIF_TYPE_SIZE = 6;
 constexpr std::uint64_t TZIF_IS_DST_OFFSET = 4;
 constexpr std::uint64_t TZIF_ABBREVIATION_INDEX_OFFSET = 5;
 constexpr std::uint64_t TZIF_LEAP_CORRECTION_SIZE = 4;
+// A type's offset from UT, seconds east: RFC 8536 keeps it from -25 hours
+// (less a second) to 26 hours (less a second); a clock beyond that is none
+// a person keeps, and would reach the notes and the clock times as it is.
+constexpr long long TZIF_LOWEST_OFFSET = -89999;
+constexpr long long TZIF_HIGHEST_OFFSET = 93599;
+constexpr char TZIF_FOOTER_MARK = '\n';  // the footer of version 2 on: a newline, the TZ text, a newline
 constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
 constexpr long NOON_SECONDS = 12L * SECONDS_PER_HOUR;
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
@@ -129,6 +135,12 @@ std::uint64_t bigEndian32(const std::string& bytes, std::size_t offset) {
     return value;
 }
 
+/// A signed 32-bit big-endian number (two's complement) at bytes[offset].
+long long signedBigEndian32(const std::string& bytes, std::size_t offset) {
+    const std::uint64_t value = bigEndian32(bytes, offset);
+    return value < (1ULL << 31) ? static_cast<long long>(value) : static_cast<long long>(value) - (1LL << 32);
+}
+
 /// Checks the header at offset and the data block after it, whose times
 /// take timeSize bytes (4 in the first block, 8 in the second). Returns the
 /// offset just past the block, or 0 when either is not whole.
@@ -158,6 +170,8 @@ std::size_t checkTzifBlock(const std::string& bytes, std::size_t offset, std::ui
     }
     for (std::uint64_t i = 0; i < typeCount; ++i) {
         const std::uint64_t type = typeStart + i * TZIF_TYPE_SIZE;
+        const long long offsetEast = signedBigEndian32(bytes, static_cast<std::size_t>(type));
+        if (offsetEast < TZIF_LOWEST_OFFSET || offsetEast > TZIF_HIGHEST_OFFSET) return 0;
         if (static_cast<unsigned char>(bytes[type + TZIF_IS_DST_OFFSET]) > 1) return 0;  // as for the counts
         if (static_cast<unsigned char>(bytes[type + TZIF_ABBREVIATION_INDEX_OFFSET]) >= charCount) return 0;
     }
@@ -310,7 +324,11 @@ bool isWholeZoneFile(const std::string& bytes) {
     const std::size_t firstEnd = checkTzifBlock(bytes, 0, TZIF_V1_TIME_SIZE);
     if (firstEnd == 0) return false;
     if (bytes[TZIF_VERSION_OFFSET] == TZIF_VERSION_1) return true;
-    return checkTzifBlock(bytes, firstEnd, TZIF_V2_TIME_SIZE) != 0;
+    const std::size_t secondEnd = checkTzifBlock(bytes, firstEnd, TZIF_V2_TIME_SIZE);
+    if (secondEnd == 0) return false;
+    // Without its footer the C library takes the file for Greenwich, silently.
+    return secondEnd < bytes.size() && bytes[secondEnd] == TZIF_FOOTER_MARK &&
+           bytes.find(TZIF_FOOTER_MARK, secondEnd + 1) != std::string::npos;
 }
 
 bool findZoneFile(const char* name, const char* zoneDirectory, std::string& path) {

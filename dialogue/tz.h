@@ -72,9 +72,11 @@ bool zoneGivesClock(const char* text, const char* zoneDirectory, std::string& tz
 /// is there, the counts of types and of abbreviation characters are not
 /// zero, each indicator count is 0 or the count of types, the data the
 /// counts announce fits, every transition's type is below the count of
-/// types, and every type's daylight flag is 0 or 1 and its abbreviation
-/// below the count of characters. From version 2 on, the second header and
-/// its block, after the first, are checked the same way.
+/// types, and every type's offset is within -89999..93599 seconds (RFC
+/// 8536's range), its daylight flag 0 or 1 and its abbreviation below the
+/// count of characters. From version 2 on, the second header and its block,
+/// after the first, are checked the same way, and the footer (a newline,
+/// the TZ text, a newline) must follow them.
 bool isWholeZoneFile(const std::string& bytes);
 
 /// The standard time of the zone file that name names (see findZoneFile) in

@@ -352,6 +352,13 @@ std::size_t firstBlockEnd(const std::string& bytes) {
     return 44 + h.time * 5 + h.type * 6 + h.chars + h.leap * 8 + h.isstd + h.isut;
 }
 
+/// Where the second (64-bit) data block ends and the footer starts.
+std::size_t secondBlockEnd(const std::string& bytes) {
+    const std::size_t second = firstBlockEnd(bytes);
+    const TzifHeader h = tzifHeader(bytes, second);
+    return second + 44 + h.time * 9 + h.type * 6 + h.chars + h.leap * 12 + h.isstd + h.isut;
+}
+
 void putCount(std::string& bytes, std::size_t offset, int index, std::uint32_t value) {
     for (int b = 0; b < 4; ++b) {
         bytes[offset + 20 + 4 * index + b] = static_cast<char>((value >> (24 - 8 * b)) & 0xFF);
@@ -423,6 +430,13 @@ protected:
         std::string daylightFlag = ONE_HOUR_EAST_TYPE;
         daylightFlag[4] = 2;
         add("DaylightFlagTwo", handMadeZoneFile(0, 1, 4, daylightFlag + std::string("XYZ\0", 4)));
+        // The C library reads a file without its footer, or a clock 596,523
+        // hours east, as it stands: Greenwich, or a note of that many hours.
+        add("NoFooter", kolkata_.substr(0, secondBlockEnd(kolkata_)));
+        add("FooterCut", kolkata_.substr(0, secondBlockEnd(kolkata_) + 3));
+        add("OffsetFarEast", handMadeZoneFile(0, 1, 4, std::string("\x7F\xFF\xFF\xFF\x00\x00XYZ\0", 10)));
+        add("OffsetAtTheEastEdge", handMadeZoneFile(0, 1, 4, std::string("\x00\x01\x6D\x9F\x00\x00XYZ\0", 10)));
+        add("OffsetPastTheWestEdge", handMadeZoneFile(0, 1, 4, std::string("\xFF\xFE\xA0\x70\x00\x00XYZ\0", 10)));
         add("EST", "TZif");  // a damaged EST
         ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
         names_.push_back("Fifo");
@@ -466,6 +480,8 @@ TEST_F(ZoneDirectory, OnlyWholeZoneFilesInTheGivenDirectoryAreUsed) {
         {"Area", false},         {"Area/../Good", false},     {"", false},
         {":", false},            {"HandMade", true},          {"ZeroCounts", false},
         {"CutInCharacters", false}, {"IndicatorsNotOnePerType", false}, {"DaylightFlagTwo", false},
+        {"NoFooter", false},     {"FooterCut", false},        {"OffsetFarEast", false},
+        {"OffsetAtTheEastEdge", true}, {"OffsetPastTheWestEdge", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
