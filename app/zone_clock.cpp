@@ -26,17 +26,6 @@ bool readLibraryClock(void* context, const char* zone, long long utcSeconds, Clo
     return true;
 }
 
-/// One zone's clock, as readDayClocks reads it.
-struct NamedClock {
-    const ZoneClock* clock = nullptr;
-    const char* zone = nullptr;
-};
-
-bool readNamedClock(const void* context, long long utcSeconds, ClockReading& reading) {
-    const NamedClock& named = *static_cast<const NamedClock*>(context);
-    return named.clock->read(named.clock->context, named.zone, utcSeconds, reading);
-}
-
 }  // namespace
 
 ZoneClock libraryZoneClock(LibraryClock& library) {
@@ -49,6 +38,5 @@ DayClocks zoneDayClocks(const RunSettings& settings, const EventTable& table, co
     if (clock.read == nullptr || !zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue)) {
         return DayClocks{};
     }
-    const NamedClock named{&clock, tzValue.c_str()};
-    return readDayClocks(settings, table, ClockReader{readNamedClock, &named});
+    return readDayClocks(settings, table, clock, tzValue.c_str());
 }

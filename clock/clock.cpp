@@ -9,23 +9,24 @@ constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;  // a day with neither event
 
 /// Minutes after the day's 00:00 of the instant that gives day's difference.
 int readingMinutes(const EventTime& sunrise, const EventTime& sunset) {
-    if (sunrise.hour() != NO_EVENT_HOUR) return sunrise.hour() * MINUTES_PER_HOUR + sunrise.minute();
-    if (sunset.hour() != NO_EVENT_HOUR) return sunset.hour() * MINUTES_PER_HOUR + sunset.minute();
+    if (sunrise.happens()) return sunrise.minutesOfDay();
+    if (sunset.happens()) return sunset.minutesOfDay();
     return NOON_MINUTES;
 }
 
 }  // namespace
 
-DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ClockReader& reader) {
+DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock,
+                        const char* zone) {
     DayClocks clocks;
-    if (reader.read == nullptr) return clocks;
+    if (clock.read == nullptr) return clocks;
     const int firstDay = fastFirstDayOfYear(settings.year);
     const long listingEastMinutes = -settings.zoneMinutes;
     for (int i = 0; i < FAST_DAYS; ++i) {
         const int minutes = readingMinutes(table.sunrise[i], table.sunset[i]);
         const long long instant = utcSecondsOf(settings.year, firstDay + i, minutes, settings.zoneMinutes);
         ClockReading reading;
-        if (!reader.read(reader.context, instant, reading)) continue;  // unread: the listing's zone
+        if (!clock.read(clock.context, zone, instant, reading)) continue;  // unread: the listing's zone
         // Truncated toward zero, as the C library's whole-minute offsets always are.
         const long clockEastMinutes = reading.offsetSeconds / SECONDS_PER_MINUTE;
         clocks.days[i].differenceMinutes = static_cast<int>(clockEastMinutes - listingEastMinutes);
@@ -62,8 +63,8 @@ std::vector<ClockRun> clockRuns(const DayClocks& clocks) {
 }
 
 EventTime shiftedTime(const EventTime& time, int minutes) {
-    if (time.hour() == NO_EVENT_HOUR) return time;
-    int total = (time.hour() * MINUTES_PER_HOUR + time.minute() + minutes) % MINUTES_PER_DAY;
+    if (!time.happens()) return time;
+    int total = (time.minutesOfDay() + minutes) % MINUTES_PER_DAY;
     if (total < 0) total += MINUTES_PER_DAY;
     return EventTime::at(total / MINUTES_PER_HOUR, total % MINUTES_PER_HOUR);
 }

@@ -10,16 +10,8 @@
 
 // The zone's clock beside the listing's standard time: what the clock on
 // the wall reads at each listed event, as a difference in minutes from the
-// listing's zone. The readings come from a ClockReader, the C library's in a
+// listing's zone. The readings come from a ZoneClock, the C library's in a
 // run and a table of made-up ones under test; everything here is pure.
-
-/// Reads a zone's clock at an instant, given as seconds since 1970-01-01
-/// 00:00 UTC. read returns true with reading set, or false when the clock
-/// cannot be read at that instant; context is handed to it as it is.
-struct ClockReader {
-    bool (*read)(const void* context, long long utcSeconds, ClockReading& reading) = nullptr;
-    const void* context = nullptr;
-};
 
 /// One day of the Fast on the zone's clock.
 struct DayClock {
@@ -37,8 +29,11 @@ struct DayClocks {
 /// sunrise; on a day without one, at its sunset; with neither, at 12:00. Each
 /// instant is the listed minute on the day's date in the listing's zone
 /// (settings.zoneMinutes). The difference is tm_gmtoff / 60 (truncated
-/// toward zero) minus the listing's offset east of Greenwich.
-DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ClockReader& reader);
+/// toward zero) minus the listing's offset east of Greenwich. zone is the
+/// text clock reads the zone's clock from (see ZoneClock); a clock without
+/// read gives every day the listing's zone.
+DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock,
+                        const char* zone);
 
 /// True when some day's clock differs from the listing's zone.
 bool clockDiffers(const DayClocks& clocks);

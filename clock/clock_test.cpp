@@ -15,11 +15,11 @@ struct FakeClock {
     ClockReading standard;
     ClockReading daylight;
     long long unreadable = -1;
-    mutable std::vector<long long> asked;
+    std::vector<long long> asked;
 };
 
-bool readFake(const void* context, long long utcSeconds, ClockReading& reading) {
-    const FakeClock& clock = *static_cast<const FakeClock*>(context);
+bool readFake(void* context, const char* /*zone*/, long long utcSeconds, ClockReading& reading) {
+    FakeClock& clock = *static_cast<FakeClock*>(context);
     clock.asked.push_back(utcSeconds);
     if (utcSeconds == clock.unreadable) return false;
     reading = utcSeconds < clock.switchAt ? clock.standard : clock.daylight;
@@ -46,7 +46,7 @@ TEST(DayClocks, EachDayIsReadAtItsSunriseElseItsSunsetElseNoon) {
     clock.switchAt = 1805022540;  // 2027-03-14 11:09 UTC, March 14's sunrise
     clock.standard = {-18000, "EST"};
     clock.daylight = {-14400, "EDT"};
-    const DayClocks clocks = readDayClocks(newYork2027(), table, ClockReader{readFake, &clock});
+    const DayClocks clocks = readDayClocks(newYork2027(), table, ZoneClock{readFake, &clock}, "Test/Zone");
 
     // The instants, from date -u -d "2027-03-02 11:09" +%s and so on.
     ASSERT_EQ(clock.asked.size(), static_cast<std::size_t>(FAST_DAYS));
@@ -84,7 +84,7 @@ TEST(DayClocks, DifferenceIsTheClocksWholeMinutesTowardZeroMinusTheZone) {
         clock.switchAt = 0;
         clock.daylight = {row.offsetSeconds, "X"};
         const DayClocks clocks =
-            readDayClocks(settings, sameEveryDay(at(6, 0), at(18, 0)), ClockReader{readFake, &clock});
+            readDayClocks(settings, sameEveryDay(at(6, 0), at(18, 0)), ZoneClock{readFake, &clock}, "Test/Zone");
         EXPECT_EQ(clocks.days[0].differenceMinutes, row.difference);
         EXPECT_EQ(clocks.days[18].differenceMinutes, row.difference);
     }
@@ -95,10 +95,10 @@ TEST(DayClocks, AnUnreadableDayAndNoReaderAreTheListingsZone) {
     clock.daylight = {-14400, "EDT"};
     clock.unreadable = 1803985740;  // March 2, 06:09 EST
     const EventTable table = sameEveryDay(at(6, 9), at(18, 1));
-    const DayClocks clocks = readDayClocks(newYork2027(), table, ClockReader{readFake, &clock});
+    const DayClocks clocks = readDayClocks(newYork2027(), table, ZoneClock{readFake, &clock}, "Test/Zone");
     EXPECT_EQ(clocks.days[0].differenceMinutes, 0);
     EXPECT_EQ(clocks.days[1].differenceMinutes, 60);
-    EXPECT_FALSE(clockDiffers(readDayClocks(newYork2027(), table, ClockReader{})));
+    EXPECT_FALSE(clockDiffers(readDayClocks(newYork2027(), table, ZoneClock{}, "Test/Zone")));
 }
 
 TEST(ClockRuns, AreLongestStretchesOfOneNonZeroDifference) {
