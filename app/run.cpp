@@ -76,20 +76,6 @@ FileWrite writeFileSafely(const Console& console, const char* fileName, const ch
     return FileWrite::Written;
 }
 
-/// What the listing shows of each day (shownDays): its two time texts, on
-/// the clock under /dst, and the zone they are in.
-CalendarDayTexts listedDayTexts(const RunSettings& settings, const RunOptions& options, const EventTable& table,
-                                const DayClocks& clocks) {
-    const ShownDays days = shownDays(settings, options, table, clocks);
-    CalendarDayTexts shown;
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        shown.sunrise[i] = days.days[i].sunriseText;
-        shown.sunset[i] = days.days[i].sunsetText;
-        shown.zone[i] = days.days[i].zoneName;
-    }
-    return shown;
-}
-
 }  // namespace
 
 bool writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
@@ -112,7 +98,7 @@ bool writeListingFile(const Console& console, const char* fileName, const RunSet
 }
 
 bool writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
-                       const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds) {
+                       const EventTable& table, const ShownDays& shown, long long stampSeconds) {
     const FileWrite outcome = writeFileSafely(console, fileName, "Writing calendar to %s...\n", [&](std::FILE* stream) {
         std::string text;
         if (!calendarText(settings, table, shown, stampSeconds, text)) return false;
@@ -172,7 +158,7 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
 
     // The calendar comes only once the listing is in place.
     const std::string calendarName = calendarFileName(settings.year);
-    const CalendarDayTexts shown = listedDayTexts(settings, options, table, clocks);
+    const ShownDays shown = shownDays(settings, options, table, clocks);
     if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp)) {
         return EXIT_RUN_FAILED;
     }

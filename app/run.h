@@ -26,7 +26,7 @@ bool writeListingFile(const Console& console, const char* fileName, const RunSet
 /// listing shows them, stamped stampSeconds. Returns whether it was
 /// written; false after reporting "Unable to write calendar file".
 bool writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
-                       const EventTable& table, const CalendarDayTexts& shown, long long stampSeconds);
+                       const EventTable& table, const ShownDays& shown, long long stampSeconds);
 
 /// The calendar's stamp: SOURCE_DATE_EPOCH's value (nullptr: unset) when it
 /// is ASCII digits only and at most LAST_CALENDAR_STAMP_SECONDS, the

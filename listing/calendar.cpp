@@ -139,7 +139,7 @@ bool utcStampText(long long seconds, std::string& text) {
     return format(text, UTC_FORMAT, date.year, date.month, date.day, hour, minute, second);
 }
 
-bool calendarText(const RunSettings& settings, const EventTable& table, const CalendarDayTexts& shown,
+bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
                   long long stampSeconds, std::string& text) {
     text.clear();
     const int bahaiYear = settings.year - BAHAI_ERA_OFFSET;
@@ -166,10 +166,9 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Ca
         const int dayOfYear = firstDay + i;
         const EventTime& sunrise = table.sunrise[i];
         const EventTime& sunset = table.sunset[i];
-        const int sunriseMinutes = sunrise.hour() * MINUTES_PER_HOUR + sunrise.minute();
-        const int sunsetMinutes = sunset.hour() * MINUTES_PER_HOUR + sunset.minute();
-        const bool timed = sunrise.hour() != NO_EVENT_HOUR && sunset.hour() != NO_EVENT_HOUR &&
-                           sunsetMinutes > sunriseMinutes;
+        const int sunriseMinutes = sunrise.minutesOfDay();
+        const int sunsetMinutes = sunset.minutesOfDay();
+        const bool timed = sunrise.happens() && sunset.happens() && sunsetMinutes > sunriseMinutes;
 
         std::string uid;
         std::string start;
@@ -184,8 +183,8 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Ca
             !format(uid, UID_FORMAT, bahaiYear, i + 1, latitude.magnitude, latitude.letter, longitude.magnitude,
                     longitude.letter) ||
             !format(summary, SUMMARY_FORMAT, i + 1) ||
-            !format(description, DESCRIPTION_FORMAT, trimmed(shown.sunrise[i]).c_str(),
-                    trimmed(shown.sunset[i]).c_str(), shown.zone[i].c_str())) {
+            !format(description, DESCRIPTION_FORMAT, trimmed(shown.days[i].sunriseText).c_str(),
+                    trimmed(shown.days[i].sunsetText).c_str(), shown.days[i].zoneName.c_str())) {
             return false;
         }
         if (!place.empty()) description += ", " + place;

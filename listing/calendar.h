@@ -5,18 +5,12 @@
 
 #include "core/events.h"
 #include "core/run_settings.h"
+#include "listing/clock_note.h"
 
 // The calendar file: the Fast as an iCalendar file (RFC 5545) that any
 // calendar program imports, one event per listed day. Its times are UTC, so
 // that a calendar shows them in its own zone; its text is UTF-8 and every
 // line ends with CR LF.
-
-/// What the listing shows of each day, repeated in the day's description.
-struct CalendarDayTexts {
-    std::string sunrise[FAST_DAYS];  // the sunrise column's text, as formatEventTime gives it
-    std::string sunset[FAST_DAYS];   // the sunset column's text
-    std::string zone[FAST_DAYS];     // the zone of the day's shown times, as the listing names it
-};
 
 /// The latest stamp a calendar file can carry: 9999-12-31 23:59:59 UTC, in
 /// seconds since 1970-01-01 00:00 UTC.
@@ -34,11 +28,12 @@ bool utcStampText(long long seconds, std::string& text);
 /// clock of settings.zoneMinutes), a timed event from sunrise to sunset, or
 /// an all-day event on the row's date when the day has no sunrise, no sunset
 /// or a sunset not after its sunrise. The place is settings.locationNameUtf8;
-/// shown gives the descriptions' times and zones; stampSeconds (0..
+/// shown (shownDays: what the listing shows of each day) gives the
+/// descriptions' times and zones; stampSeconds (0..
 /// LAST_CALENDAR_STAMP_SECONDS) is every event's DTSTAMP. Writes it into
 /// text and returns true, or returns false with text empty when a line could
 /// not be formatted.
-bool calendarText(const RunSettings& settings, const EventTable& table, const CalendarDayTexts& shown,
+bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
                   long long stampSeconds, std::string& text);
 
 #endif

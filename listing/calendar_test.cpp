@@ -54,7 +54,7 @@ std::vector<std::string> eventLines(const std::vector<std::string>& lines, int i
 struct Case {
     RunSettings settings;
     EventTable table;
-    CalendarDayTexts shown;
+    ShownDays shown;
 };
 Case plainCase(const char* placeUtf8) {
     Case c;
@@ -66,9 +66,9 @@ Case plainCase(const char* placeUtf8) {
     for (int i = 0; i < FAST_DAYS; ++i) {
         c.table.sunrise[i] = EventTime::at(6, 0);
         c.table.sunset[i] = EventTime::at(18, 0);
-        c.shown.sunrise[i] = " 6:00AM";
-        c.shown.sunset[i] = " 6:00PM";
-        c.shown.zone[i] = "GMT+1";
+        c.shown.days[i].sunriseText = " 6:00AM";
+        c.shown.days[i].sunsetText = " 6:00PM";
+        c.shown.days[i].zoneName = "GMT+1";
     }
     return c;
 }
@@ -153,7 +153,7 @@ TEST(CalendarText, AllDayEventsForDaysWithoutATimedFast) {
     Case c = plainCase("X");
     c.settings.year = 2028;  // the Fast from March 1 of a leap year
     c.table.sunrise[0] = EventTime{};
-    c.shown.sunrise[0] = " (none)";
+    c.shown.days[0].sunriseText = " (none)";
     c.table.sunset[1] = EventTime{};
     c.table.sunrise[2] = EventTime::at(18, 0);  // a sunset at the sunrise's minute
     c.table.sunrise[3] = EventTime::at(18, 1);  // a sunset before its sunrise
@@ -216,11 +216,11 @@ TEST(CalendarText, PlacesAndEscapes) {
 
 TEST(CalendarText, DescriptionsTakeTheShownTextsOfEachDay) {
     Case c = plainCase("P");
-    c.shown.sunrise[0] = " 06:00  ";  // the 24-hour column
-    c.shown.sunset[0] = " 18:00  ";
-    c.shown.sunrise[1] = " 7:00AM";  // a daylight-saving clock's texts and zone
-    c.shown.sunset[1] = " 7:00PM";
-    c.shown.zone[1] = "CEST";
+    c.shown.days[0].sunriseText = " 06:00  ";  // the 24-hour column
+    c.shown.days[0].sunsetText = " 18:00  ";
+    c.shown.days[1].sunriseText = " 7:00AM";  // a daylight-saving clock's texts and zone
+    c.shown.days[1].sunsetText = " 7:00PM";
+    c.shown.days[1].zoneName = "CEST";
     const std::vector<std::string> lines = physicalLines(textOf(c));
     EXPECT_EQ(eventLines(lines, 0)[5], "DESCRIPTION:Sunrise 06:00\\, sunset 18:00\\, GMT+1\\, P");
     EXPECT_EQ(eventLines(lines, 1)[5], "DESCRIPTION:Sunrise 7:00AM\\, sunset 7:00PM\\, CEST\\, P");

@@ -55,12 +55,7 @@ std::size_t utf8CharacterAt(const std::string& text, std::size_t i) {
 /// The calendar's text: well-formed UTF-8 throughout, no control but the
 /// CR LF that ends every line, no line over 75 octets, nineteen events.
 void checkCalendar(const RunSettings& settings, const RunOptions& options, const EventTable& table) {
-    CalendarDayTexts shown;
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        shown.sunrise[i] = formatEventTime(table.sunrise[i], options.twelveHourClock);
-        shown.sunset[i] = formatEventTime(table.sunset[i], options.twelveHourClock);
-        shown.zone[i] = zoneText(settings);
-    }
+    const ShownDays shown = shownDays(settings, options, table, DayClocks{});
     std::string text;
     if (!calendarText(settings, table, shown, LAST_CALENDAR_STAMP_SECONDS, text)) __builtin_trap();
     std::size_t lineStart = 0;
