@@ -7,7 +7,6 @@ namespace {
 constexpr int FIRST_BADI_YEAR = 2015;  // Naw-Rúz 172BE: the Badí' calendar kept worldwide
 constexpr int OLD_FIRST_DAY = 2;       // March 2 to 20, the Fast as listed before the Badí' calendar
 constexpr int DAYS_BEFORE_MARCH = 59;  // January and February of a common year
-constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
 
 // The date of a day number: H. Hinnant's civil_from_days ("chrono-Compatible
 // Low-Level Date Algorithms"), exact for every day. It counts from March 1

@@ -8,6 +8,10 @@
 /// Gregorian year minus this is the Bahá'í year: the Fast of 151BE is in March 1995.
 constexpr int BAHAI_ERA_OFFSET = 1844;
 
+/// time_t and the calendar file's UTC times count seconds from January 1 of
+/// this year, 00:00 UTC.
+constexpr int UNIX_EPOCH_YEAR = 1970;
+
 /// The years the program lists, Gregorian: 1980 to 2080, 136BE to 236BE.
 /// The solar model is fitted to them, and the Fast's first day is known
 /// for every one of them.

@@ -46,8 +46,7 @@ constexpr std::uint64_t TZIF_LEAP_CORRECTION_SIZE = 4;
 constexpr long long TZIF_LOWEST_OFFSET = -89999;
 constexpr long long TZIF_HIGHEST_OFFSET = 93599;
 constexpr char TZIF_FOOTER_MARK = '\n';  // the footer of version 2 on: a newline, the TZ text, a newline
-constexpr int UNIX_EPOCH_YEAR = 1970;  // time_t counts from its January 1, 00:00 UTC
-constexpr long NOON_SECONDS = 12L * SECONDS_PER_HOUR;
+constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 
 /// Reads a TZ offset, [+|-]hh[:mm[:ss]], at p: west of Greenwich unless "-".
@@ -75,17 +74,29 @@ void setListingName(char (&target)[ZONE_NAME_CAPACITY + 1], const char* name, st
     target[ZONE_NAME_CAPACITY] = '\0';
 }
 
+/// Past a zone name at p: "<...>" of letters, digits, '+' and '-', or
+/// letters alone, three of them at least; nullptr when there is none.
+const char* skipZoneName(const char* p) {
+    if (*p == '<') {
+        const char* end = p + 1;
+        while (isLetter(*end) || isDigit(*end) || *end == '+' || *end == '-') ++end;
+        if (*end != '>' || static_cast<std::size_t>(end - (p + 1)) < POSIX_NAME_MINIMUM) return nullptr;
+        return end + 1;
+    }
+    const char* end = p;
+    while (isLetter(*end)) ++end;
+    return static_cast<std::size_t>(end - p) >= POSIX_NAME_MINIMUM ? end : nullptr;
+}
+
 /// "<name>offset...": the quoted name holds letters, digits, '+' and '-',
 /// three of them at least.
 bool readQuotedZone(const char* value, TzZone& zone) {
+    const char* end = skipZoneName(value);
+    if (end == nullptr) return false;
     const char* name = value + 1;
-    const char* end = name;
-    while (isLetter(*end) || isDigit(*end) || *end == '+' || *end == '-') ++end;
-    const std::size_t length = static_cast<std::size_t>(end - name);
-    if (*end != '>' || length < POSIX_NAME_MINIMUM) return false;
     TzZone quoted;
-    if (!readTzOffset(end + 1, quoted.zoneMinutes)) return false;
-    setListingName(quoted.name, name, length);
+    if (!readTzOffset(end, quoted.zoneMinutes)) return false;
+    setListingName(quoted.name, name, static_cast<std::size_t>(end - 1 - name));  // less the '>'
     zone = quoted;
     return true;
 }
@@ -104,10 +115,10 @@ bool readThreeCharacterZone(const char* value, TzZone& zone) {
 
 /// "NAMEoffset...": three or more letters, then an offset.
 bool readLongNameZone(const char* value, TzZone& zone) {
-    const char* end = value;
-    while (isLetter(*end)) ++end;
+    if (value[0] == '<') return false;  // a quoted name is form 1
+    const char* end = skipZoneName(value);
+    if (end == nullptr) return false;
     const std::size_t length = static_cast<std::size_t>(end - value);
-    if (length < POSIX_NAME_MINIMUM) return false;
     TzZone named;
     if (!readTzOffset(end, named.zoneMinutes)) return false;
     setListingName(named.name, value, length);
@@ -227,29 +238,12 @@ constexpr long RULE_WEEK_LAST = 5;          // week 1..5 (5: the last),
 constexpr long RULE_WEEKDAY_LAST = 6;       // weekday 0..6, 0 Sunday
 constexpr long RULE_TIME_HOURS_LAST = 167;  // a rule's time may run into the next week
 
-/// Past a zone name at p: "<...>" of letters, digits, '+' and '-', or
-/// letters alone, three of them at least; nullptr when there is none.
-const char* skipZoneName(const char* p) {
-    if (*p == '<') {
-        const char* end = p + 1;
-        while (isLetter(*end) || isDigit(*end) || *end == '+' || *end == '-') ++end;
-        if (*end != '>' || static_cast<std::size_t>(end - (p + 1)) < POSIX_NAME_MINIMUM) return nullptr;
-        return end + 1;
-    }
-    const char* end = p;
-    while (isLetter(*end)) ++end;
-    return static_cast<std::size_t>(end - p) >= POSIX_NAME_MINIMUM ? end : nullptr;
-}
-
 /// Past an offset or a rule's time at p, at most hoursLast hours with
 /// minutes and seconds below 60; nullptr when there is none.
 const char* skipClockOffset(const char* p, long long hoursLast) {
     ClockOffset offset;
     const char* end = readClockOffset(p, offset);
-    if (end == nullptr || offset.hours > hoursLast || offset.minutes >= MINUTES_PER_HOUR ||
-        offset.seconds >= SECONDS_PER_MINUTE) {
-        return nullptr;
-    }
+    if (end == nullptr || offset.hours > hoursLast || !hasClockParts(offset)) return nullptr;
     return end;
 }
 
@@ -291,13 +285,6 @@ bool hasOwnDaylightRules(const char* text) {
     if (p == nullptr || *p != ',') return false;
     p = skipRule(p + 1);
     return p != nullptr && *p == '\0';
-}
-
-/// Seconds from 1970-01-01 00:00 UTC to 12:00 UTC on the first day of the
-/// Fast of year (>= 1970).
-long long noonOfFastStart(int year) {
-    const long long days = dayNumber(year, fastFirstDayOfYear(year)) - dayNumber(UNIX_EPOCH_YEAR, 1);
-    return days * SECONDS_PER_DAY + NOON_SECONDS;
 }
 
 }  // namespace
@@ -359,7 +346,7 @@ bool standardTime(const char* name, const char* zoneDirectory, int year, const Z
     // Checked again: the file may have changed since TZ was read.
     if (!findZoneFile(name, zoneDirectory, path) || clock.read == nullptr) return false;
     const std::string clockZone = ":" + path;  // that file and no other, as for the days' clocks
-    const long long first = noonOfFastStart(year);
+    const long long first = utcSecondsOf(year, fastFirstDayOfYear(year), NOON_MINUTES, 0);  // 12:00 UTC
     const long long instants[] = {first, first + SECOND_SAMPLE_DAYS * SECONDS_PER_DAY};
     ClockReading readings[2];
     for (std::size_t i = 0; i < 2; ++i) {

@@ -1,20 +1,18 @@
 #include "listing/calendar.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
 #include "listing/listing.h"
+#include "listing/text_format.h"
 
 namespace {
 
 constexpr const char* LINE_END = "\r\n";
 constexpr std::size_t FOLD_OCTETS = 75;  // longest physical line, its CR LF not counted (RFC 5545 3.1)
-constexpr int UTC_EPOCH_YEAR = 1970;     // the stamps count seconds from its January 1, 00:00 UTC
 
 // The calendar's fixed texts, in UTF-8: \xC3\xA1 is á, \xC3\xAD í and
 // \xCA\xBB the modifier letter turned comma U+02BB of ʻAlá.
@@ -24,26 +22,6 @@ constexpr const char* DESCRIPTION_FORMAT = "Sunrise %s, sunset %s, %s";     // S
 constexpr const char* UID_FORMAT = "%d-%.2d-%.4f%c-%.4f%c@korvex";          // 183-01-62.2000N-6.1333E@korvex
 constexpr const char* UTC_FORMAT = "%.4d%.2d%.2dT%.2d%.2d%.2dZ";            // 20270302T063600Z
 constexpr const char* DATE_FORMAT = "%.4d%.2d%.2d";                          // 20270302
-
-/// Formats as std::snprintf does, into a buffer as long as the text needs,
-/// so nothing is ever cut. Returns false, text unchanged, when the format
-/// fails.
-__attribute__((format(printf, 2, 3))) bool format(std::string& text, const char* formatText, ...) {
-    std::va_list arguments;
-    va_start(arguments, formatText);
-    std::va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, formatText, measuring);
-    va_end(measuring);
-    bool done = false;
-    if (length >= 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        done = std::vsnprintf(buffer.data(), buffer.size(), formatText, arguments) == length;
-        if (done) text.assign(buffer.data(), static_cast<std::size_t>(length));
-    }
-    va_end(arguments);
-    return done;
-}
 
 /// "2.13" of the version text "V02.13".
 std::string versionNumber() {
@@ -99,7 +77,7 @@ void addLine(std::string& out, const std::string& line) {
 /// The date of a day of the year as DATE_FORMAT writes it.
 bool dateText(int year, int dayOfYear, std::string& text) {
     const CalendarDate date = dateOfDayNumber(dayNumber(year, dayOfYear));
-    return format(text, DATE_FORMAT, date.year, date.month, date.day);
+    return formatText(text, DATE_FORMAT, date.year, date.month, date.day);
 }
 
 /// The UID part of an angle: "62.2000N" for 62.2, "6.1333E" for -6.1333 as a longitude.
@@ -132,11 +110,11 @@ bool utcStampText(long long seconds, std::string& text) {
         secondOfDay += SECONDS_PER_DAY;
         --days;
     }
-    const CalendarDate date = dateOfDayNumber(days + dayNumber(UTC_EPOCH_YEAR, 1));
+    const CalendarDate date = dateOfDayNumber(days + dayNumber(UNIX_EPOCH_YEAR, 1));
     const int hour = static_cast<int>(secondOfDay / SECONDS_PER_HOUR);
     const int minute = static_cast<int>(secondOfDay % SECONDS_PER_HOUR / SECONDS_PER_MINUTE);
     const int second = static_cast<int>(secondOfDay % SECONDS_PER_MINUTE);
-    return format(text, UTC_FORMAT, date.year, date.month, date.day, hour, minute, second);
+    return formatText(text, UTC_FORMAT, date.year, date.month, date.day, hour, minute, second);
 }
 
 bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
@@ -148,7 +126,7 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
     const UidAngle longitude = uidAngle(settings.longitude, 'W', 'E');
     std::string stamp;
     std::string title;
-    if (!utcStampText(stampSeconds, stamp) || !format(title, TITLE_FORMAT, bahaiYear)) return false;
+    if (!utcStampText(stampSeconds, stamp) || !formatText(title, TITLE_FORMAT, bahaiYear)) return false;
     if (!place.empty()) title += ", " + place;
     title = escaped(title);
 
@@ -180,10 +158,10 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
                         utcStampText(utcSecondsOf(settings.year, dayOfYear, sunsetMinutes, settings.zoneMinutes), end)
                   : dateText(settings.year, dayOfYear, start) && dateText(settings.year, dayOfYear + 1, end);
         if (!times ||
-            !format(uid, UID_FORMAT, bahaiYear, i + 1, latitude.magnitude, latitude.letter, longitude.magnitude,
+            !formatText(uid, UID_FORMAT, bahaiYear, i + 1, latitude.magnitude, latitude.letter, longitude.magnitude,
                     longitude.letter) ||
-            !format(summary, SUMMARY_FORMAT, i + 1) ||
-            !format(description, DESCRIPTION_FORMAT, trimmed(shown.days[i].sunriseText).c_str(),
+            !formatText(summary, SUMMARY_FORMAT, i + 1) ||
+            !formatText(description, DESCRIPTION_FORMAT, trimmed(shown.days[i].sunriseText).c_str(),
                     trimmed(shown.days[i].sunsetText).c_str(), shown.days[i].zoneName.c_str())) {
             return false;
         }

@@ -6,6 +6,7 @@
 #include "core/units.h"
 #include "core/zone.h"
 #include "listing/listing.h"
+#include "listing/text_format.h"
 
 namespace {
 
@@ -81,17 +82,6 @@ std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
     return zoneDisplayName(day.reading.abbreviation, clockZoneMinutes(day.reading));
 }
 
-/// format filled with texts, whatever its length.
-template <typename... Texts>
-std::string formatted(const char* format, Texts... texts) {
-    const int length = std::snprintf(nullptr, 0, format, texts...);
-    if (length <= 0) return std::string();
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(&text[0], text.size(), format, texts...);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 }  // namespace
 
 ShownDays shownDays(const RunSettings& settings, const RunOptions& options, const EventTable& table,
@@ -135,10 +125,13 @@ std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOp
         const char* direction = run.differenceMinutes > 0 ? "later" : "earlier";
         const std::string span = spanText(settings.year, run);
         const std::string name = clockNameText(run.reading);
-        const std::string line =
-            options.clockTimes ? formatted(CLOCK_TIMES_NOTE_FORMAT, size.c_str(), direction, standard.c_str(),
-                                           span.c_str(), name.c_str())
-                               : formatted(CLOCK_NOTE_FORMAT, size.c_str(), direction, span.c_str(), name.c_str());
+        std::string line;
+        if (options.clockTimes) {
+            formatText(line, CLOCK_TIMES_NOTE_FORMAT, size.c_str(), direction, standard.c_str(), span.c_str(),
+                       name.c_str());
+        } else {
+            formatText(line, CLOCK_NOTE_FORMAT, size.c_str(), direction, span.c_str(), name.c_str());
+        }
         for (const std::string& part : wrapNoteLine(line)) lines.push_back(part);
     }
     return lines;
