@@ -36,13 +36,21 @@ check "$fixture/stdout" "$work/.stdout" "standard output"
 check "$fixture/stderr" "$work/.stderr" "standard error"
 check "$fixture/status" "$work/.status" "exit status"
 
-expected_files=$(cd "$fixture" && ls -1 | grep -E '^FAST[0-9]{3}\.(LST|ics)$' || true)
-actual_files=$(cd "$work" && ls -1)
+# The files the run leaves: those named in the fixture's "files" when it has
+# one, else the listing and calendar files it holds. Every named file that
+# the fixture holds is compared byte for byte; a page is only named (it has
+# tests of its own).
+if [ -f "$fixture/files" ]; then
+  expected_files=$(sort "$fixture/files")
+else
+  expected_files=$(cd "$fixture" && ls -1 | grep -E '^FAST[0-9]{3}\.(LST|ics)$' || true)
+fi
+actual_files=$(cd "$work" && ls -1 | sort)
 if [ "$expected_files" != "$actual_files" ]; then
   echo "FAIL: files left: '$actual_files', expected: '$expected_files'"
   failed=1
 fi
 for f in $expected_files; do
-  [ -f "$work/$f" ] && check "$fixture/$f" "$work/$f" "file $f"
+  [ -f "$fixture/$f" ] && [ -f "$work/$f" ] && check "$fixture/$f" "$work/$f" "file $f"
 done
 exit $failed
