@@ -19,7 +19,8 @@ struct Switch {
 constexpr Switch SWITCHES[] = {
     {"/24", &RunOptions::twelveHourClock, false}, {"-24", &RunOptions::twelveHourClock, false},
     {"24", &RunOptions::twelveHourClock, false},  {"/dst", &RunOptions::clockTimes, true},
-    {"-dst", &RunOptions::clockTimes, true},      {"/ics", &RunOptions::calendarFile, true},
+    {"-dst", &RunOptions::clockTimes, true},      {"/std", &RunOptions::clockTimes, false},
+    {"-std", &RunOptions::clockTimes, false},     {"/ics", &RunOptions::calendarFile, true},
     {"-ics", &RunOptions::calendarFile, true},
 };
 
@@ -28,6 +29,8 @@ bool applySwitch(const char* argument, RunOptions& options) {
     for (const Switch& candidate : SWITCHES) {
         if (std::strcmp(argument, candidate.text) == 0) {
             options.*candidate.option = candidate.value;
+            // The later of /std and /dst decides; only /dst asks for clock times out loud.
+            if (candidate.option == &RunOptions::clockTimes) options.clockTimesAsked = candidate.value;
             return true;
         }
     }
@@ -54,7 +57,7 @@ constexpr const char* HELP_TEXT =
     "  the file would be named FAST151.LST.\n"
     "\n"
     "  If you want times in 24-hour format, type KORVEX /24.\n"
-    "  For clock times with daylight saving time, type KORVEX /dst.\n"
+    "  For standard time where clocks change, type KORVEX /std.\n"
     "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n"
     "\n"
     "  See the file KORVEX.TXT for more details.\n"

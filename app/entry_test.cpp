@@ -13,32 +13,40 @@ TEST(ChooseEntry, TheFirstArgumentDecidesAndLaterSwitchesApply) {
     struct Row {
         std::vector<const char*> args;
         bool help;
-        bool twelveHourClock, clockTimes, calendarFile;
+        bool twelveHourClock, clockTimes, clockTimesAsked, calendarFile;
     };
     const Row rows[] = {
-        {{"korvex"}, false, true, false, false},
-        {{"korvex", "/24"}, false, false, false, false},
-        {{"korvex", "-24"}, false, false, false, false},
-        {{"korvex", "24"}, false, false, false, false},
-        {{"korvex", "/24", "extra"}, false, false, false, false},
-        {{"korvex", "/dst"}, false, true, true, false},
-        {{"korvex", "-dst", "/24"}, false, false, true, false},
-        {{"korvex", "-24", "-dst"}, false, false, true, false},
-        {{"korvex", "/ics"}, false, true, false, true},
-        {{"korvex", "/24", "x", "-ics", "/DST"}, false, false, false, true},
-        {{"korvex", "?"}, true, true, false, false},
-        {{"korvex", "? ", "/24"}, true, true, false, false},
-        {{"korvex", "?", "/dst"}, true, true, false, false},
-        {{"korvex", "/DST"}, true, true, false, false},
-        {{"korvex", "dst"}, true, true, false, false},
-        {{"korvex", "/ICS"}, true, true, false, false},
-        {{"korvex", "/12"}, true, true, false, false},
-        {{"korvex", "/H"}, true, true, false, false},
-        {{"korvex", "/h24"}, true, true, false, false},
-        {{"korvex", "/24x"}, true, true, false, false},
-        {{"korvex", "-24.0"}, true, true, false, false},
-        {{"korvex", "--help"}, true, true, false, false},
-        {{"korvex", ""}, true, true, false, false},
+        {{"korvex"}, false, true, true, false, false},  // clock times by default, unasked
+        {{"korvex", "/24"}, false, false, true, false, false},
+        {{"korvex", "-24"}, false, false, true, false, false},
+        {{"korvex", "24"}, false, false, true, false, false},
+        {{"korvex", "/24", "extra"}, false, false, true, false, false},
+        {{"korvex", "/dst"}, false, true, true, true, false},
+        {{"korvex", "-dst", "/24"}, false, false, true, true, false},
+        {{"korvex", "-24", "-dst"}, false, false, true, true, false},
+        {{"korvex", "/std"}, false, true, false, false, false},
+        {{"korvex", "-std", "/24"}, false, false, false, false, false},
+        {{"korvex", "/std", "/dst"}, false, true, true, true, false},  // the later one wins
+        {{"korvex", "/dst", "-std"}, false, true, false, false, false},
+        {{"korvex", "-dst", "/std", "-dst"}, false, true, true, true, false},
+        {{"korvex", "/std", "/STD"}, false, true, false, false, false},
+        {{"korvex", "/ics"}, false, true, true, false, true},
+        {{"korvex", "/24", "x", "-ics", "/DST"}, false, false, true, false, true},
+        {{"korvex", "?"}, true, true, true, false, false},
+        {{"korvex", "? ", "/24"}, true, true, true, false, false},
+        {{"korvex", "?", "/dst"}, true, true, true, false, false},
+        {{"korvex", "/DST"}, true, true, true, false, false},
+        {{"korvex", "dst"}, true, true, true, false, false},
+        {{"korvex", "/STD"}, true, true, true, false, false},
+        {{"korvex", "std"}, true, true, true, false, false},
+        {{"korvex", "/ICS"}, true, true, true, false, false},
+        {{"korvex", "/12"}, true, true, true, false, false},
+        {{"korvex", "/H"}, true, true, true, false, false},
+        {{"korvex", "/h24"}, true, true, true, false, false},
+        {{"korvex", "/24x"}, true, true, true, false, false},
+        {{"korvex", "-24.0"}, true, true, true, false, false},
+        {{"korvex", "--help"}, true, true, true, false, false},
+        {{"korvex", ""}, true, true, true, false, false},
     };
     for (const Row& row : rows) {
         std::string trace;
@@ -49,6 +57,7 @@ TEST(ChooseEntry, TheFirstArgumentDecidesAndLaterSwitchesApply) {
         if (row.help) continue;
         EXPECT_EQ(choice.options.twelveHourClock, row.twelveHourClock);
         EXPECT_EQ(choice.options.clockTimes, row.clockTimes);
+        EXPECT_EQ(choice.options.clockTimesAsked, row.clockTimesAsked);
         EXPECT_EQ(choice.options.calendarFile, row.calendarFile);
     }
 }

@@ -153,6 +153,8 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     for (const std::string& line : clockNoteLines(settings, options, clocks)) {
         std::fprintf(console.out, "%s\n", line.c_str());
     }
+    const std::string unavailable = clockTimesUnavailableLine(options, clocks);
+    if (!unavailable.empty()) std::fprintf(console.out, "%s\n", unavailable.c_str());
     std::fflush(console.out);
     if (!options.calendarFile) return EXIT_RUN_OK;
 

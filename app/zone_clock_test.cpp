@@ -78,10 +78,22 @@ TEST(ZoneDayClocks, ATypedZoneHasNoClock) {
     RunSettings settings;
     settings.year = 2027;
     settings.zoneMinutes = 300;  // typed: no clock text
-    EXPECT_FALSE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr, clock)));
+    const DayClocks typed = zoneDayClocks(settings, morningsAndEvenings(), nullptr, clock);
+    EXPECT_FALSE(clockDiffers(typed));
+    EXPECT_FALSE(typed.zoneHasClock);
     settings.clockZone = "America/New_York";
-    EXPECT_TRUE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr, clock)));
+    const DayClocks newYork = zoneDayClocks(settings, morningsAndEvenings(), nullptr, clock);
+    EXPECT_TRUE(clockDiffers(newYork));
+    EXPECT_TRUE(newYork.zoneHasClock);
     EXPECT_FALSE(clockDiffers(zoneDayClocks(settings, morningsAndEvenings(), nullptr, ZoneClock{})));
+    // A clock that keeps standard time all through the Fast is a clock all the same.
+    settings.zoneMinutes = -60;
+    settings.clockZone = "Europe/Berlin";
+    const DayClocks berlin = zoneDayClocks(settings, morningsAndEvenings(), nullptr, clock);
+    EXPECT_FALSE(clockDiffers(berlin));
+    EXPECT_TRUE(berlin.zoneHasClock);
+    settings.clockZone = "MST7";  // a POSIX zone without daylight rules is one fixed offset
+    EXPECT_FALSE(zoneDayClocks(settings, morningsAndEvenings(), nullptr, clock).zoneHasClock);
 }
 
 TEST(LibraryZoneClock, ReadsEachZoneAskedForWhicheverCameBefore) {

@@ -20,6 +20,7 @@ DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, co
                         const char* zone) {
     DayClocks clocks;
     if (clock.read == nullptr) return clocks;
+    clocks.zoneHasClock = true;
     const int firstDay = fastFirstDayOfYear(settings.year);
     const long listingEastMinutes = -settings.zoneMinutes;
     for (int i = 0; i < FAST_DAYS; ++i) {

@@ -22,7 +22,9 @@ struct DayClock {
 
 /// The nineteen days; all differences 0 when the zone gives no clock.
 struct DayClocks {
-    DayClock days[FAST_DAYS];  // index 0 is day 1 of `Alá
+    DayClock days[FAST_DAYS];   // index 0 is day 1 of `Alá
+    bool zoneHasClock = false;  // the days were read from the zone's own clock; false for a
+                                // zone without one (a typed zone), whose days are its own
 };
 
 /// The clock's difference at each day of settings.year's Fast: at the day's
@@ -31,7 +33,7 @@ struct DayClocks {
 /// (settings.zoneMinutes). The difference is tm_gmtoff / 60 (truncated
 /// toward zero) minus the listing's offset east of Greenwich. zone is the
 /// text clock reads the zone's clock from (see ZoneClock); a clock without
-/// read gives every day the listing's zone.
+/// read gives every day the listing's zone and no zoneHasClock.
 DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock,
                         const char* zone);
 

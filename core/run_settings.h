@@ -17,7 +17,9 @@ constexpr int ZONE_NAME_CAPACITY = 3;
 /// What the command line asked for; fixed for the whole run.
 struct RunOptions {
     bool twelveHourClock = true;  // false after a 24-hour switch (/24, -24, 24)
-    bool clockTimes = false;      // /dst or -dst: times as the zone's clock shows them
+    bool clockTimes = true;       // times as the zone's clock shows them, where it has one;
+                                  // false after /std or -std, true again after /dst or -dst
+    bool clockTimesAsked = false; // /dst or -dst decided clockTimes (the later of it and /std)
     bool calendarFile = false;    // /ics or -ics: a calendar file beside the listing
 };
 

@@ -125,6 +125,13 @@ std::string zonePrompt(const TzDefault& fromTz) {
     return "\nTime Zone (Enter for " + zoneDisplayName(fromTz.zone.name, fromTz.zone.zoneMinutes) + "): ";
 }
 
+/// Takes the zone the prompt offered: its minutes, its name and its clock.
+void keepOfferedZone(const TzDefault& offered, RunSettings& settings) {
+    settings.zoneMinutes = offered.zone.zoneMinutes;
+    std::memcpy(settings.zoneName, offered.zone.name, sizeof settings.zoneName);
+    settings.clockZone = offered.text;
+}
+
 /// Notes a zone far from the sun's time at the longitude: most likely a
 /// zone typed with the wrong sign, since no real zone is that far from its
 /// land (the widest, western China's, is about 3 hours).
@@ -272,9 +279,7 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
         // An empty reply, or the end of input, keeps the zone offered.
         const bool empty = read.outcome == ReplyOutcome::Line && read.length == 0;
         if ((empty || read.outcome == ReplyOutcome::EndOfInput) && kept.given) {
-            settings.zoneMinutes = kept.zone.zoneMinutes;
-            std::memcpy(settings.zoneName, kept.zone.name, sizeof settings.zoneName);
-            settings.clockZone = kept.text;
+            keepOfferedZone(kept, settings);
             noteFarZone(console, settings);
             return true;
         }
@@ -283,8 +288,12 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
         const bool tooLong = read.outcome == ReplyOutcome::TooLong;
         switch (tooLong ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
             case ZoneCheck::Accepted:
-                settings.zoneName[0] = '\0';  // a typed zone is shown as its GMT offset
-                settings.clockZone.clear();     // and is one fixed offset: no clock of its own
+                if (kept.given && settings.zoneMinutes == kept.zone.zoneMinutes) {
+                    keepOfferedZone(kept, settings);  // "5" at "Enter for EST" is EST, clock and all
+                } else {
+                    settings.zoneName[0] = '\0';  // any other typed zone is shown as its GMT offset
+                    settings.clockZone.clear();     // and is one fixed offset: no clock of its own
+                }
                 noteFarZone(console, settings);
                 return true;
             case ZoneCheck::NotANumber:

@@ -68,7 +68,9 @@ bool askYear(const Console& console, RunSettings& settings);
 /// name (fromPlace, when not nullptr, see zoneFromPlace) when it is usable,
 /// else the zone from TZ when there is one; the prompt then names it as the
 /// listing would ("\nTime Zone (Enter for EST): "). A zone named by a zone
-/// file is looked up first, for settings.year, on clock (standardTime). When
+/// file is looked up first, for settings.year, on clock (standardTime). A
+/// zone typed in hours whose minutes are the offered zone's is that zone,
+/// its name and clock kept; any other typed zone has no name and no clock. When
 /// TZ is set but gives no zone to keep and the place gives none either, a
 /// line says so once, before the first prompt, and the zone must be typed.
 /// A reply longer than REPLY_CAPACITY is refused. Once a zone is taken, a

@@ -315,6 +315,40 @@ TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
     EXPECT_EQ(zeros.err, "?KORVEX - Error: Bad value for Time Zone\n");
 }
 
+TEST(AskTimeZone, AZoneTypedAsTheOneOfferedIsThatZoneWithItsNameAndClock) {
+    struct Row {
+        const char* tz;     // nullptr: unset
+        const char* reply;
+        int zoneMinutes;
+        const char* zoneName;
+        const char* clockZone;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"America/New_York", "5", 300, "EST", "America/New_York", "EST typed as the help text teaches"},
+        {"America/New_York", "5:00", 300, "EST", "America/New_York", "as TZ writes it"},
+        {"America/New_York", "5,0", 300, "EST", "America/New_York", "with a decimal comma"},
+        {"America/New_York", "UTC-5", 300, "EST", "America/New_York", "as the world writes it"},
+        {"America/New_York", "5.01", 300, "EST", "America/New_York", "300.6 minutes are 300"},
+        {"America/New_York", "4", 240, "", "", "another zone has no clock"},
+        {"America/New_York", "-5", -300, "", "", "the mirror of EST is another zone"},
+        {"Asia/Kolkata", "-5:30", -330, "IST", "Asia/Kolkata", "half an hour"},
+        {"Asia/Kolkata", "UTC+5:30", -330, "IST", "Asia/Kolkata", "half an hour east as the world writes it"},
+        {"EST5EDT,M3.2.0,M11.1.0", "5", 300, "EST", "EST5EDT,M3.2.0,M11.1.0", "a POSIX zone with its rules"},
+        {"MST7", "7", 420, "MST", "MST7", "a zone without a clock keeps its name"},
+        {nullptr, "5", 300, "", "", "nothing offered"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const Asked asked = askZone(std::string(row.reply) + "\n", row.tz, 75.0, 2027);
+        EXPECT_TRUE(asked.result);
+        EXPECT_EQ(asked.settings.zoneMinutes, row.zoneMinutes);
+        EXPECT_STREQ(asked.settings.zoneName, row.zoneName);
+        EXPECT_EQ(asked.settings.clockZone, row.clockZone);
+        EXPECT_EQ(asked.err, "");
+    }
+}
+
 TEST(AskYear, RepeatsUntilValidAndStopsAtTheEnd) {
     TestConsole t("nineteen\n135\n2081\n\n151\n");
     RunSettings settings;
@@ -601,12 +635,13 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         double longitude;  // west positive
         int year;
         int zoneMinutes;
+        const char* zoneName;
     };
     const Row rows[] = {
         {"Our farm, MT\n48 11 45 N\n114 18 47 W\n1995\n7\n", KALISPELL_LATITUDE, KALISPELL_LONGITUDE, 1995,
-         420},
+         420, "MST"},  // TZ's own zone, typed
         {"Our house, NSW\n33 52 0 S\n151 12 0 E\n186\n-10\n", -(52 * 0.016666666666666666 + 33),
-         -(12 * 0.016666666666666666 + 151), 2030, -600},
+         -(12 * 0.016666666666666666 + 151), 2030, -600, ""},  // typed, so shown as an offset
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.input);
@@ -619,7 +654,7 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         EXPECT_EQ(settings.longitude, row.longitude);
         EXPECT_EQ(settings.year, row.year);
         EXPECT_EQ(settings.zoneMinutes, row.zoneMinutes);
-        EXPECT_STREQ(settings.zoneName, "");  // typed, so shown as an offset
+        EXPECT_STREQ(settings.zoneName, row.zoneName);
         EXPECT_NE(t.out().find("\nLocation: \nLatitude: \nLongitude: \nYear: \nTime Zone (Enter for MST): "),
                   std::string::npos);
         EXPECT_EQ(t.err(), "");

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* CLOCK_NOTE_FORMAT = "  Clocks read %s %s than this table %s (%s).";
 // "  Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT)."
 constexpr const char* CLOCK_TIMES_NOTE_FORMAT = "  Times are clock times, %s %s than %s %s (%s).";
+constexpr const char* CLOCK_TIMES_UNAVAILABLE_LINE =
+    "  Clock times need a zone name, such as America/New_York; these times are standard time.";
 constexpr const char* CONTINUATION_INDENT = "    ";
 constexpr const char* ZONE_NAME_SEPARATOR = "/";
 
@@ -76,7 +78,7 @@ std::string clockNameText(const ClockReading& reading) {
     return isClockName(reading.abbreviation) ? reading.abbreviation : zoneLabel(clockZoneMinutes(reading));
 }
 
-/// The listing's name for a day's zone under /dst.
+/// The listing's name for a day's zone in clock times.
 std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
     if (day.differenceMinutes == 0) return zoneText(settings);
     return zoneDisplayName(day.reading.abbreviation, clockZoneMinutes(day.reading));
@@ -135,6 +137,10 @@ std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOp
         for (const std::string& part : wrapNoteLine(line)) lines.push_back(part);
     }
     return lines;
+}
+
+std::string clockTimesUnavailableLine(const RunOptions& options, const DayClocks& clocks) {
+    return options.clockTimesAsked && !clocks.zoneHasClock ? CLOCK_TIMES_UNAVAILABLE_LINE : "";
 }
 
 std::vector<std::string> wrapNoteLine(const std::string& line) {

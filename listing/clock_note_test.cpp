@@ -38,6 +38,13 @@ RunOptions clockTimes(bool twelveHourClock = true) {
     return options;
 }
 
+/// Standard time, as /std asks.
+RunOptions standardTime() {
+    RunOptions options;
+    options.clockTimes = false;
+    return options;
+}
+
 std::string listingOf(const RunSettings& settings, const RunOptions& options, const EventTable& table,
                       const DayClocks& clocks) {
     std::FILE* stream = std::tmpfile();
@@ -78,7 +85,7 @@ TEST(ClockNote, SaysHowMuchWhichWayWhenAndWhichClock) {
         DayClocks clocks;
         setDays(clocks, row.from, row.to, row.minutes, row.offsetSeconds, row.name);
         std::string joined;
-        for (const std::string& line : clockNoteLines(settings, RunOptions{}, clocks)) {
+        for (const std::string& line : clockNoteLines(settings, standardTime(), clocks)) {
             joined += (joined.empty() ? "" : "\n") + line;
         }
         EXPECT_EQ(joined, row.line);
@@ -88,7 +95,7 @@ TEST(ClockNote, SaysHowMuchWhichWayWhenAndWhichClock) {
 TEST(ClockNote, HasALineForEveryRunAndNoneWithoutADifference) {
     const RunSettings settings = settings2027(240, "");  // Santiago's GMT-4
     DayClocks clocks;
-    EXPECT_TRUE(clockNoteLines(settings, RunOptions{}, clocks).empty());
+    EXPECT_TRUE(clockNoteLines(settings, standardTime(), clocks).empty());
     EXPECT_TRUE(clockNoteLines(settings, clockTimes(), clocks).empty());
     setDays(clocks, 0, 9, 60, -10800, "-03");
     setDays(clocks, 15, 16, 60, -10800, "-03");
@@ -97,7 +104,7 @@ TEST(ClockNote, HasALineForEveryRunAndNoneWithoutADifference) {
         "  Clocks read 1 hour later than this table from Wednesday, March 17 to",
         "    Thursday, March 18 (GMT-3).",
     };
-    EXPECT_EQ(clockNoteLines(settings, RunOptions{}, clocks), expected);
+    EXPECT_EQ(clockNoteLines(settings, standardTime(), clocks), expected);
 }
 
 TEST(ClockNote, UnderClockTimesNamesTheStandardTimeAndWrapsAsLordHowe) {
@@ -114,6 +121,31 @@ TEST(ClockNote, UnderClockTimesNamesTheStandardTimeAndWrapsAsLordHowe) {
     const std::vector<std::string> edt = {
         "  Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT)."};
     EXPECT_EQ(clockNoteLines(settings2027(300, "EST"), clockTimes(), newYork), edt);
+}
+
+TEST(ClockTimesUnavailableLine, OnlyWhenDstAskedForAClockTheZoneDoesNotHave) {
+    struct Row {
+        bool clockTimes, clockTimesAsked, zoneHasClock;
+        bool shown;
+        const char* why;
+    };
+    const Row rows[] = {
+        {true, true, false, true, "/dst with a typed zone"},
+        {true, true, true, false, "/dst with a zone that has a clock, even one that never differs"},
+        {true, false, false, false, "clock times by default: a typed zone is simply its own time"},
+        {false, false, false, false, "/std"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        RunOptions options;
+        options.clockTimes = row.clockTimes;
+        options.clockTimesAsked = row.clockTimesAsked;
+        DayClocks clocks;
+        clocks.zoneHasClock = row.zoneHasClock;
+        EXPECT_EQ(clockTimesUnavailableLine(options, clocks),
+                  row.shown ? "  Clock times need a zone name, such as America/New_York; these times are standard time."
+                            : "");
+    }
 }
 
 TEST(WrapNoteLine, CutsAtTheLastBlankWithinTheWidthAndIndentsTheRest) {
@@ -158,7 +190,7 @@ TEST(ShownDays, UnderClockTimesMoveEachDayByItsDifferenceAndNameItsZone) {
     EXPECT_EQ(clock.days[12].zoneName, "EDT");
     EXPECT_EQ(clock.days[13].sunriseText, " (none)");
 
-    const ShownDays standard = shownDays(settings, RunOptions{}, table, clocks);
+    const ShownDays standard = shownDays(settings, standardTime(), table, clocks);
     EXPECT_EQ(standard.days[12].sunriseText, " 6:09AM");
     EXPECT_EQ(standard.days[12].sunsetText, "11:30PM");
     EXPECT_EQ(standard.days[12].zoneName, "EST");
@@ -186,19 +218,19 @@ TEST(ShownZoneText, NamesEachOffsetOnceInOrderOfFirstUse) {
             setDays(clocks, span[0], span[1], span[2], span[3] * 60L, row.name);
         }
         EXPECT_EQ(shownZoneText(row.settings, clockTimes(), clocks), row.text);
-        EXPECT_EQ(shownZoneText(row.settings, RunOptions{}, clocks), zoneText(row.settings));
+        EXPECT_EQ(shownZoneText(row.settings, standardTime(), clocks), zoneText(row.settings));
     }
 }
 
 TEST(WriteListing, PutsTheNoteAfterTheRowsAndClockTimesAreAsWithoutThemWhereNothingDiffers) {
     const RunSettings settings = settings2027(300, "EST");
     const EventTable table = sameEveryDay(at(6, 9), at(18, 1));
-    const std::string plain = listingOf(settings, RunOptions{}, table, DayClocks{});
+    const std::string plain = listingOf(settings, standardTime(), table, DayClocks{});
     EXPECT_EQ(listingOf(settings, clockTimes(), table, DayClocks{}), plain);
 
     DayClocks clocks;
     setDays(clocks, 12, 18, 60, -14400, "EDT");
-    const std::string noted = listingOf(settings, RunOptions{}, table, clocks);
+    const std::string noted = listingOf(settings, standardTime(), table, clocks);
     const std::string lastRow = "                   19   Sat  20        6:09AM     6:01PM\r\n";
     EXPECT_EQ(noted, plain.substr(0, plain.size() - 1) + "\r\n" +
                          "  Clocks read 1 hour later than this table from Sunday, March 14 (EDT).\r\n\f");

@@ -145,7 +145,7 @@ bool writeListing(std::FILE* stream, const RunSettings& settings, const RunOptio
     const std::string zone = shownZoneText(settings, options, clocks);
     const std::string yearText = yearLabel(settings.year);
 
-    // Place (79) + zone (<= 10, or under /dst a few of them) + year (<= 14) + four angles + fixed text stays far below this.
+    // Place (79) + zone (<= 10, or in clock times a few of them) + year (<= 14) + four angles + fixed text stays far below this.
     char header[1024];
     const int headerLength =
         std::snprintf(header, sizeof header, HEADER_FORMAT, settings.locationName,

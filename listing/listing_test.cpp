@@ -40,21 +40,21 @@ struct ExpectedRun {
     double latitude;
     double longitude;
     bool twelveHourClock;
-    const char* tzName;  // nullptr: the zone was typed
+    const char* tzName;  // nullptr: a zone typed that is not the one offered
 };
 
 TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
     const ExpectedRun runs[] = {
         {"typical", "FAST151.LST", "Kalispell, MT", 1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE, true,
-         nullptr},
+         "MST"},  // the place's own zone, typed
         {"typical-24h", "FAST151.LST", "Kalispell, MT", 1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE,
-         false, nullptr},
+         false, "MST"},
         {"polar", "FAST151.LST", "North of Svalbard", 1995, 0, 89.0, 0.0, true, nullptr},
         {"far-east-zone", "FAST183.LST", "Greenwich on a far-east clock", 2027, -360, 0.0, 0.0, false, nullptr},
         {"every-message", "FAST186.LST", "Somewhere, NSW", 2030, 420, -(52 * 0.016666666666666666 + 33),
          -(12 * 0.016666666666666666 + 151), true, "MST"},
         {"fast-from-march-1", "FAST184.LST", "Haifa", 2028, -120, 32 + 49 * 0.016666666666666666,
-         -(34 + 59 * 0.016666666666666666), true, nullptr},
+         -(34 + 59 * 0.016666666666666666), true, "IST"},  // Haifa's own zone, typed
     };
     for (const ExpectedRun& run : runs) {
         SCOPED_TRACE(run.fixture);

@@ -43,6 +43,8 @@ def fail(message):
 ROW = re.compile(r"^ +(\d+) +[A-Z][a-z]{2} +(\d+) +(\S+) +(\S+) *$")
 TITLE = re.compile(r"-- (\d+)BE \((\d{4})\)")
 ZONE = re.compile(r"^  Time Zone: (GMT(?:([+-])(\d+))?)$")
+# A zone shown by its name (MST): the zone offered, typed in whole hours west.
+NAMED_ZONE = re.compile(r"^  Time Zone: ([A-Z]{3})$")
 
 
 def minutes_of(text):
@@ -56,7 +58,7 @@ def minutes_of(text):
     return hour * 60 + minute
 
 
-def read_listing(path):
+def read_listing(path, typed_hours_west):
     with open(path, "rb") as listing:
         lines = listing.read().decode("cp437").replace("\r\n", "\n").split("\n")
     rows, year, bahai_year, east_minutes, zone_text = [], None, None, None, None
@@ -67,6 +69,9 @@ def read_listing(path):
             zone_text = match.group(1)
             hours = int(match.group(3) or 0)
             east_minutes = 60 * hours * (-1 if match.group(2) == "-" else 1)
+        if (match := NAMED_ZONE.match(line)) is not None and typed_hours_west is not None:
+            zone_text = match.group(1)
+            east_minutes = -60 * typed_hours_west
         if (match := ROW.match(line)) is not None:
             rows.append({"day": int(match.group(1)), "march": int(match.group(2)),
                          "sunrise": match.group(3), "sunset": match.group(4)})
@@ -85,7 +90,9 @@ def run_korvex(korvex, fixture, work):
             with open(path) as value:
                 environment[variable] = value.read().rstrip("\n")
     with open(os.path.join(fixture, "stdin"), "rb") as answers:
-        place_line = answers.read().split(b"\n")[0]
+        lines = answers.read().split(b"\n")
+        place_line = lines[0]
+        zone_line = lines[-2].strip() if len(lines) > 1 else b""
         answers.seek(0)
         result = subprocess.run([korvex] + args, stdin=answers, cwd=work, env=environment,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -96,7 +103,8 @@ def run_korvex(korvex, fixture, work):
     place = place_line.rstrip(b"\r").decode("utf-8")
     place = place[1:] if place.startswith("\ufeff") else place
     place = "".join(" " if ord(c) < 0x20 or c == "\x7f" else c for c in place)
-    return place[:79]
+    typed_hours_west = int(zone_line) if re.fullmatch(rb"-?\d+", zone_line) else None
+    return place[:79], typed_hours_west
 
 
 def expected_events(rows, year, east_minutes):
@@ -192,14 +200,14 @@ def main():
     korvex, fixture = os.path.abspath(sys.argv[1]), sys.argv[2]
     work = tempfile.mkdtemp()
     try:
-        place = run_korvex(korvex, fixture, work)
+        place, typed_hours_west = run_korvex(korvex, fixture, work)
         names = sorted(os.listdir(work))
         listings = [name for name in names if name.endswith(".LST")]
         calendars = [name for name in names if name.endswith(".ics")]
         if len(listings) != 1 or len(calendars) != 1 or listings[0][:-4] != calendars[0][:-4]:
             fail("files left: %s" % names)
             return
-        rows, year, bahai_year, east_minutes, zone_text = read_listing(os.path.join(work, listings[0]))
+        rows, year, bahai_year, east_minutes, zone_text = read_listing(os.path.join(work, listings[0]), typed_hours_west)
         if len(rows) != 19 or year is None or east_minutes is None:
             fail("the listing could not be read: %d rows, year %s, zone %s" % (len(rows), year, east_minutes))
             return

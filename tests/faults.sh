@@ -47,7 +47,7 @@ case $case_name in
 help-switches)
   # Anything but a clock switch is help: status 0, nothing read (standard
   # input is a directory, so a read would fail), nothing written.
-  for arg in '?' /12 /H /24x -24.0 --help /h /DST dst -Dst /ICS; do
+  for arg in '?' /12 /H /24x -24.0 --help /h /DST dst -Dst /STD std /ICS; do
     "$korvex" "$arg" /24 < / > out 2> err
     expect_status $? 0 "$arg"
     cmp -s out "$fixtures/help/stdout" || fail "help text for '$arg'"
@@ -66,7 +66,7 @@ clock-switches)
   # Switches together: every one after the first applies as well, in any
   # order and either form; a later argument that is no switch is ignored.
   sydney=$fixtures/dst-all-fast
-  for args in "/dst /24" "-24 -dst" "-dst 24" "/24 extra /dst" "-dst /DST /24"; do
+  for args in "/dst /24" "-24 -dst" "-dst 24" "/24 extra /dst" "-dst /DST /24" "/24" "/std -24 -dst"; do
     # shellcheck disable=SC2086  # the arguments split on purpose
     TZ=Australia/Sydney "$korvex" $args < "$sydney/stdin" > out 2> err
     expect_status $? 0 "$args"
@@ -74,10 +74,11 @@ clock-switches)
     cmp -s out "$sydney/stdout" || fail "screen for '$args'"
     rm -f out err FAST183.LST
   done
-  # The calendar describes each day as the listing shows it: on the clock with /dst.
+  # The calendar describes each day as the listing shows it: on the clock by
+  # default, in standard time under /std; its instants are the same either way.
   brooklyn=$fixtures/dst-clock
-  TZ=America/New_York "$korvex" /dst /ics < "$brooklyn/stdin" > out 2> err
-  expect_status $? 0 "/dst /ics"
+  TZ=America/New_York "$korvex" /ics < "$brooklyn/stdin" > out 2> err
+  expect_status $? 0 "/ics"
   cmp -s FAST183.LST "$brooklyn/FAST183.LST" || fail "clock-time listing with /ics"
   grep -q -a 'Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT).' out ||
     fail "no note on the screen with /ics"
@@ -85,12 +86,19 @@ clock-switches)
     fail "the calendar's March 14 is not on the clock"
   grep -q -a -F 'DESCRIPTION:Sunrise 6:11AM\, sunset 6:00PM\, EST\, Our house\, Brooklyn' FAST183.ics ||
     fail "the calendar's March 13 is not in standard time"
+  grep -a -v DESCRIPTION FAST183.ics > clock_instants
   rm -f out err FAST183.LST FAST183.ics
-  # A switch only as itself: /DST after /24 is ignored, and the listing is in standard time.
-  TZ=Australia/Sydney "$korvex" /24 /DST < "$sydney/stdin" > out 2> err
+  TZ=America/New_York "$korvex" /std /ics < "$brooklyn/stdin" > out 2> err
+  expect_status $? 0 "/std /ics"
+  grep -q -a -F 'DESCRIPTION:Sunrise 6:09AM\, sunset 6:01PM\, EST\, Our house\, Brooklyn' FAST183.ics ||
+    fail "the calendar's March 14 is not in standard time under /std"
+  grep -a -v DESCRIPTION FAST183.ics | cmp -s - clock_instants || fail "/std moved the calendar's events"
+  rm -f out err FAST183.LST FAST183.ics clock_instants
+  # A switch only as itself: /DST after /std is ignored, and the listing stays in standard time.
+  TZ=Australia/Sydney "$korvex" /24 /std /DST < "$sydney/stdin" > out 2> err
   grep -q -a '  Time Zone: GMT+10' FAST183.LST || fail "/DST read as a switch"
   grep -q -a 'Clocks read 1 hour later than this table all through the Fast (AEDT).' FAST183.LST ||
-    fail "no daylight-saving note without /dst"
+    fail "no daylight-saving note under /std"
   rm -f out err FAST183.LST
   ;;
 end-of-input)
@@ -269,8 +277,9 @@ long-lines)
   # A megabyte-long place name is cut to 79 characters; a megabyte-long reply
   # is one bad reply, and none of it is read as the next one.
   long=$(head -c 1048576 /dev/zero | tr '\0' 'K')
+  # TZ=MST7 offers MST, and the typed 7 is that zone, as Kalispell's is in the typical run.
   { echo "$long"; echo "48 11 45 N"; echo "$long"; echo "114 18 47 W"; echo "1995"; echo "7"; } |
-    "$korvex" > out 2> err
+    TZ=MST7 "$korvex" > out 2> err
   expect_status $? 0
   [ "$(cat err)" = "?KORVEX - Error: Bad or missing coordinate value" ] || fail "messages: $(head -c 300 err)"
   LC_ALL=C sed "s/Kalispell, MT/$(printf 'K%.0s' {1..79})/" "$typical_listing" > expected
@@ -283,8 +292,9 @@ concurrent)
   sed 's/Kalispell, MT/Other place, MT/' <<< "$typical_input" > other_input
   LC_ALL=C sed 's/Kalispell, MT/Other place, MT/' "$typical_listing" > other_listing
   for round in 1 2 3 4 5; do
+    # The other place is found nowhere: TZ=MST7 offers MST, the zone the typed 7 then is.
     printf '%s' "$typical_input" | "$korvex" > out1 2>&1 &
-    "$korvex" < other_input > out2 2>&1 &
+    TZ=MST7 "$korvex" < other_input > out2 2>&1 &
     wait
     cmp -s FAST151.LST "$typical_listing" || cmp -s FAST151.LST other_listing || fail "round $round: a mixed listing"
   done

@@ -78,7 +78,7 @@ cp437-table)
     iconv -f CP437 -t UTF-8 name_cp437 > name_utf8 || { echo "FAIL: iconv"; exit 1; }
     { cat name_utf8; echo; LC_ALL=C tail -n +2 "$typical/stdin"; } > input
     for settings in LC_ALL=C LC_ALL=C.UTF-8; do
-      run_with input "$settings"
+      run_with input "$settings" TZ=MST7  # offers MST, which the typed 7 then is, as in the typical run
       { printf '   Location: '; cat name_cp437; printf '\r\n'; } > want_location
       LC_ALL=C grep -a '^   Location: ' FAST151.LST > got_location
       cmp -s want_location got_location || fail "bytes $first to $((first + 63)) under $settings: $(od -An -tx1 got_location | head -3)"

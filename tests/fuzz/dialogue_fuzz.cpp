@@ -1,8 +1,8 @@
 // libFuzzer target: the whole dialogue, the computation, the listing and the
 // calendar file's text, fed
 // arbitrary bytes. The first byte chooses the clock (bit 0), whether TZ is
-// set (bit 1), the locale, C or C.UTF-8 (bit 2) and clock times (bit 3, as
-// /dst); with TZ set, the bytes up to the first line feed are its value,
+// set (bit 1), the locale, C or C.UTF-8 (bit 2) and standard time (bit 3, as
+// /std); with TZ set, the bytes up to the first line feed are its value,
 // which is also read as the zone's clock. The rest is standard input.
 #include <cstddef>
 #include <cstdint>
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RunOptions options;
     options.twelveHourClock = (flags & 1) == 0;
-    options.clockTimes = (flags & 8) != 0;
+    options.clockTimes = (flags & 8) == 0;
     LibraryClock library;
     DialogueInputs inputs;
     inputs.tzValue = tzSet ? tz.c_str() : nullptr;

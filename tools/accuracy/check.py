@@ -99,7 +99,8 @@ def run_korvex(korvex, lat, lon, zone, year):
     answers = f"Check\n{dms(lat, 'N', 'S')}\n{dms(lon, 'W', 'E')}\n{year}\n{zone:g}\n"
     with tempfile.TemporaryDirectory() as work:
         env = {k: v for k, v in os.environ.items() if k != "TZ"}
-        done = subprocess.run([korvex, "/24"], input=answers.encode(), cwd=work, env=env,
+        # /std: the check compares standard times, whatever zone a place may bring.
+        done = subprocess.run([korvex, "/24", "/std"], input=answers.encode(), cwd=work, env=env,
                               capture_output=True, check=False)
         if done.returncode != 0 or done.stderr:
             raise RuntimeError(f"korvex failed for {answers!r}: {done.stderr!r}")
