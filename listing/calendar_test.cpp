@@ -10,11 +10,14 @@
 
 namespace {
 
+/// The lines between CR LFs; every one of them, a continuation too, must be
+/// within 75 octets, so every test that reads a calendar checks that.
 std::vector<std::string> physicalLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
         lines.push_back(text.substr(start, end - start));
+        EXPECT_LE(lines.back().size(), 75U) << "line " << lines.size() << ": " << lines.back();
     }
     EXPECT_EQ(start, text.size()) << "text after the last CR LF";
     return lines;
@@ -274,21 +277,40 @@ TEST(CalendarText, LongLinesFoldAtWholeCharacters) {
         EXPECT_EQ(lines[5 + row.nameLines.size()].substr(0, 13), "X-WR-CALNAME:");
     }
 
-    // A place of 79 four-byte characters: every line within 75 octets, no
-    // character split, and unfolding gives the place back.
+    // Places of 79 characters that make lines of several folds: every
+    // physical line within 75 octets (physicalLines checks it), no character
+    // split, and unfolding gives the place back.
+    struct LongPlace {
+        std::string place;
+        std::string escaped;
+        bool fillsAContinuation;  // some continuation is 75 octets, its blank included
+        const char* why;
+    };
     std::string emoji;
     for (int i = 0; i < LOCATION_CAPACITY; ++i) emoji += "\xF0\x9F\x98\x80";
-    const std::string text = textOf(plainCase(emoji.c_str()));
-    for (const std::string& line : physicalLines(text)) {
-        EXPECT_LE(line.size(), 75U) << line;
-        ASSERT_FALSE(line.empty());
-        const std::size_t body = line[0] == ' ' ? 1 : 0;
-        if (line.size() > body) {
-            EXPECT_NE(static_cast<unsigned char>(line[body]) & 0xC0, 0x80) << line;
+    const std::string commas(LOCATION_CAPACITY, ',');
+    std::string escapedCommas;
+    for (int i = 0; i < LOCATION_CAPACITY; ++i) escapedCommas += "\\,";
+    const LongPlace places[] = {
+        {emoji, emoji, false, "four-byte characters: each continuation ends short of 75"},
+        {commas, escapedCommas, true, "158 escaped octets: a continuation of a full 75, its blank counted"},
+    };
+    for (const LongPlace& row : places) {
+        SCOPED_TRACE(row.why);
+        const std::string text = textOf(plainCase(row.place.c_str()));
+        std::size_t fullLines = 0;
+        for (const std::string& line : physicalLines(text)) {
+            ASSERT_FALSE(line.empty());
+            if (line.size() == 75U && line[0] == ' ') ++fullLines;
+            const std::size_t body = line[0] == ' ' ? 1 : 0;
+            if (line.size() > body) {
+                EXPECT_NE(static_cast<unsigned char>(line[body]) & 0xC0, 0x80) << line;
+            }
         }
+        EXPECT_EQ(fullLines > 0, row.fillsAContinuation);
+        const std::vector<std::string> lines = contentLines(text);
+        EXPECT_EQ(lines[5], "NAME:Bah\xC3\xA1'\xC3\xAD Fast 183 BE\\, " + row.escaped);
     }
-    const std::vector<std::string> lines = contentLines(text);
-    EXPECT_EQ(lines[5], "NAME:Bah\xC3\xA1'\xC3\xAD Fast 183 BE\\, " + emoji);
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ version)
     [ "$shown" = "$version" ] || fail "$doc shows $shown, the program $version"
   done
   grep -q "^\.TH KORVEX 1 \"[^\"]*\" \"korvex $number\"" "$top/doc/korvex.1" || fail "the man page is not for korvex $number"
+  # The Debian package is version-1 of the same number, and its changelog says so.
+  head -n 1 "$top/packaging/debian/changelog.Debian" | grep -q "^korvex ($number-1) " ||
+    fail "packaging/debian/changelog.Debian's latest entry is not korvex $number-1"
+  debs=$(grep -o -E 'korvex_[0-9.]+-[0-9]+_amd64\.deb' "$top/README.md" | sort -u)
+  [ "$debs" = "korvex_$number-1_amd64.deb" ] || fail "README.md names the package as $debs"
   ;;
 readme)
   # The quick start's two commands, each from the package install on; CI
