@@ -139,34 +139,49 @@ void noteFarZone(const Console& console, const RunSettings& settings) {
     writeOut(console, note);
 }
 
-/// A coordinate with its hemisphere's sign: north and west positive. With a
-/// place, its own value (north and east positive) is the default, shown in
-/// the prompt as it is read: "\nLatitude (Enter for 32 49 6 N): ".
-bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name,
-                         const std::optional<double>& placeValue, double& value) {
+/// A coordinate's default: a place's value, or one typed before.
+struct CoordinateOffer {
+    std::optional<double> degrees;  // north or east positive; none: no default
+    bool exact = false;             // a decimal typed before: Enter takes it as it is, not
+                                    // as its text rounded to whole seconds
+};
+
+/// A coordinate with its hemisphere's sign: north and west positive. The
+/// offer (north and east positive) is the default, shown in the prompt as
+/// it is read: "\nLatitude (Enter for 32 49 6 N): ". A pair typed at the
+/// latitude prompt leaves its longitude in pairLongitude.
+bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name, const CoordinateOffer& offer,
+                         double& value, std::optional<double>* pairLongitude = nullptr) {
     std::string prompt = std::string("\n") + name + ": ";
     std::string defaultReply;
-    if (placeValue) {
-        defaultReply = coordinateReplyText(*placeValue, kind);
+    if (offer.degrees) {
+        defaultReply = coordinateReplyText(*offer.degrees, kind);
         prompt = std::string("\n") + name + " (Enter for " + defaultReply + "): ";
     }
     Coordinate coordinate;
-    if (!askCoordinate(console, kind, prompt.c_str(), coordinate, placeValue ? defaultReply.c_str() : nullptr)) {
+    if (!askCoordinate(console, kind, prompt.c_str(), coordinate, offer.degrees ? defaultReply.c_str() : nullptr,
+                       offer.exact ? &*offer.degrees : nullptr)) {
         return false;
     }
     value = coordinate.sign < 0 ? -coordinate.value : coordinate.value;
+    if (pairLongitude != nullptr && coordinate.pairGiven) *pairLongitude = coordinate.pairLongitude;
     return true;
 }
 
-/// The latitude and longitude, with the place's own as defaults when one was found.
-bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
-    const std::optional<double> placeValue = place ? std::optional<double>(place->latitude) : std::nullopt;
-    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, placeValue, settings.latitude);
+/// The latitude and longitude, with the place's own as defaults when one
+/// was found; a pair typed at the latitude offers its longitude instead.
+bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings,
+                 std::optional<double>& pairLongitude) {
+    const CoordinateOffer offer{place ? std::optional<double>(place->latitude) : std::nullopt, false};
+    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, offer, settings.latitude,
+                               &pairLongitude);
 }
 
-bool askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
-    const std::optional<double> placeValue = place ? std::optional<double>(place->longitude) : std::nullopt;
-    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, placeValue, settings.longitude);
+bool askLongitude(const Console& console, const std::optional<Place>& place, const std::optional<double>& pairLongitude,
+                  RunSettings& settings) {
+    CoordinateOffer offer{place ? std::optional<double>(place->longitude) : std::nullopt, false};
+    if (pairLongitude) offer = CoordinateOffer{pairLongitude, true};
+    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, offer, settings.longitude);
 }
 
 /// The line that names the place found, in UTF-8.
@@ -302,8 +317,9 @@ bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSet
     showBanner(console);
     std::optional<Place> place;
     if (!askLocation(console, inputs.findPlace, settings, place)) return false;
-    if (!askLatitude(console, place, settings)) return false;
-    if (!askLongitude(console, place, settings)) return false;
+    std::optional<double> pairLongitude;
+    if (!askLatitude(console, place, settings, pairLongitude)) return false;
+    if (!askLongitude(console, place, pairLongitude, settings)) return false;
     if (!askYear(console, settings)) return false;
     if (!place) return askTimeZone(console, inputs.clock, fromTz, settings);
     TzDefault fromPlace = zoneFromPlace(place->zoneName, inputs.zoneDirectory);
