@@ -692,10 +692,11 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         const char* note;
     };
     const Row rows[] = {
-        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal",
-         "\nNote: 2 characters of the place name have no code page 437 form; the listing shows ? for them.\n"},
-        {"S\xC3\xA3o Paulo",
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",  // Москва
+         "\nNote: 6 characters of the place name have no code page 437 form; the listing shows ? for them.\n"},
+        {"S\xCF\x8C Paulo",  // a Greek omicron with its accent: no plain letter in code page 437
          "\nNote: 1 character of the place name has no code page 437 form; the listing shows ? for it.\n"},
+        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal", ""},  // plain letters lose nothing
         {"Z\xC3\xBCrich?", ""},
     };
     for (const Row& row : rows) {
@@ -717,12 +718,12 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
     };
     const Row rows[] = {
         {"Haifa", ScreenCharset::Cp437, "\nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n"},
-        // Letters that code page 437 has, and ? for those it lacks.
+        // Letters that code page 437 has, and plain letters for those it lacks.
         {"Bogota", ScreenCharset::Cp437, "\nFound: Bogot\xA0, Bogota D.C., Colombia (America/Bogota)\n"},
-        {"Tromso", ScreenCharset::Cp437, "\nFound: Troms?, Troms og Finnmark, Norway (Europe/Oslo)\n"},
+        {"Tromso", ScreenCharset::Cp437, "\nFound: Tromso, Troms og Finnmark, Norway (Europe/Oslo)\n"},
         {"Tromso", ScreenCharset::Utf8, "\nFound: Troms\xC3\xB8, Troms og Finnmark, Norway (Europe/Oslo)\n"},
         // The state left out only when it is the name itself, byte for byte.
-        {"sao paulo", ScreenCharset::Cp437, "\nFound: S?o Paulo, Brazil (America/Sao_Paulo)\n"},
+        {"sao paulo", ScreenCharset::Cp437, "\nFound: Sao Paulo, Brazil (America/Sao_Paulo)\n"},
         {"Luxembourg", ScreenCharset::Utf8, "\nFound: Luxembourg, Luxembourg (Europe/Luxembourg)\n"},
         {"Qu\xC3\xA9" "bec", ScreenCharset::Utf8, "\nFound: Qu\xC3\xA9" "bec, Quebec, Canada (America/Toronto)\n"},
         {"Xyzzyville", ScreenCharset::Utf8, ""},
