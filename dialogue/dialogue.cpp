@@ -179,7 +179,7 @@ std::string trimmed(const char* reply) {
 /// default, as Enter does.
 bool typesOfferedLabel(const char* reply, const TzDefault& offered) {
     if (!offered.given) return false;
-    const std::string typed = trimmed(reply);
+    const std::string typed = trimmed(withPlainMinus(reply).c_str());  // "GMT\u22125" too
     const std::string label = offeredLabel(offered);
     if (typed.size() != label.size()) return false;
     for (std::size_t i = 0; i < typed.size(); ++i) {

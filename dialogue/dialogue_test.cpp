@@ -377,6 +377,7 @@ TEST(AskTimeZone, TheOfferedLabelTypedTakesTheDefault) {
     const Row rows[] = {
         {"MST7", nullptr, " mst \n", 420, "MST", "MST7"},
         {"GMT+5", nullptr, "gmt-5\n", 300, "GMT", "GMT+5"},  // "GMT-5" typed would be a fixed offset
+        {"GMT+5", nullptr, "GMT\xE2\x88\x92" "5\n", 300, "GMT", "GMT+5"},  // with a MINUS SIGN
         {nullptr, "America/New_York", "Est\n", 300, "EST", "America/New_York"},
         {nullptr, "Asia/Kolkata", "ist\n", -330, "IST", "Asia/Kolkata"},
     };
