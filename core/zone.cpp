@@ -40,3 +40,16 @@ std::string zoneDisplayName(const std::string& name, int zoneMinutes) {
     if ((name == "GMT" || name == "UTC") && zoneMinutes != 0) return zoneLabel(zoneMinutes);
     return name;
 }
+
+std::string durationText(int minutes) {
+    const int size = std::abs(minutes);
+    const int hours = size / MINUTES_PER_HOUR;
+    const int rest = size % MINUTES_PER_HOUR;
+    std::string text;
+    if (hours != 0) text += std::to_string(hours) + (hours == 1 ? " hour" : " hours");
+    if (rest != 0) {
+        if (!text.empty()) text += " ";
+        text += std::to_string(rest) + (rest == 1 ? " minute" : " minutes");
+    }
+    return text;
+}

@@ -17,4 +17,9 @@ std::string zoneLabel(int zoneMinutes);
 /// offset. Nothing of name but those three letters is ever shown.
 std::string zoneDisplayName(const std::string& name, int zoneMinutes);
 
+/// A length of time as the notes write it: "1 hour", "2 hours", "30
+/// minutes", "5 hours 30 minutes": hours, then minutes, each only when not
+/// 0, singular for 1; the sign of minutes is left out.
+std::string durationText(int minutes);
+
 #endif

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(ZoneLabel, HoursAndMinutesEastPositive) {
@@ -35,6 +37,17 @@ TEST(ZoneDisplayName, OnlyThreeCapitalsAndGreenwichNamesOnlyAtZero) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(zoneDisplayName(row.name, row.zoneMinutes), row.expected);
+    }
+}
+
+TEST(DurationText, HoursThenMinutesSingularForOne) {
+    const std::pair<int, const char*> rows[] = {
+        {60, "1 hour"},       {120, "2 hours"},    {30, "30 minutes"},        {1, "1 minute"},
+        {90, "1 hour 30 minutes"}, {-330, "5 hours 30 minutes"}, {61, "1 hour 1 minute"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.first);
+        EXPECT_EQ(durationText(row.first), row.second);
     }
 }
 

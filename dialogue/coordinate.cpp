@@ -63,10 +63,75 @@ bool readWord(const char*& p, char (&word)[HEMISPHERE_WORD_CAPACITY + 1]) {
     return true;
 }
 
+/// True when what follows a number at p lets it be one of a coordinate:
+/// the end, a blank, or a glued hemisphere word without digits (45N), so
+/// that "1e1" and "0x20" are never 1 E or 0.
+bool endsCoordinateNumber(const char* p) {
+    if (*p == '\0' || isSpace(*p)) return true;
+    if (!isLetter(*p)) return false;
+    for (; *p != '\0' && !isSpace(*p); ++p) {
+        if (isDigit(*p)) return false;
+    }
+    return true;
+}
+
+/// Reads one number of decimal degrees at p, after blanks: one with a
+/// decimal point or a sign, followed by the end, a blank or, when
+/// commaMayFollow, a comma. Returns where it ends, or nullptr.
+const char* readDecimalDegrees(const char* p, double& degrees, bool commaMayFollow) {
+    p = skipSpaces(p);
+    const char* const start = p;
+    const char* end = readDecimal(p, degrees);
+    if (end == nullptr || !(*end == '\0' || isSpace(*end) || (commaMayFollow && *end == ','))) return nullptr;
+    const bool hasSign = *start == '+' || *start == '-';
+    if (!hasSign && std::memchr(start, '.', static_cast<std::size_t>(end - start)) == nullptr) return nullptr;
+    return end;
+}
+
+double limitOf(CoordinateKind kind) {
+    return kind == CoordinateKind::Longitude ? LONGITUDE_LIMIT : LATITUDE_LIMIT;
+}
+
+/// Says how decimal degrees were read: "\nRead as 40 42 46 N.\n", or with
+/// a pair's longitude, "\nRead as 40 42 46 N, 74 0 22 W.\n".
+void writeReadAs(const Console& console, const CoordinateCheck& check, CoordinateKind kind) {
+    std::string line = "\nRead as " + coordinateReplyText(check.typedDegrees, kind);
+    if (check.pair) line += ", " + coordinateReplyText(check.pairLongitude, CoordinateKind::Longitude);
+    writeOut(console, (line + ".\n").c_str());
+}
+
 }  // namespace
 
+DecimalDegreesReply scanDecimalDegrees(const char* reply) {
+    const std::string text = blankSymbols(withPlainMinus(reply).c_str());
+    DecimalDegreesReply read;
+    const char* p = readDecimalDegrees(text.c_str(), read.first, true);
+    if (p == nullptr) return DecimalDegreesReply{};
+    p = skipSpaces(p);
+    if (*p == '\0') {
+        read.count = 1;
+        return read;
+    }
+    if (*p == ',') ++p;  // "40.7128, -74.0060"; blanks alone separate as well
+    p = readDecimalDegrees(p, read.second, false);
+    if (p == nullptr || *skipSpaces(p) != '\0') return DecimalDegreesReply{};
+    read.count = 2;
+    return read;
+}
+
+Coordinate coordinateFromDegrees(double degrees, CoordinateKind kind) {
+    Coordinate coordinate;
+    coordinate.value = std::fabs(degrees);
+    if (kind == CoordinateKind::Latitude) {
+        coordinate.sign = degrees < 0.0 ? -1 : 1;  // south below zero
+    } else {
+        coordinate.sign = degrees > 0.0 ? -1 : 1;  // east above zero; zero is west, as a place's default
+    }
+    return coordinate;
+}
+
 DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind) {
-    const double limit = kind == CoordinateKind::Longitude ? LONGITUDE_LIMIT : LATITUDE_LIMIT;
+    const double limit = limitOf(kind);
     const bool valid = degrees >= 0.0 && degrees <= limit && minutes >= 0.0 && minutes < 60.0 &&
                        seconds >= 0.0 && seconds < 60.0;  // false for NaN as well
     if (!valid) return DmsDegrees{DmsCheck::OutOfRange, 0.0};
@@ -76,16 +141,17 @@ DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, Coordina
 }
 
 CoordinateAttempt scanCoordinate(const char* reply) {
-    const std::string text = blankSymbols(reply);
+    const std::string text = blankSymbols(withPlainMinus(reply).c_str());
     CoordinateAttempt attempt;
     double* numbers[3] = {&attempt.degrees, &attempt.minutes, &attempt.seconds};
     const char* p = text.c_str();
     for (double* number : numbers) {
         p = skipSpaces(p);
         if (*p == '\0') return attempt;
-        char* end = nullptr;
-        const double value = std::strtod(p, &end);
-        if (end == p) {
+        double value = 0.0;
+        const char* end = readDecimal(p, value);
+        if (end != nullptr && !endsCoordinateNumber(end)) return CoordinateAttempt{};  // "48.11.45 N", "1e1"
+        if (end == nullptr) {
             // One or two numbers and a last word: "32 49 N", "32.8167 N".
             char word[HEMISPHERE_WORD_CAPACITY + 1] = {};
             if (attempt.count > 0 && readWord(p, word) && *skipSpaces(p) == '\0') {
@@ -103,8 +169,28 @@ CoordinateAttempt scanCoordinate(const char* reply) {
     return attempt;
 }
 
-CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind) {
+CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pairAllowed) {
     CoordinateCheck check;
+    const DecimalDegreesReply decimal = scanDecimalDegrees(reply);
+    const bool pair = decimal.count == 2 && pairAllowed && kind == CoordinateKind::Latitude;
+    if (decimal.count == 1 || pair) {
+        const bool inRange = std::fabs(decimal.first) <= limitOf(kind) &&
+                             (!pair || std::fabs(decimal.second) <= LONGITUDE_LIMIT);
+        if (!inRange) {
+            check.messages[check.messageCount++] = "One or more values is out of range";
+            return check;
+        }
+        const Coordinate coordinate = coordinateFromDegrees(decimal.first, kind);
+        check.accepted = true;
+        check.value = coordinate.value;
+        check.sign = coordinate.sign;
+        check.decimal = true;
+        check.typedDegrees = decimal.first;
+        check.pair = pair;
+        check.pairLongitude = pair ? decimal.second : 0.0;
+        return check;
+    }
+
     const CoordinateAttempt attempt = scanCoordinate(reply);
     const bool latitude = kind == CoordinateKind::Latitude;
 
@@ -158,7 +244,7 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind) {
 }
 
 bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                   const char* defaultReply) {
+                   const char* defaultReply, const double* defaultDegrees) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
         const Reply read = askReply(console, prompt, reply);
@@ -168,9 +254,15 @@ bool askCoordinate(const Console& console, CoordinateKind kind, const char* prom
             continue;
         }
         const bool takesDefault = read.length == 0 && defaultReply != nullptr;
-        const CoordinateCheck check = checkCoordinate(takesDefault ? defaultReply : reply, kind);
+        if (takesDefault && defaultDegrees != nullptr) {
+            result = coordinateFromDegrees(*defaultDegrees, kind);  // the decimal typed before, exactly
+            return true;
+        }
+        const CoordinateCheck check =
+            checkCoordinate(takesDefault ? defaultReply : reply, kind, kind == CoordinateKind::Latitude);
         if (check.accepted) {
-            result = Coordinate{check.value, check.sign};
+            result = Coordinate{check.value, check.sign, check.pair, check.pairLongitude};
+            if (check.decimal) writeReadAs(console, check, kind);
             return true;
         }
         for (int i = 0; i < check.messageCount; ++i) reportError(console, check.messages[i]);

@@ -46,10 +46,30 @@ struct CoordinateAttempt {
 /// not a number, and text after the third number's word is ignored. One or
 /// two numbers count with a word only when it is the reply's last ("32 49 N",
 /// "32.8167 N"). A letter glued to a number (45N) is a word of its own.
+/// Numbers are plain decimals (readDecimal; a MINUS SIGN reads as '-'), each
+/// followed by the end, a blank or a letter; a number followed by anything
+/// else ("48.11.45 N", "45,5 N"), or by a glued word that holds a digit
+/// ("1e1", "0x20"), makes the whole reply unreadable: count 0.
 /// Symbols count as blanks: ' and " always; in a reply that is well-formed
 /// UTF-8 the degree sign, the masculine ordinal, the prime and the double
 /// prime; in any other, code page 437's degree sign and ordinal (0xF8, 0xA7).
 CoordinateAttempt scanCoordinate(const char* reply);
+
+/// A reply of decimal degrees, as maps and phones give them (ISO 6709:
+/// north and east positive).
+struct DecimalDegreesReply {
+    int count = 0;        // 0: not this form; 1: one number; 2: a pair, latitude then longitude
+    double first = 0.0;   // degrees as typed, when count is 1 or 2
+    double second = 0.0;  // degrees as typed, when count is 2
+};
+
+/// Reads reply as decimal degrees: one number with a decimal point or a
+/// sign ("40.7128", "-74.0060", "+48.19", "-33"; not "40"), or two such
+/// numbers separated by a comma (blanks around it allowed) or by blanks
+/// alone ("40.7128, -74.0060"), with nothing else but blanks and the
+/// symbols that scanCoordinate takes as blanks. A sign stands right before
+/// the digits; a MINUS SIGN in a well-formed UTF-8 reply is one.
+DecimalDegreesReply scanDecimalDegrees(const char* reply);
 
 /// What one reply comes to: an accepted value and sign, or up to two messages
 /// to report, in order.
@@ -59,15 +79,30 @@ struct CoordinateCheck {
     int sign = 0;                        // +1 north or west, -1 south or east, when accepted
     const char* messages[2] = {};        // to report when not accepted
     int messageCount = 0;
+    bool decimal = false;                // accepted as decimal degrees: say how it was read
+    double typedDegrees = 0.0;           // the decimal as typed, north or east positive, when decimal
+    bool pair = false;                   // a latitude typed with its longitude, when decimal
+    double pairLongitude = 0.0;          // that longitude as typed, east positive, when pair
 };
 
-CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind);
+/// Checks a reply: decimal degrees (scanDecimalDegrees; a pair only when
+/// pairAllowed and kind is Latitude), each within the kind's limit (a
+/// pair's longitude within 180) or "One or more values is out of range";
+/// otherwise degrees, minutes, seconds and the hemisphere's letter.
+CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pairAllowed = false);
 
 /// A valid answer: value in decimal degrees and the hemisphere's sign.
 struct Coordinate {
-    double value = 0.0;  // >= 0
-    int sign = 1;        // +1 north or west, -1 south or east
+    double value = 0.0;          // >= 0
+    int sign = 1;                // +1 north or west, -1 south or east
+    bool pairGiven = false;      // a latitude reply that gave the longitude too
+    double pairLongitude = 0.0;  // that longitude, degrees east positive, when pairGiven
 };
+
+/// The answer that decimal degrees (north or east positive) give: the sign
+/// S or W below zero, N for a latitude of zero or more, E for a longitude
+/// above zero and W for zero, as coordinateReplyText writes the letter.
+Coordinate coordinateFromDegrees(double degrees, CoordinateKind kind);
 
 /// A place's coordinate as a reply would give it: degrees north or east
 /// positive (a latitude or longitude of the place table), rounded to whole
@@ -78,10 +113,15 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind);
 
 /// Writes prompt and reads replies until one is valid; a reply longer than
 /// REPLY_CAPACITY is "Bad or missing coordinate value". An empty line reads
-/// as defaultReply when there is one (not nullptr), with the same checks;
-/// the end of input is the end either way. Returns true with result set, or
-/// false when the input ended or could not be read (already reported).
+/// as defaultReply when there is one (not nullptr), with the same checks,
+/// or, when defaultDegrees is given too, takes those degrees (north or east
+/// positive) exactly; the end of input is the end either way. A reply of
+/// decimal degrees is followed by how it was read, as a place's default is
+/// shown: "\nRead as 40 42 46 N.\n". At the latitude prompt a pair is
+/// taken, its longitude kept in result: "\nRead as 40 42 46 N, 74 0 22 W.\n".
+/// Returns true with result set, or false when the input ended or could
+/// not be read (already reported).
 bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                  const char* defaultReply = nullptr);
+                  const char* defaultReply = nullptr, const double* defaultDegrees = nullptr);
 
 #endif

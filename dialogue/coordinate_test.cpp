@@ -142,7 +142,6 @@ TEST(CheckCoordinate, DegreesAndMinutesDecimalDegreesAndSymbols) {
         {"48\xA7 11 N", LAT, 1, 48 + 11 / 60.0, {}},                            // and its ordinal
         {"'32 49' N\"", LAT, 1, haifa, {}},
         // Refused as before.
-        {"-33.87", LAT, 0, 0, {BAD_COUNT}},
         {"48 11 45", LAT, 0, 0, {BAD_COUNT}},
         {"32 49", LAT, 0, 0, {BAD_COUNT}},
         {"32 49 N x", LAT, 0, 0, {BAD_COUNT}},  // the short forms end with their word
@@ -160,6 +159,146 @@ TEST(CheckCoordinate, DegreesAndMinutesDecimalDegreesAndSymbols) {
         {"200 Q", LON, 0, 0, {BAD_LONGITUDE_LETTER, OUT_OF_RANGE}},
     };
     for (const CoordinateRow& row : rows) expectChecked(row);
+}
+
+// Decimal degrees as a map or a phone gives them: north and east positive.
+TEST(CheckCoordinate, DecimalDegreesAndPairs) {
+    const char* MINUS = "\xE2\x88\x92";  // U+2212, as phones type it
+    const CoordinateRow rows[] = {
+        {"40.7128", LAT, 1, 40.7128, {}},
+        {"-74.0060", LON, 1, 74.006, {}},  // west
+        {"74.0060", LON, -1, 74.006, {}},  // east
+        {"+48.19", LAT, 1, 48.19, {}},
+        {"-33", LAT, -1, 33.0, {}},        // a sign makes it decimal degrees, with no point
+        {"40.", LAT, 1, 40.0, {}},
+        {".5", LON, -1, 0.5, {}},
+        {"  -33.87\t", LAT, -1, 33.87, {}},
+        {"-33.87\xC2\xB0", LAT, -1, 33.87, {}},  // the degree sign is a blank
+        {"-0.0001", LAT, -1, 0.0001, {}},
+        {"0.0", LON, 1, 0.0, {}},          // zero is west, as a place's default
+        {"-0.0", LAT, 1, 0.0, {}},         // and north
+        {"90.0", LAT, 1, 90.0, {}},
+        {"-180.", LON, 1, 180.0, {}},
+        {"90.0001", LAT, 0, 0, {OUT_OF_RANGE}},
+        {"-180.5", LON, 0, 0, {OUT_OF_RANGE}},
+        // A pair is read only where the caller allows one.
+        {"40.7128, -74.0060", LAT, 0, 0, {BAD_COUNT}},
+        {"40.7128, -74.0060", LON, 0, 0, {BAD_COUNT}},
+        // Refused as before: no point and no sign, or a sign apart from its digits.
+        {"40", LAT, 0, 0, {BAD_COUNT}},
+        {"40 42", LAT, 0, 0, {BAD_COUNT}},
+        {"40.5 30", LAT, 0, 0, {BAD_COUNT}},
+        {"- 74.0", LON, 0, 0, {BAD_COUNT}},
+        {"\xE2\x88\x92" "74.0\xFF", LON, 0, 0, {BAD_COUNT}},  // not UTF-8: no minus sign
+    };
+    for (const CoordinateRow& row : rows) expectChecked(row);
+    const std::string minusLongitude = std::string(MINUS) + "74.0060";
+    expectChecked({minusLongitude.c_str(), LON, 1, 74.006, {}});
+    const std::string minusPair = "40.7128, " + std::string(MINUS) + "74.0060";
+    EXPECT_EQ(checkCoordinate(minusPair.c_str(), LAT, true).pairLongitude, -74.006);
+    const std::string minusApart = std::string(MINUS) + " 74.0";
+    expectChecked({minusApart.c_str(), LON, 0, 0, {BAD_COUNT}});
+
+    struct PairRow {
+        const char* reply;
+        bool accepted;
+        double latitude, longitude;  // as typed, when accepted
+    };
+    const PairRow pairs[] = {
+        {"40.7128, -74.0060", true, 40.7128, -74.006},
+        {"40.7128,-74.0060", true, 40.7128, -74.006},
+        {"40.7128 ,  -74.0060 ", true, 40.7128, -74.006},
+        {"40.7128 -74.0060", true, 40.7128, -74.006},
+        {"-33.8688, 151.2093", true, -33.8688, 151.2093},
+        {"-33, +151", true, -33.0, 151.0},
+        {"40.5 30", false, 0, 0},          // both must be decimal degrees
+        {"40.7128, -74.0060, 3.", false, 0, 0},
+        {"40.7128,, -74.0060", false, 0, 0},
+        {"40.7128, -74.0060 W", false, 0, 0},
+    };
+    for (const PairRow& row : pairs) {
+        SCOPED_TRACE(row.reply);
+        const CoordinateCheck check = checkCoordinate(row.reply, LAT, true);
+        EXPECT_EQ(check.accepted, row.accepted);
+        EXPECT_EQ(check.pair, row.accepted);
+        if (row.accepted) {
+            EXPECT_EQ(check.typedDegrees, row.latitude);
+            EXPECT_EQ(check.pairLongitude, row.longitude);
+        }
+    }
+    for (const char* reply : {"91.0, 10.0", "40.0, 180.5", "-90.5, -181.0"}) {
+        SCOPED_TRACE(reply);
+        const CoordinateCheck check = checkCoordinate(reply, LAT, true);
+        EXPECT_FALSE(check.accepted);
+        ASSERT_EQ(check.messageCount, 1);  // said once, however many are out
+        EXPECT_STREQ(check.messages[0], OUT_OF_RANGE);
+    }
+}
+
+// Numbers are plain decimals, followed by the end, a blank or a hemisphere letter.
+TEST(CheckCoordinate, NumberForms) {
+    const CoordinateRow rows[] = {
+        {"45N", LAT, 1, 45.0, {}},
+        {"45.5N", LAT, 1, 45.5, {}},
+        {"48 11 45N.", LAT, 1, 48.195833333, {}},
+        {"45 30.", LAT, 0, 0, {BAD_COUNT}},
+        {"48.11.45 N", LAT, 0, 0, {BAD_COUNT}},
+        {"0x20 N", LAT, 0, 0, {BAD_COUNT}},
+        {"0x1.8p2 N", LAT, 0, 0, {BAD_COUNT}},
+        {"1e1", LON, 0, 0, {BAD_COUNT}},   // not 1 E
+        {"1e1 0 0 N", LAT, 0, 0, {BAD_COUNT}},
+        {"10 0 0e1 W", LON, 0, 0, {BAD_COUNT}},
+        {"inf N", LAT, 0, 0, {BAD_COUNT}},
+        {"nan 0 0 N", LAT, 0, 0, {BAD_COUNT}},
+        {"45,5 N", LAT, 0, 0, {BAD_COUNT}},
+        {"0 0 0,", LAT, 0, 0, {BAD_COUNT}},  // not the equator
+        {"+45 0 0 N", LAT, 1, 45.0, {}},
+        {"-0 0 0", LAT, 1, 0.0, {}},
+    };
+    for (const CoordinateRow& row : rows) expectChecked(row);
+}
+
+TEST(AskCoordinate, SaysHowDecimalDegreesWereReadAndKeepsAPairsLongitude) {
+    TestConsole t("40.7128\n");
+    Coordinate result;
+    EXPECT_TRUE(askCoordinate(t.console, LAT, "\nLatitude: ", result));
+    EXPECT_EQ(result.value, 40.7128);  // as typed, not its seconds
+    EXPECT_EQ(result.sign, 1);
+    EXPECT_FALSE(result.pairGiven);
+    EXPECT_EQ(t.out(), "\nLatitude: \nRead as 40 42 46 N.\n");
+
+    TestConsole south("-0.0001\n");
+    EXPECT_TRUE(askCoordinate(south.console, LAT, "\nLatitude: ", result));
+    EXPECT_EQ(south.out(), "\nLatitude: \nRead as 0 0 0 S.\n");
+
+    TestConsole pair("91.0, 10.0\n40.7128, -74.0060\n");
+    EXPECT_TRUE(askCoordinate(pair.console, LAT, "\nLatitude: ", result));
+    EXPECT_EQ(result.value, 40.7128);
+    EXPECT_TRUE(result.pairGiven);
+    EXPECT_EQ(result.pairLongitude, -74.006);
+    EXPECT_EQ(pair.out(), "\nLatitude: \nLatitude: \nRead as 40 42 46 N, 74 0 22 W.\n");
+    EXPECT_EQ(pair.err(), std::string("?KORVEX - Error: ") + OUT_OF_RANGE + "\n");
+
+    TestConsole atLongitude("40.7128, -74.0060\n-74.0060\n");  // no pair here
+    EXPECT_TRUE(askCoordinate(atLongitude.console, LON, "\nLongitude: ", result));
+    EXPECT_EQ(result.value, 74.006);
+    EXPECT_EQ(result.sign, 1);
+    EXPECT_FALSE(result.pairGiven);
+    EXPECT_EQ(atLongitude.out(), "\nLongitude: \nLongitude: \nRead as 74 0 22 W.\n");
+    EXPECT_EQ(atLongitude.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n");
+
+    // The pair's longitude offered: Enter takes the decimal itself and says nothing more.
+    const double offered = -74.006;
+    TestConsole enter("\n");
+    EXPECT_TRUE(askCoordinate(enter.console, LON, "\nLongitude (Enter for 74 0 22 W): ", result, "74 0 22 W",
+                              &offered));
+    EXPECT_EQ(result.value, 74.006);
+    EXPECT_EQ(result.sign, 1);
+    EXPECT_EQ(enter.out(), "\nLongitude (Enter for 74 0 22 W): ");
+    TestConsole other("73 59 W\n");
+    EXPECT_TRUE(askCoordinate(other.console, LON, "\nLongitude (Enter for 74 0 22 W): ", result, "74 0 22 W",
+                              &offered));
+    EXPECT_EQ(result.value, 73 + 59 / 60.0);
 }
 
 TEST(AskCoordinate, ReportsAndAsksAgainUntilValid) {

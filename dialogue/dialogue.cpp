@@ -37,17 +37,26 @@ constexpr double DEGREES_PER_HOUR = 15.0;  // of longitude: the sun's time moves
 
 static_assert(FIRST_YEAR == 1980 && LAST_YEAR == 2080, "the year messages name the range");
 
+constexpr long FIRST_FOUR_DIGIT_YEAR = 1000;  // below it, a year past 236 is a Bahá'í one too late
+
 constexpr std::size_t GREENWICH_NAME_LENGTH = 3;  // UTC, GMT
 constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this bit set
 
+/// True when p may follow a number of a zone reply: the end or a blank, so
+/// that "5abc", "5e3" and "5.5.5" are no zones ("1 east" is still 1).
+bool endsZoneNumber(const char* p) {
+    return *p == '\0' || isSpace(*p);
+}
+
 /// Reads a zone written as TZ writes its offset, "[+|-]h:mm[:ss]", at the
-/// start of text (after white space); trailing text is ignored. Returns
-/// false when the text is not in that form; otherwise check holds the
-/// outcome, and secondsWest the signed offset when it is Accepted.
+/// start of text (after white space), followed by the end or a blank.
+/// Returns false when the text is not in that form; otherwise check holds
+/// the outcome, and secondsWest the signed offset when it is Accepted.
 bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) {
     ClockOffset offset;
-    if (readClockOffset(skipSpaces(text), offset) == nullptr || !offset.hasMinutes) return false;
-    if (!hasClockParts(offset)) {
+    const char* end = readClockOffset(skipSpaces(text), offset);
+    if (end == nullptr || !offset.hasMinutes) return false;
+    if (!hasClockParts(offset) || !endsZoneNumber(end)) {
         check = ZoneCheck::NotANumber;  // "5:75" is no time of day, not a zone out of range
         return true;
     }
@@ -68,23 +77,29 @@ bool findDecimalComma(const char* reply, std::size_t& at) {
     return true;
 }
 
+/// A zone of secondsWest (east negates it) within ZONE_EAST_LIMIT_SECONDS
+/// east and ZONE_WEST_LIMIT_SECONDS west; zoneMinutes (truncated toward
+/// zero, as for TZ) is written only when Accepted.
+ZoneCheck zoneWithinRange(long long secondsWest, bool east, int& zoneMinutes) {
+    if (east) secondsWest = -secondsWest;
+    if (secondsWest < -ZONE_EAST_LIMIT_SECONDS || secondsWest > ZONE_WEST_LIMIT_SECONDS) return ZoneCheck::OutOfRange;
+    zoneMinutes = static_cast<int>(secondsWest / SECONDS_PER_MINUTE);
+    return ZoneCheck::Accepted;
+}
+
 /// Reads hours west of Greenwich at the start of text, as the prompt has
-/// always read a zone: hours and minutes ("-5:30"), or a number with
-/// fractions and a decimal point or comma ("5.5", "5,5"); trailing text is
-/// ignored. east negates the value (hours written east of Greenwich). The
-/// result must lie from ZONE_EAST_LIMIT_HOURS east to ZONE_WEST_LIMIT_HOURS
-/// west; zoneMinutes (truncated toward zero) is written only when Accepted.
+/// always read a zone: hours and minutes ("-5:30"), or a plain decimal
+/// number with a decimal point or comma ("5.5", "5,5"), followed by the end
+/// or a blank; what follows the blank is ignored. east negates the value
+/// (hours written east of Greenwich). The result must lie from
+/// ZONE_EAST_LIMIT_HOURS east to ZONE_WEST_LIMIT_HOURS west; zoneMinutes
+/// (truncated toward zero) is written only when Accepted.
 ZoneCheck readZoneHours(const char* text, bool east, int& zoneMinutes) {
     ZoneCheck check = ZoneCheck::NotANumber;
     long long secondsWest = 0;
     if (parseClockZone(text, check, secondsWest)) {
         if (check != ZoneCheck::Accepted) return check;
-        if (east) secondsWest = -secondsWest;
-        if (secondsWest < -ZONE_EAST_LIMIT_SECONDS || secondsWest > ZONE_WEST_LIMIT_SECONDS) {
-            return ZoneCheck::OutOfRange;
-        }
-        zoneMinutes = static_cast<int>(secondsWest / SECONDS_PER_MINUTE);  // truncates toward zero, as for TZ
-        return ZoneCheck::Accepted;
+        return zoneWithinRange(secondsWest, east, zoneMinutes);
     }
 
     // A decimal comma reads as the same text with a point: "-5,75" is -5.75.
@@ -95,15 +110,36 @@ ZoneCheck readZoneHours(const char* text, bool east, int& zoneMinutes) {
         pointed = text;
         pointed[comma] = '.';
     }
-    const char* number = hasComma ? pointed.c_str() : text;
+    const char* number = skipSpaces(hasComma ? pointed.c_str() : text);
 
-    char* end = nullptr;
-    double hours = std::strtod(number, &end);
-    if (end == number) return ZoneCheck::NotANumber;
+    double hours = 0.0;
+    const char* end = readDecimal(number, hours);
+    if (end == nullptr || !endsZoneNumber(end)) return ZoneCheck::NotANumber;
     if (east) hours = -hours;
     if (!(hours >= -ZONE_EAST_LIMIT_HOURS && hours <= ZONE_WEST_LIMIT_HOURS)) return ZoneCheck::OutOfRange;  // NaN too
     zoneMinutes = static_cast<int>(MINUTES_PER_HOUR * hours);
     return ZoneCheck::Accepted;
+}
+
+/// Reads "hhmm" at p, exactly four digits followed by the end or a blank,
+/// as a clock writes a zone after UTC or GMT ("UTC+0200", "GMT-0330").
+/// Returns false when p holds no such form; otherwise the outcome, with
+/// minutes of 60 or more no zone at all.
+bool readFourDigitZone(const char* p, bool east, int& zoneMinutes, ZoneCheck& check) {
+    constexpr int DIGITS = 4;
+    for (int i = 0; i < DIGITS; ++i) {
+        if (!isDigit(p[i])) return false;
+    }
+    if (!endsZoneNumber(p + DIGITS)) return false;  // five digits are hours, as any number is
+    const int hours = (p[0] - '0') * 10 + (p[1] - '0');
+    const int minutes = (p[2] - '0') * 10 + (p[3] - '0');
+    if (minutes >= MINUTES_PER_HOUR) {
+        check = ZoneCheck::NotANumber;
+        return true;
+    }
+    check = zoneWithinRange(static_cast<long long>(hours) * SECONDS_PER_HOUR + minutes * SECONDS_PER_MINUTE, east,
+                            zoneMinutes);
+    return true;
 }
 
 /// True when p starts with UTC or GMT, in any case.
@@ -118,18 +154,95 @@ bool isGreenwichName(const char* p) {
     return false;
 }
 
+/// The label of the zone an empty answer keeps, as the listing would show it.
+std::string offeredLabel(const TzDefault& fromTz) {
+    return zoneDisplayName(fromTz.zone.name, fromTz.zone.zoneMinutes);
+}
+
 /// The zone prompt, naming the zone an empty answer keeps, as the listing
 /// would show it: "\nTime Zone (Enter for EST): ".
 std::string zonePrompt(const TzDefault& fromTz) {
     if (!fromTz.given) return ZONE_PROMPT;
-    return "\nTime Zone (Enter for " + zoneDisplayName(fromTz.zone.name, fromTz.zone.zoneMinutes) + "): ";
+    return "\nTime Zone (Enter for " + offeredLabel(fromTz) + "): ";
 }
 
-/// Takes the zone the prompt offered: its minutes, its name and its clock.
-void keepOfferedZone(const TzDefault& offered, RunSettings& settings) {
-    settings.zoneMinutes = offered.zone.zoneMinutes;
-    std::memcpy(settings.zoneName, offered.zone.name, sizeof settings.zoneName);
-    settings.clockZone = offered.text;
+/// reply with the blanks around it left out.
+std::string trimmed(const char* reply) {
+    const char* first = skipSpaces(reply);
+    const char* last = first + std::strlen(first);
+    while (last > first && isSpace(last[-1])) --last;
+    return std::string(first, last);
+}
+
+/// True when reply is the label that the prompt offers ("est" at "Enter for
+/// EST"), compared without regard to the case of A to Z: it takes the
+/// default, as Enter does.
+bool typesOfferedLabel(const char* reply, const TzDefault& offered) {
+    if (!offered.given) return false;
+    const std::string typed = trimmed(withPlainMinus(reply).c_str());  // "GMT\u22125" too
+    const std::string label = offeredLabel(offered);
+    if (typed.size() != label.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char a = isLetter(typed[i]) ? static_cast<char>(typed[i] & ~LOWER_CASE_BIT) : typed[i];
+        const char b = isLetter(label[i]) ? static_cast<char>(label[i] & ~LOWER_CASE_BIT) : label[i];
+        if (a != b) return false;
+    }
+    return true;
+}
+
+/// What a reply with a '/' comes to.
+enum class ZoneNameCheck {
+    NotAName,  // no '/': read as hours or UTC and GMT forms
+    Usable,    // a zone file's zone, its standard time for the year looked up
+    Unusable,  // refused: no such zone file, a damaged one, ':' before it, or beyond the range
+};
+
+/// Reads reply (blanks around it ignored) as a zone-database name when it
+/// holds a '/': "America/New_York", a zone file as TZ may name one
+/// (zoneFromPlace, then resolveTzDefault for year), named as the file system
+/// compares names, with case. A leading ':' is TZ's way, not a reply's.
+ZoneNameCheck readZoneName(const char* reply, const std::string& zoneDirectory, int year, const ZoneClock& clock,
+                           TzDefault& named) {
+    const std::string name = trimmed(reply);
+    if (name.find('/') == std::string::npos) return ZoneNameCheck::NotAName;
+    if (name[0] == ':') return ZoneNameCheck::Unusable;
+    named = zoneFromPlace(name.c_str(), zoneDirectory.c_str());
+    return resolveTzDefault(named, year, clock) ? ZoneNameCheck::Usable : ZoneNameCheck::Unusable;
+}
+
+/// Takes zone (its standard time, its name and its clock) into settings.
+void takeZone(const TzDefault& zone, RunSettings& settings) {
+    settings.zoneMinutes = zone.zone.zoneMinutes;
+    std::memcpy(settings.zoneName, zone.zone.name, sizeof settings.zoneName);
+    settings.clockZone = zone.text;
+}
+
+/// The typed form of a zone, as the prompt reads hours west: "-1", "5",
+/// "-5:30", "9:30".
+std::string typedZoneText(int zoneMinutes) {
+    const int size = std::abs(zoneMinutes);
+    char text[32];
+    if (size % MINUTES_PER_HOUR == 0) {
+        std::snprintf(text, sizeof text, "%s%d", zoneMinutes < 0 ? "-" : "", size / MINUTES_PER_HOUR);
+    } else {
+        std::snprintf(text, sizeof text, "%s%d:%.2d", zoneMinutes < 0 ? "-" : "", size / MINUTES_PER_HOUR,
+                      size % MINUTES_PER_HOUR);
+    }
+    return text;
+}
+
+/// Notes a typed zone that is the found place's own standard time with the
+/// sign turned, as Europe writes its zones ("+1" in Köln): returns false,
+/// writing nothing, when it is not.
+bool noteMirroredZone(const Console& console, const TzDefault* place, int typedMinutes) {
+    if (place == nullptr || !place->given || !place->zone.zoneFile) return false;
+    const int placeMinutes = place->zone.zoneMinutes;
+    if (placeMinutes == 0 || typedMinutes != -placeMinutes) return false;
+    const std::string note = "\nNote: " + place->zone.fileName + " is " + durationText(placeMinutes) +
+                             (placeMinutes < 0 ? " east" : " west") + " of Greenwich, which is typed " +
+                             typedZoneText(placeMinutes) + " here.\n";
+    writeOut(console, note.c_str());
+    return true;
 }
 
 /// Notes a zone far from the sun's time at the longitude: most likely a
@@ -146,34 +259,49 @@ void noteFarZone(const Console& console, const RunSettings& settings) {
     writeOut(console, note);
 }
 
-/// A coordinate with its hemisphere's sign: north and west positive. With a
-/// place, its own value (north and east positive) is the default, shown in
-/// the prompt as it is read: "\nLatitude (Enter for 32 49 6 N): ".
-bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name,
-                         const std::optional<double>& placeValue, double& value) {
+/// A coordinate's default: a place's value, or one typed before.
+struct CoordinateOffer {
+    std::optional<double> degrees;  // north or east positive; none: no default
+    bool exact = false;             // a decimal typed before: Enter takes it as it is, not
+                                    // as its text rounded to whole seconds
+};
+
+/// A coordinate with its hemisphere's sign: north and west positive. The
+/// offer (north and east positive) is the default, shown in the prompt as
+/// it is read: "\nLatitude (Enter for 32 49 6 N): ". A pair typed at the
+/// latitude prompt leaves its longitude in pairLongitude.
+bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name, const CoordinateOffer& offer,
+                         double& value, std::optional<double>* pairLongitude = nullptr) {
     std::string prompt = std::string("\n") + name + ": ";
     std::string defaultReply;
-    if (placeValue) {
-        defaultReply = coordinateReplyText(*placeValue, kind);
+    if (offer.degrees) {
+        defaultReply = coordinateReplyText(*offer.degrees, kind);
         prompt = std::string("\n") + name + " (Enter for " + defaultReply + "): ";
     }
     Coordinate coordinate;
-    if (!askCoordinate(console, kind, prompt.c_str(), coordinate, placeValue ? defaultReply.c_str() : nullptr)) {
+    if (!askCoordinate(console, kind, prompt.c_str(), coordinate, offer.degrees ? defaultReply.c_str() : nullptr,
+                       offer.exact ? &*offer.degrees : nullptr)) {
         return false;
     }
     value = coordinate.sign < 0 ? -coordinate.value : coordinate.value;
+    if (pairLongitude != nullptr && coordinate.pairGiven) *pairLongitude = coordinate.pairLongitude;
     return true;
 }
 
-/// The latitude and longitude, with the place's own as defaults when one was found.
-bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
-    const std::optional<double> placeValue = place ? std::optional<double>(place->latitude) : std::nullopt;
-    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, placeValue, settings.latitude);
+/// The latitude and longitude, with the place's own as defaults when one
+/// was found; a pair typed at the latitude offers its longitude instead.
+bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings,
+                 std::optional<double>& pairLongitude) {
+    const CoordinateOffer offer{place ? std::optional<double>(place->latitude) : std::nullopt, false};
+    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, offer, settings.latitude,
+                               &pairLongitude);
 }
 
-bool askLongitude(const Console& console, const std::optional<Place>& place, RunSettings& settings) {
-    const std::optional<double> placeValue = place ? std::optional<double>(place->longitude) : std::nullopt;
-    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, placeValue, settings.longitude);
+bool askLongitude(const Console& console, const std::optional<Place>& place, const std::optional<double>& pairLongitude,
+                  RunSettings& settings) {
+    CoordinateOffer offer{place ? std::optional<double>(place->longitude) : std::nullopt, false};
+    if (pairLongitude) offer = CoordinateOffer{pairLongitude, true};
+    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, offer, settings.longitude);
 }
 
 /// The line that names the place found, in UTF-8.
@@ -197,12 +325,15 @@ YearCheck parseYear(const char* reply, int& year) {
         year = static_cast<int>(n) + BAHAI_ERA_OFFSET;
         return YearCheck::Accepted;
     }
+    // 237..999 are past the last Bahá'í year, not before the first Gregorian one.
+    if (n > LAST_BAHAI_YEAR && n < FIRST_FOUR_DIGIT_YEAR) return YearCheck::TooLate;
     return n < FIRST_YEAR ? YearCheck::TooEarly : YearCheck::TooLate;
 }
 
 ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
-    const char* p = skipSpaces(reply);
-    if (!isGreenwichName(p)) return readZoneHours(reply, false, zoneMinutes);
+    const std::string text = withPlainMinus(reply);  // "UTC\u22125" as phones type it
+    const char* p = skipSpaces(text.c_str());
+    if (!isGreenwichName(p)) return readZoneHours(p, false, zoneMinutes);
     // "UTC", "GMT", or one of them with a sign and hours east: "UTC+2" is -2.
     p = skipSpaces(p + GREENWICH_NAME_LENGTH);
     if (*p == '\0') {
@@ -213,6 +344,8 @@ ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
     const bool west = *p == '-';
     p = skipSpaces(p + 1);
     if (!isDigit(*p) && *p != '.') return ZoneCheck::NotANumber;  // the hours carry no sign of their own
+    ZoneCheck check = ZoneCheck::NotANumber;
+    if (readFourDigitZone(p, !west, zoneMinutes, check)) return check;
     return readZoneHours(p, !west, zoneMinutes);
 }
 
@@ -279,22 +412,39 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
         // An empty reply, or the end of input, keeps the zone offered.
         const bool empty = read.outcome == ReplyOutcome::Line && read.length == 0;
         if ((empty || read.outcome == ReplyOutcome::EndOfInput) && kept.given) {
-            keepOfferedZone(kept, settings);
+            takeZone(kept, settings);
             noteFarZone(console, settings);
             return true;
         }
         if (reportIfDialogueEnds(console, read.outcome)) return false;
         // An over-long reply, cut, could read as another zone.
         const bool tooLong = read.outcome == ReplyOutcome::TooLong;
-        switch (tooLong ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
+        if (!tooLong && typesOfferedLabel(reply, kept)) {
+            takeZone(kept, settings);
+            noteFarZone(console, settings);
+            return true;
+        }
+        TzDefault named;
+        const ZoneNameCheck name =
+            tooLong ? ZoneNameCheck::NotAName : readZoneName(reply, fromTz.zoneDirectory, settings.year, clock, named);
+        if (name == ZoneNameCheck::Usable) {
+            takeZone(named, settings);
+            noteFarZone(console, settings);
+            return true;
+        }
+        const ZoneCheck check = tooLong || name == ZoneNameCheck::Unusable ? ZoneCheck::NotANumber
+                                                                          : parseZone(reply, settings.zoneMinutes);
+        switch (check) {
             case ZoneCheck::Accepted:
                 if (kept.given && settings.zoneMinutes == kept.zone.zoneMinutes) {
-                    keepOfferedZone(kept, settings);  // "5" at "Enter for EST" is EST, clock and all
+                    takeZone(kept, settings);  // "5" at "Enter for EST" is EST, clock and all
                 } else {
                     settings.zoneName[0] = '\0';  // any other typed zone is shown as its GMT offset
                     settings.clockZone.clear();     // and is one fixed offset: no clock of its own
                 }
-                noteFarZone(console, settings);
+                if (!noteMirroredZone(console, placeGives ? fromPlace : nullptr, settings.zoneMinutes)) {
+                    noteFarZone(console, settings);
+                }
                 return true;
             case ZoneCheck::NotANumber:
                 reportError(console, "Bad value for Time Zone");
@@ -311,8 +461,9 @@ bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSet
     showBanner(console);
     std::optional<Place> place;
     if (!askLocation(console, inputs.findPlace, settings, place)) return false;
-    if (!askLatitude(console, place, settings)) return false;
-    if (!askLongitude(console, place, settings)) return false;
+    std::optional<double> pairLongitude;
+    if (!askLatitude(console, place, settings, pairLongitude)) return false;
+    if (!askLongitude(console, place, pairLongitude, settings)) return false;
     if (!askYear(console, settings)) return false;
     if (!place) return askTimeZone(console, inputs.clock, fromTz, settings);
     TzDefault fromPlace = zoneFromPlace(place->zoneName, inputs.zoneDirectory);

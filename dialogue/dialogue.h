@@ -20,17 +20,23 @@ enum class YearCheck { Accepted, NotANumber, TooEarly, TooLate };
 enum class ZoneCheck { Accepted, NotANumber, OutOfRange };
 
 /// Gregorian 1980..2080 or Bahá'í 136..236, from the leading integer of
-/// reply; year is written only when Accepted.
+/// reply; 237..999 are TooLate (past the last Bahá'í year), anything else
+/// below 1980 TooEarly. year is written only when Accepted.
 YearCheck parseYear(const char* reply, int& year);
 
-/// Hours west of Greenwich, -14..12, from the start of reply: a number with
-/// fractions ("5.5", or "5,5" with a decimal comma), or hours and minutes
-/// as TZ writes them ("-5:30", "5:45:00"; minutes and seconds below 60, the
-/// sign for the whole). Or, in any case, UTC or GMT alone (0), or followed by
-/// a sign and such hours without a sign of their own, east of Greenwich as
-/// the world writes them: "UTC+2" is -2, "GMT-5:30" 5:30; blanks may stand
-/// around the sign. Trailing text is ignored, except after UTC or GMT alone.
-/// zoneMinutes (truncated toward zero) is written only when Accepted.
+/// Hours west of Greenwich, -14..12, from the start of reply: a plain
+/// decimal number ("5.5", or "5,5" with a decimal comma; see readDecimal),
+/// or hours and minutes as TZ writes them ("-5:30", "5:45:00"; minutes and
+/// seconds below 60, the sign for the whole). Or, in any case, UTC or GMT
+/// alone (0), or followed by a sign and such hours without a sign of their
+/// own, east of Greenwich as the world writes them: "UTC+2" is -2,
+/// "GMT-5:30" 5:30, and exactly four digits are hours and minutes,
+/// "UTC+0200" (minutes of 60 or more are NotANumber); blanks may stand
+/// around the sign. In a well-formed UTF-8 reply a MINUS SIGN is '-'. The
+/// number is followed by the end or a blank ("5abc", "0x5", "5e3",
+/// "UTC+5abc" are NotANumber); text after the blank is ignored, except
+/// after UTC or GMT alone. zoneMinutes (truncated toward zero) is written
+/// only when Accepted.
 ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 
 /// Finds the place that a place line names: places' findPlace in a run, a
@@ -73,9 +79,18 @@ bool askYear(const Console& console, RunSettings& settings);
 /// its name and clock kept; any other typed zone has no name and no clock. When
 /// TZ is set but gives no zone to keep and the place gives none either, a
 /// line says so once, before the first prompt, and the zone must be typed.
-/// A reply longer than REPLY_CAPACITY is refused. Once a zone is taken, a
-/// note follows when it is more than 3.5 hours from the sun's time at
+/// A reply longer than REPLY_CAPACITY is refused. The label offered typed
+/// ("est" at "Enter for EST", any case, blanks around it) takes the default
+/// as Enter does. A reply with a '/' is a zone-database name, read as
+/// zoneFromPlace and resolveTzDefault read a place's (its standard time for
+/// the year, its name, its clock), or refused when it names no usable zone
+/// file. Anything else is read by parseZone. Once a zone is taken, a note
+/// follows when it is more than 3.5 hours from the sun's time at
 /// settings.longitude (the date line aside): a sign typed the wrong way.
+/// When the zone typed is the standard time of the place's zone (fromPlace,
+/// when it gave the default) with the sign turned, another note names that
+/// zone in its place: "\nNote: Europe/Berlin is 1 hour east of Greenwich,
+/// which is typed -1 here.\n".
 bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
                  TzDefault* fromPlace = nullptr);
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ TEST(ParseYear, GregorianAndBahaiYearsAndTheirLimits) {
         {"1995abc", YearCheck::Accepted, 1995},
         {"  +1995", YearCheck::Accepted, 1995},
         {"135", YearCheck::TooEarly, 0},
-        {"237", YearCheck::TooEarly, 0},
+        {"237", YearCheck::TooLate, 0},  // past the last Bahá'í year
+        {"999", YearCheck::TooLate, 0},
+        {"1000", YearCheck::TooEarly, 0},
         {"1979", YearCheck::TooEarly, 0},
         {"-151", YearCheck::TooEarly, 0},
         {"-99999999999999999999", YearCheck::TooEarly, 0},
@@ -77,8 +80,23 @@ TEST(ParseZone, HoursWestWithFractions) {
         {"12.5", ZoneCheck::OutOfRange, 0},
         {"-14.5", ZoneCheck::OutOfRange, 0},
         {"-15", ZoneCheck::OutOfRange, 0},
-        {"1e999", ZoneCheck::OutOfRange, 0},
-        {"nan", ZoneCheck::OutOfRange, 0},
+        {"1 east", ZoneCheck::Accepted, 60},  // a blank ends the number; the rest is ignored
+        {"5 30", ZoneCheck::Accepted, 300},
+        {".5", ZoneCheck::Accepted, 30},
+        {"5.", ZoneCheck::Accepted, 300},
+        {"+5", ZoneCheck::Accepted, 300},
+        {"\xE2\x88\x92" "5", ZoneCheck::Accepted, -300},  // MINUS SIGN, as phones type it
+        // Plain decimals only, followed by the end or a blank.
+        {"1e999", ZoneCheck::NotANumber, 0},
+        {"5e3", ZoneCheck::NotANumber, 0},
+        {"0x5", ZoneCheck::NotANumber, 0},
+        {"0x1.8p2", ZoneCheck::NotANumber, 0},
+        {"5abc", ZoneCheck::NotANumber, 0},
+        {"5.5.5", ZoneCheck::NotANumber, 0},
+        {"nan", ZoneCheck::NotANumber, 0},
+        {"inf", ZoneCheck::NotANumber, 0},
+        {"- 5", ZoneCheck::NotANumber, 0},
+        {"\xE2\x88\x92" "5\xFF", ZoneCheck::NotANumber, 0},  // not UTF-8: no minus sign
         {"EST", ZoneCheck::NotANumber, 0},
         {" ", ZoneCheck::NotANumber, 0},
         {"", ZoneCheck::NotANumber, 0},
@@ -113,7 +131,9 @@ TEST(ParseZone, HoursAndMinutesAsTzWritesThem) {
         {"+5:30", ZoneCheck::Accepted, 330},
         {" \t-5:30 IST", ZoneCheck::Accepted, -330},
         {"5:3", ZoneCheck::Accepted, 303},
-        {"5:30:", ZoneCheck::Accepted, 330},
+        {"5:30:", ZoneCheck::NotANumber, 0},
+        {"5:30 IST", ZoneCheck::Accepted, 330},
+        {"\xE2\x88\x92" "5:30", ZoneCheck::Accepted, -330},
         {"5:30:59", ZoneCheck::Accepted, 330},  // 19859 s, truncated to whole minutes
         {"-0:59:59", ZoneCheck::Accepted, -59},
         {"-0:00:59", ZoneCheck::Accepted, 0},
@@ -128,8 +148,9 @@ TEST(ParseZone, HoursAndMinutesAsTzWritesThem) {
         {"13:75", ZoneCheck::NotANumber, 0},  // a bad value before any range check
         {"5:30:60", ZoneCheck::NotANumber, 0},
         {"5:99999999999", ZoneCheck::NotANumber, 0},
-        {"5:", ZoneCheck::Accepted, 300},  // no digit after the colon: just the number
-        {"5.5:30", ZoneCheck::Accepted, 330},
+        {"5:", ZoneCheck::NotANumber, 0},
+        {"5.5:30", ZoneCheck::NotANumber, 0},
+        {"5:30abc", ZoneCheck::NotANumber, 0},
         {"- 5:30", ZoneCheck::NotANumber, 0},
     });
 }
@@ -141,10 +162,10 @@ TEST(ParseZone, DecimalCommaReadsAsAPoint) {
         {" +5,5 hours", ZoneCheck::Accepted, 330},
         {"4,1", ZoneCheck::Accepted, 245},  // 60 x 4.1 is just below 246 in binary, as for "4.1"
         {"4.1", ZoneCheck::Accepted, 245},
-        {"5,5,5", ZoneCheck::Accepted, 330},
+        {"5,5,5", ZoneCheck::NotANumber, 0},
         {"12,0", ZoneCheck::Accepted, 720},
         {"12,5", ZoneCheck::OutOfRange, 0},
-        {"5,", ZoneCheck::Accepted, 300},  // no digit after the comma: just the number
+        {"5,", ZoneCheck::NotANumber, 0},
         {"5 ,5", ZoneCheck::Accepted, 300},
         {",5", ZoneCheck::NotANumber, 0},
     });
@@ -160,7 +181,22 @@ TEST(ParseZone, UtcAndGmtWithHoursEastAsTheWorldWritesThem) {
         {"utc + 3:30", ZoneCheck::Accepted, -210},
         {"Gmt- 3,5", ZoneCheck::Accepted, 210},
         {"UTC+.5", ZoneCheck::Accepted, -30},
-        {"UTC+5abc", ZoneCheck::Accepted, -300},  // text after the hours is ignored, as after a number
+        {"UTC+5abc", ZoneCheck::NotANumber, 0},
+        {"UTC+5 hours", ZoneCheck::Accepted, -300},
+        {"UTC\xE2\x88\x92" "5", ZoneCheck::Accepted, 300},
+        {"UTC \xE2\x88\x92 5:30", ZoneCheck::Accepted, 330},
+        // Four digits are hours and minutes, as clocks write a zone.
+        {"UTC+0200", ZoneCheck::Accepted, -120},
+        {"GMT-0330", ZoneCheck::Accepted, 210},
+        {"UTC+0545", ZoneCheck::Accepted, -345},
+        {"utc + 0530 IST", ZoneCheck::Accepted, -330},
+        {"UTC+1400", ZoneCheck::Accepted, -840},
+        {"UTC+1401", ZoneCheck::OutOfRange, 0},
+        {"UTC-1300", ZoneCheck::OutOfRange, 0},
+        {"UTC+0560", ZoneCheck::NotANumber, 0},
+        {"UTC+02000", ZoneCheck::OutOfRange, 0},  // five digits are hours
+        {"UTC+0200abc", ZoneCheck::NotANumber, 0},
+        {"UTC+020", ZoneCheck::OutOfRange, 0},  // three digits are hours too
         {"UTC+14", ZoneCheck::Accepted, -840},
         {"UTC-12", ZoneCheck::Accepted, 720},
         {"UTC+12:45", ZoneCheck::Accepted, -765},
@@ -305,6 +341,155 @@ TEST(AskTimeZone, NotesAZoneFarFromTheSunsTimeAtTheLongitude) {
                                                            " hours from the sun's time here; zones east of "
                                                            "Greenwich are negative.\n";
         EXPECT_EQ(asked.out, prompt + note);
+    }
+}
+
+/// The zone prompt as askZone gives it, with the zone of a place found by
+/// name (placeZone, a zone-database name; nullptr: none found) and zone
+/// files under zoneDirectory (nullptr: the system's).
+Asked askZoneAt(const std::string& input, const char* tz, const char* placeZone, double longitude,
+                const char* zoneDirectory = nullptr, int year = 2027) {
+    TestConsole t(input);
+    Asked asked{};
+    asked.settings.longitude = longitude;
+    asked.settings.year = year;
+    TzDefault fromTz = zoneFromTz(tz, zoneDirectory);
+    TzDefault fromPlace = zoneFromPlace(placeZone != nullptr ? placeZone : "", zoneDirectory);
+    LibraryClock library;
+    asked.result = askTimeZone(t.console, libraryZoneClock(library), fromTz, asked.settings,
+                               placeZone != nullptr ? &fromPlace : nullptr);
+    asked.out = t.out();
+    asked.err = t.err();
+    return asked;
+}
+
+constexpr const char* BAD_ZONE = "?KORVEX - Error: Bad value for Time Zone\n";
+
+TEST(AskTimeZone, TheOfferedLabelTypedTakesTheDefault) {
+    struct Row {
+        const char* tz;
+        const char* placeZone;
+        const char* reply;
+        int zoneMinutes;
+        const char* zoneName;
+        const char* clockZone;  // the default's: a typed zone has none
+    };
+    const Row rows[] = {
+        {"MST7", nullptr, " mst \n", 420, "MST", "MST7"},
+        {"GMT+5", nullptr, "gmt-5\n", 300, "GMT", "GMT+5"},  // "GMT-5" typed would be a fixed offset
+        {"GMT+5", nullptr, "GMT\xE2\x88\x92" "5\n", 300, "GMT", "GMT+5"},  // with a MINUS SIGN
+        {nullptr, "America/New_York", "Est\n", 300, "EST", "America/New_York"},
+        {nullptr, "Asia/Kolkata", "ist\n", -330, "IST", "Asia/Kolkata"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        const Asked asked = askZoneAt(row.reply, row.tz, row.placeZone, 75.0);
+        EXPECT_TRUE(asked.result);
+        EXPECT_EQ(asked.settings.zoneMinutes, row.zoneMinutes);
+        EXPECT_STREQ(asked.settings.zoneName, row.zoneName);
+        EXPECT_EQ(asked.settings.clockZone, row.clockZone);
+        EXPECT_EQ(asked.err, "");
+    }
+    // Another zone's label is no zone, and without a default no label is offered.
+    const Asked other = askZoneAt("EST\nmst\n", "MST7", nullptr, 105.0);
+    EXPECT_TRUE(other.result);
+    EXPECT_EQ(other.settings.zoneMinutes, 420);
+    EXPECT_EQ(other.err, BAD_ZONE);
+    const Asked none = askZoneAt("GMT\n", nullptr, nullptr, 0.0);
+    EXPECT_TRUE(none.result);
+    EXPECT_EQ(none.settings.clockZone, "");  // UTC and GMT alone, typed
+}
+
+TEST(AskTimeZone, AZoneDatabaseNameIsThatZoneWithItsClock) {
+    char pattern[] = "/tmp/korvex-typed-tzdir-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string directory = pattern;
+    ASSERT_EQ(mkdir((directory + "/Test").c_str(), 0700), 0);
+    const std::string whole = fileBytes("/usr/share/zoneinfo/America/New_York");
+    const std::pair<std::string, std::string> files[] = {
+        {"/Test/Whole", whole}, {"/Test/Damaged", whole.substr(0, 600)}};
+    for (const auto& file : files) {
+        std::FILE* f = std::fopen((directory + file.first).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(file.second.data(), 1, file.second.size(), f);
+        std::fclose(f);
+    }
+
+    struct Row {
+        const char* reply;
+        const char* placeZone;
+        const char* zoneDirectory;
+        int zoneMinutes;        // when accepted
+        const char* zoneName;
+        const char* clockZone;  // nullptr: refused, then 7 typed
+    };
+    const Row rows[] = {
+        {"America/New_York", nullptr, nullptr, 300, "EST", "America/New_York"},
+        {"  Asia/Kolkata ", nullptr, nullptr, -330, "IST", "Asia/Kolkata"},
+        {"Europe/Berlin", "America/New_York", nullptr, -60, "CET", "Europe/Berlin"},
+        // Its own clock, though its standard time is the offered zone's.
+        {"America/Phoenix", "America/Denver", nullptr, 420, "MST", "America/Phoenix"},
+        {"Test/Whole", nullptr, directory.c_str(), 300, "EST", "Test/Whole"},
+        {"Test/Damaged", nullptr, directory.c_str(), 0, "", nullptr},
+        {"America/New_York", nullptr, directory.c_str(), 0, "", nullptr},  // not in that directory
+        {"america/new_york", nullptr, nullptr, 0, "", nullptr},  // names are compared with case
+        {":America/New_York", nullptr, nullptr, 0, "", nullptr},
+        {"America/Nowhere", nullptr, nullptr, 0, "", nullptr},
+        {"../zoneinfo/America/New_York", nullptr, nullptr, 0, "", nullptr},
+        {"5/2", nullptr, nullptr, 0, "", nullptr},
+        {"EST5EDT", nullptr, nullptr, 0, "", nullptr},  // a zone file, but no '/': no name typed
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        const Asked asked = askZoneAt(std::string(row.reply) + "\n7\n", nullptr, row.placeZone, 100.0,
+                                      row.zoneDirectory);
+        EXPECT_TRUE(asked.result);
+        if (row.clockZone != nullptr) {
+            EXPECT_EQ(asked.settings.zoneMinutes, row.zoneMinutes);
+            EXPECT_STREQ(asked.settings.zoneName, row.zoneName);
+            EXPECT_EQ(asked.settings.clockZone, row.clockZone);
+            EXPECT_EQ(asked.err, "");
+        } else {
+            EXPECT_EQ(asked.settings.zoneMinutes, 420);
+            EXPECT_EQ(asked.err, BAD_ZONE);
+        }
+    }
+    for (const auto& file : files) std::remove((directory + file.first).c_str());
+    rmdir((directory + "/Test").c_str());
+    rmdir(directory.c_str());
+}
+
+TEST(AskTimeZone, NotesAZoneTypedAsTheMirrorOfThePlacesOwn) {
+    struct Row {
+        const char* placeZone;  // nullptr: no place found, TZ's zone offered
+        const char* reply;
+        double longitude;       // degrees west
+        const char* note;       // "": none
+    };
+    const Row rows[] = {
+        {"Europe/Berlin", "+1", -13.4, "\nNote: Europe/Berlin is 1 hour east of Greenwich, which is typed -1 here.\n"},
+        {"Europe/Berlin", "UTC-1", -13.4,
+         "\nNote: Europe/Berlin is 1 hour east of Greenwich, which is typed -1 here.\n"},
+        {"Asia/Kolkata", "5:30", -77.2,  // in place of the far-zone note
+         "\nNote: Asia/Kolkata is 5 hours 30 minutes east of Greenwich, which is typed -5:30 here.\n"},
+        {"America/New_York", "-5", 74.0,
+         "\nNote: America/New_York is 5 hours west of Greenwich, which is typed 5 here.\n"},
+        {"Australia/Adelaide", "9.5", -138.6,
+         "\nNote: Australia/Adelaide is 9 hours 30 minutes east of Greenwich, which is typed -9:30 here.\n"},
+        {"Europe/Berlin", "-1", -13.4, ""},
+        {"Europe/Berlin", "2", -13.4, ""},
+        {"Europe/London", "0", 0.1, ""},  // Greenwich has no mirror
+        {nullptr, "+1", -13.4, ""},         // no place's zone to mirror
+        {"Asia/Kolkata", "-5:30", 45.0,     // not the mirror: the far-zone note as ever
+         "\nNote: this zone is 9 hours from the sun's time here; zones east of Greenwich are negative.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.placeZone != nullptr ? row.placeZone : "TZ") + " " + row.reply);
+        const Asked asked = askZoneAt(std::string(row.reply) + "\n", "Europe/Berlin", row.placeZone, row.longitude);
+        EXPECT_TRUE(asked.result);
+        EXPECT_EQ(asked.err, "");
+        const std::size_t promptEnd = asked.out.find("): ") + 3;
+        EXPECT_EQ(asked.out.substr(promptEnd), row.note);
     }
 }
 
@@ -542,10 +727,11 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         const char* note;
     };
     const Row rows[] = {
-        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal",
-         "\nNote: 2 characters of the place name have no code page 437 form; the listing shows ? for them.\n"},
-        {"S\xC3\xA3o Paulo",
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",  // Москва
+         "\nNote: 6 characters of the place name have no code page 437 form; the listing shows ? for them.\n"},
+        {"S\xCF\x8C Paulo",  // a Greek omicron with its accent: no plain letter in code page 437
          "\nNote: 1 character of the place name has no code page 437 form; the listing shows ? for it.\n"},
+        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal", ""},  // plain letters lose nothing
         {"Z\xC3\xBCrich?", ""},
     };
     for (const Row& row : rows) {
@@ -567,12 +753,12 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
     };
     const Row rows[] = {
         {"Haifa", ScreenCharset::Cp437, "\nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n"},
-        // Letters that code page 437 has, and ? for those it lacks.
+        // Letters that code page 437 has, and plain letters for those it lacks.
         {"Bogota", ScreenCharset::Cp437, "\nFound: Bogot\xA0, Bogota D.C., Colombia (America/Bogota)\n"},
-        {"Tromso", ScreenCharset::Cp437, "\nFound: Troms?, Troms og Finnmark, Norway (Europe/Oslo)\n"},
+        {"Tromso", ScreenCharset::Cp437, "\nFound: Tromso, Troms og Finnmark, Norway (Europe/Oslo)\n"},
         {"Tromso", ScreenCharset::Utf8, "\nFound: Troms\xC3\xB8, Troms og Finnmark, Norway (Europe/Oslo)\n"},
         // The state left out only when it is the name itself, byte for byte.
-        {"sao paulo", ScreenCharset::Cp437, "\nFound: S?o Paulo, Brazil (America/Sao_Paulo)\n"},
+        {"sao paulo", ScreenCharset::Cp437, "\nFound: Sao Paulo, Brazil (America/Sao_Paulo)\n"},
         {"Luxembourg", ScreenCharset::Utf8, "\nFound: Luxembourg, Luxembourg (Europe/Luxembourg)\n"},
         {"Qu\xC3\xA9" "bec", ScreenCharset::Utf8, "\nFound: Qu\xC3\xA9" "bec, Quebec, Canada (America/Toronto)\n"},
         {"Xyzzyville", ScreenCharset::Utf8, ""},

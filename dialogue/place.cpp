@@ -4,6 +4,7 @@
 
 #include "encoding/cp437.h"
 #include "encoding/utf8.h"
+#include "places/decompositions.h"
 
 namespace {
 
@@ -38,11 +39,56 @@ void keepUtf8(PlaceLine& line, char32_t codePoint) {
     line.utf8Length += encodeUtf8(kept, line.utf8 + line.utf8Length);
 }
 
-/// Longest code page 437 form of one character: the ellipsis' three dots.
-constexpr int CP437_FORM_MAX = 3;
+/// The plain letters of letters that have no decomposition, and the
+/// letter apostrophes, or nullptr for any other character.
+const char* plainLetters(char32_t codePoint) {
+    switch (codePoint) {
+        case 0x00F8: return "o";    // ø
+        case 0x00D8: return "O";    // Ø
+        case 0x0142: return "l";    // ł
+        case 0x0141: return "L";    // Ł
+        case 0x0111: case 0x00F0: return "d";  // đ ð
+        case 0x0110: case 0x00D0: return "D";  // Đ Ð
+        case 0x00FE: return "th";   // þ
+        case 0x00DE: return "Th";   // Þ
+        case 0x0131: return "i";    // ı
+        case 0x0127: return "h";    // ħ
+        case 0x0126: return "H";    // Ħ
+        case 0x0153: return "oe";   // œ
+        case 0x0152: return "Oe";   // Œ
+        case 0x02BB: return "`";    // ʻ, the ʻokina of Hawaiʻi
+        case 0x02BC: return "'";    // ʼ
+        default: return nullptr;
+    }
+}
+
+constexpr char32_t FIRST_COMBINING_MARK = 0x0300;
+constexpr char32_t LAST_COMBINING_MARK = 0x036F;
+
+/// Writes the canonical decomposition of a character, less its combining
+/// marks, in code page 437 into form (room for DECOMPOSITION_CAPACITY):
+/// ã is a, ά is α. Returns how many bytes it took, or 0 when the character
+/// has no decomposition or a part of it has no code page 437 form.
+int decomposedForm(char32_t codePoint, char* form) {
+    const char32_t* parts = canonicalDecomposition(codePoint);
+    if (parts == nullptr) return 0;
+    int length = 0;
+    for (int i = 0; i < DECOMPOSITION_CAPACITY && parts[i] != 0; ++i) {
+        if (parts[i] >= FIRST_COMBINING_MARK && parts[i] <= LAST_COMBINING_MARK) continue;
+        unsigned char byte = 0;
+        if (!cp437FromCodePoint(parts[i], byte)) return 0;
+        form[length++] = static_cast<char>(byte);
+    }
+    return length;  // 0 too for a mark that decomposes to a mark alone
+}
+
+/// Longest code page 437 form of one character: a decomposition's, or the
+/// ellipsis' three dots.
+constexpr int CP437_FORM_MAX = DECOMPOSITION_CAPACITY > 3 ? DECOMPOSITION_CAPACITY : 3;
 
 /// Writes the code page 437 form of a character into form (room for
 /// CP437_FORM_MAX): its byte, the plain form of a quote, dash or ellipsis,
+/// its decomposition's letters, the plain letters of a letter without one,
 /// or NOT_IN_CP437_MARK, with lost set. Returns how many bytes it took.
 int cp437Form(char32_t codePoint, char* form, bool& lost) {
     lost = false;
@@ -51,7 +97,10 @@ int cp437Form(char32_t codePoint, char* form, bool& lost) {
         form[0] = static_cast<char>(byte);
         return 1;
     }
+    const int decomposed = decomposedForm(codePoint, form);
+    if (decomposed > 0) return decomposed;
     const char* plain = plainPunctuation(codePoint);
+    if (plain == nullptr) plain = plainLetters(codePoint);
     if (plain == nullptr) {
         form[0] = NOT_IN_CP437_MARK;
         lost = true;

@@ -37,7 +37,7 @@ TEST(PlaceName, BytesTheListingGets) {
         {"\xEF\xBB\xBF", "", "a byte order mark alone"},
         {"A\xEF\xBB\xBF", "A?", "a byte order mark later is a character code page 437 lacks"},
         {"\xE6\x9D\xB1\xE4\xBA\xAC", "??", "CJK: not in code page 437"},
-        {"S\xC3\xA3o Paulo", "S?o Paulo", "a tilde: not in code page 437"},
+        {"S\xC3\xA3o Paulo", "Sao Paulo", "a tilde: its plain letter"},
         {"\xF0\x9F\x98\x80!", "?!", "four bytes, one character"},
         {"\xF4\x8F\xBF\xBF\xED\x9F\xBF", "??", "U+10FFFF and U+D7FF are well-formed"},
         {"\xC2\x85 x", "? x", "a C1 control in UTF-8 is one character code page 437 lacks"},
@@ -83,12 +83,13 @@ TEST(PlaceName, CountsTheCharactersShownAsQuestionMarks) {
         const char* why;
     };
     const Row rows[] = {
-        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal", 2, "two o-slashes; the dash has a plain form"},
+        {"\xC3\x98rsta \xE2\x80\x93 M\xC3\xB8re og Romsdal", 0, "o-slashes and the dash have plain forms"},
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 S\xC3\xA3o", 6, "Cyrillic: only the ? count"},
         {"\xE6\x9D\xB1\xE4\xBA\xAC", 2, "CJK"},
         {"Z\xC3\xBCrich", 0, "in code page 437"},
         {"Who? \xE2\x80\x9CX\xE2\x80\x9D\xE2\x80\xA6", 0, "a typed ? and punctuation with plain forms"},
-        {"\xEF\xBB\xBFS\xC3\xA3o", 1, "a leading byte order mark is dropped, not lost"},
-        {"S\xC3\xA3o Paulo \xFF", 0, "not UTF-8: kept as bytes, nothing lost"},
+        {"\xEF\xBB\xBFS\xCE\xBF", 1, "a leading byte order mark is dropped, not lost"},
+        {"S\xCE\xBF Paulo \xFF", 0, "not UTF-8: kept as bytes, nothing lost"},
         {A78 + "\xE6\x9D\xB1\xE4\xBA\xAC", 1, "only the listing's 79 characters count"},
         {A79 + "\xE6\x9D\xB1", 0, "the 80th character is not in the listing"},
     };
@@ -98,6 +99,48 @@ TEST(PlaceName, CountsTheCharactersShownAsQuestionMarks) {
         for (const char c : row.line) feedPlaceLine(place, static_cast<unsigned char>(c));
         EXPECT_EQ(lostCharacterCount(place), row.lost);
     }
+}
+
+// Where code page 437 lacks a letter, its plain form: the decomposition
+// without its marks, a few letters of their own, else one ? for it.
+TEST(PlaceName, PlainLettersForWhatCodePage437Lacks) {
+    struct Row {
+        std::string line;
+        std::string expected;
+        int lost;
+    };
+    const Row rows[] = {
+        {"S\xC3\xA3o Paulo", "Sao Paulo", 0},
+        {"Troms\xC3\xB8", "Tromso", 0},
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "L\xA2" "dz", 0},                   // Łódź: ó is 0xA2
+        {"\xC4\xB0stanbul", "Istanbul", 0},                                 // İ: I and a dot above
+        {"\xC3\x9E\xC3\xB3rsh\xC3\xB6" "fn", "Th\xA2rsh\x94" "fn", 0},        // Þórshöfn
+        {"Hawai\xCA\xBBi", "Hawai`i", 0},                                  // the ʻokina
+        {"Ta\xCA\xBC" "izz", "Ta'izz", 0},                                   // ʼ
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "??????", 6},  // Москва
+        {"\xC8\x98\xC5\x9F \xC5\x91 \xC5\xBA", "Ss o z", 0},               // Șş ő ź
+        {"\xCE\xAC", "\xE0", 0},                 // Greek ά: α, which code page 437 has
+        {"\xCF\x8C", "?", 1},                     // ό: ο is not in code page 437, so one ? for it
+        {"\xC5\x92uvre \xC5\x93il \xC4\xA6\xC4\xA7 \xC4\x90\xC4\x91\xC3\x90\xC3\xB0 \xC4\xB1 \xC3\x98\xC3\xB8",
+         "Oeuvre oeil Hh DdDd i Oo", 0},
+        {"e\xCC\x81", "e?", 1},                   // a combining mark typed alone has no plain form
+        {"\xE1\xBE\x82", "\xE0", 0},              // ᾂ: α and three marks
+        {std::string(78, 'A') + "\xC3\x9E" "x", std::string(78, 'A') + "T", 0},  // the cut is the text's
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(placeName(row.line), row.expected);
+        PlaceLine place;
+        for (const char c : row.line) feedPlaceLine(place, static_cast<unsigned char>(c));
+        EXPECT_EQ(lostCharacterCount(place), row.lost);
+        char utf8[LOCATION_UTF8_CAPACITY + 1];
+        finishPlaceLineUtf8(place, utf8);
+        if (row.line.size() < 40) {
+            EXPECT_EQ(utf8, row.line);  // the calendar's copy is as typed
+        }
+    }
+    EXPECT_EQ(screenTextFromUtf8("Troms\xC3\xB8, \xD0\x9C", ScreenCharset::Cp437), "Tromso, ?");
+    EXPECT_EQ(screenTextFromUtf8("Troms\xC3\xB8", ScreenCharset::Utf8), "Troms\xC3\xB8");
 }
 
 TEST(PlaceName, ValidityIsThatOfTheWholeLine) {

@@ -4,6 +4,8 @@
 // Small pieces for reading replies and TZ values by hand, in the C locale
 // whatever the process's locale is.
 
+#include <string>
+
 bool isDigit(char c);
 /// A to Z.
 bool isUpper(char c);
@@ -13,6 +15,17 @@ bool isLetter(char c);
 bool isSpace(char c);
 /// p past any white space.
 const char* skipSpaces(const char* p);
+
+/// Reads a plain decimal number at p: an optional '+' or '-', then digits
+/// with at most one decimal point, one digit at least ("40.", ".5", "-33",
+/// "+48.19"). A hex form, an exponent, inf and nan are no numbers; what may
+/// follow the number is the caller's rule. Returns where the number ends,
+/// with value set, or nullptr (value untouched) when p holds none.
+const char* readDecimal(const char* p, double& value);
+
+/// text with each MINUS SIGN (U+2212), as phones type it, written as '-'
+/// when text is well-formed UTF-8; any other text as it is.
+std::string withPlainMinus(const char* text);
 
 /// An offset as TZ writes it: [+|-]h[:mm[:ss]].
 struct ClockOffset {

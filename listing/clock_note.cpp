@@ -40,21 +40,6 @@ int clockZoneMinutes(const ClockReading& reading) {
     return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
 }
 
-/// "1 hour", "2 hours", "30 minutes", "1 hour 30 minutes": hours, then
-/// minutes, each only when not 0, singular for 1.
-std::string differenceText(int minutes) {
-    const int size = minutes < 0 ? -minutes : minutes;
-    const int hours = size / MINUTES_PER_HOUR;
-    const int rest = size % MINUTES_PER_HOUR;
-    std::string text;
-    if (hours != 0) text += std::to_string(hours) + (hours == 1 ? " hour" : " hours");
-    if (rest != 0) {
-        if (!text.empty()) text += " ";
-        text += std::to_string(rest) + (rest == 1 ? " minute" : " minutes");
-    }
-    return text;
-}
-
 /// "Sunday, March 14": the full weekday and the date of day index of the Fast.
 std::string dayText(int year, int index) {
     const int dayOfMarch = fastFirstDayOfMarch(year) + index;
@@ -123,7 +108,7 @@ std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOp
     std::vector<std::string> lines;
     const std::string standard = zoneText(settings);
     for (const ClockRun& run : clockRuns(clocks)) {
-        const std::string size = differenceText(run.differenceMinutes);
+        const std::string size = durationText(run.differenceMinutes);
         const char* direction = run.differenceMinutes > 0 ? "later" : "earlier";
         const std::string span = spanText(settings.year, run);
         const std::string name = clockNameText(run.reading);
