@@ -13,7 +13,8 @@ struct EntryChoice {
 };
 
 /// The first argument decides: a switch ("/24", "-24", "24", "/dst", "-dst",
-/// "/ics", "-ics", matched whole and case-sensitively) asks for a run,
+/// "/ics", "-ics", matched whole and case-sensitively, or "/html", "-html"
+/// in any case) asks for a run,
 /// anything else for the help text; no argument, a plain run. Every later
 /// argument that is a switch applies as well; any other is ignored.
 EntryChoice chooseEntry(int argc, const char* const* argv);

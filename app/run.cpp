@@ -13,6 +13,7 @@
 #include "listing/calendar.h"
 #include "listing/clock_note.h"
 #include "listing/listing.h"
+#include "page/page.h"
 #include "solar/search.h"
 
 namespace {
@@ -109,6 +110,18 @@ bool writeCalendarFile(const Console& console, const char* fileName, const RunSe
     return false;
 }
 
+bool writePageFile(const Console& console, const char* fileName, const RunSettings& settings,
+                   const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
+    const FileWrite outcome = writeFileSafely(console, fileName, "Writing page to %s...\n", [&](std::FILE* stream) {
+        std::string text;
+        if (!pageText(settings, options, table, clocks, text)) return false;
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    });
+    if (outcome == FileWrite::Written) return true;
+    reportError(console, "Unable to write page file");  // whether or not it was created
+    return false;
+}
+
 long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds) {
     if (sourceDateEpoch == nullptr || *sourceDateEpoch == '\0') return clockSeconds;
     long long seconds = 0;
@@ -154,13 +167,18 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
         std::fprintf(console.out, "%s\n", line.c_str());
     }
     std::fflush(console.out);
-    if (!options.calendarFile) return EXIT_RUN_OK;
-
-    // The calendar comes only once the listing is in place.
-    const std::string calendarName = calendarFileName(settings.year);
-    const ShownDays shown = shownDays(settings, options, table, clocks);
-    if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp)) {
-        return EXIT_RUN_FAILED;
+    if (options.calendarFile) {
+        // The calendar comes only once the listing is in place.
+        const std::string calendarName = calendarFileName(settings.year);
+        const ShownDays shown = shownDays(settings, options, table, clocks);
+        if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp)) {
+            return EXIT_RUN_FAILED;
+        }
+    }
+    // The page comes after the other files.
+    if (options.pageFile) {
+        const std::string pageName = pageFileName(settings.year);
+        if (!writePageFile(console, pageName.c_str(), settings, options, table, clocks)) return EXIT_RUN_FAILED;
     }
     return EXIT_RUN_OK;
 }

@@ -19,6 +19,7 @@ struct RunOptions {
     bool twelveHourClock = true;  // false after a 24-hour switch (/24, -24, 24)
     bool clockTimes = false;      // /dst or -dst: times as the zone's clock shows them
     bool calendarFile = false;    // /ics or -ics: a calendar file beside the listing
+    bool pageFile = false;        // /html or -html (any case): a page for printers and screens
 };
 
 /// The dialogue's answers: the place, where it is, the year and the zone.
