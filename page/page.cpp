@@ -32,7 +32,7 @@ constexpr const char* STYLE =
     "main{max-width:46rem;margin:0 auto;padding:1.5rem 1.25rem 2rem}\n"
     "h1{font-size:1.6rem;margin:0 0 .4rem;font-weight:700}\n"
     "h1 .year{font-weight:400}\n"
-    ".place{font-size:1.35rem;margin:0 0 .2rem;font-weight:600}\n"
+    ".place{font-size:1.35rem;margin:0 0 .2rem;font-weight:600;overflow-wrap:anywhere}\n"
     ".where{margin:0 0 1rem;color:#444}\n"
     ".where span{white-space:nowrap}\n"
     "table{border-collapse:collapse;font-variant-numeric:tabular-nums;margin-bottom:1.2rem}\n"

@@ -32,6 +32,10 @@ CASES = {
     "script": (["/html"], "C", None, b"<script>alert(1)</script>\n10 0 0 N\n10 0 0 W\n2027\n0\n",
                "<script>alert(1)</script>", False),
     "clock": (["/html"], "C", "America/New_York", b"New York\n\n\n2027\n\n", "New York", True),
+    # The widest page: the longest place, of wide letters and with no blank
+    # to wrap at, the 24-hour clock's labels and a note.
+    "widest": (["/html", "/24"], "C", "EST5EDT,M3.2.0,M11.1.0", b"W" * 79 + b"\n40 42 51 N\n74 0 21 W\n2027\n\n",
+               "W" * 79, True),
 }
 
 # Sheets the page must fit on, one each, and their size in points.
@@ -204,7 +208,8 @@ def check_browser(source_dir, page, rows, place, case, artifacts):
             fail("%s: the sheet is %s" % (sheet, size.groups() if size else None))
         text = plain(subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True,
                                     text=True).stdout)
-        if plain(place) not in text:
+        # The place may be wrapped over lines: compared without its blanks.
+        if re.sub(r"\s", "", plain(place)) not in re.sub(r"\s", "", text):
             fail("%s: the place %r is not in the printed text" % (sheet, place))
         # Each row's times, in the rows' order.
         at = 0
