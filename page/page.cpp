@@ -93,16 +93,16 @@ constexpr int TEXT_BASELINE = 10;  // below a row's top, for 10-unit text
 /// A day's fast as the picture draws it, in minutes on one axis (a time
 /// after midnight of the next day is more than MINUTES_PER_DAY).
 struct DayBar {
-    bool rises = false;  // the day has a sunrise
-    bool sets = false;   // the day has a sunset
+    bool rises = false;    // the day has a sunrise
+    bool sets = false;     // the day has a sunset
     int startMinutes = 0;  // the sunrise; without one, the axis start
     int endMinutes = 0;    // the sunset, after the sunrise; without one, the axis end
 };
 
 /// The time axis: from its first to its last whole hour, in minutes.
 struct Axis {
-    int startMinutes = 0;
-    int endMinutes = MINUTES_PER_DAY;
+    int startMinutes = 0;               // a whole hour; below 0 for the day before
+    int endMinutes = MINUTES_PER_DAY;   // a whole hour; above a day for the next
 };
 
 int floorToHour(int minutes) {
@@ -155,7 +155,10 @@ Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
         if (axis.startMinutes > 0) axis.startMinutes = 0;
         if (axis.endMinutes < MINUTES_PER_DAY) axis.endMinutes = MINUTES_PER_DAY;
     }
-    if (axis.endMinutes - axis.startMinutes < 2 * MINUTES_PER_HOUR) axis.endMinutes = axis.startMinutes + 2 * MINUTES_PER_HOUR;
+    const int shortestAxisMinutes = 2 * MINUTES_PER_HOUR;  // so that a single short day still has a grid
+    if (axis.endMinutes - axis.startMinutes < shortestAxisMinutes) {
+        axis.endMinutes = axis.startMinutes + shortestAxisMinutes;
+    }
     for (DayBar& bar : bars) {
         if (!bar.rises) bar.startMinutes = axis.startMinutes;
         if (!bar.sets) bar.endMinutes = axis.endMinutes;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -82,7 +83,8 @@ TEST(Page, EscapesOutsideTextAndWhatHtmlForbids) {
     const Row rows[] = {
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;", "markup shows as text"},
         {"Tom & \"Jerry's\"", "Tom &amp; &quot;Jerry&#39;s&quot;", "references and quotes, for attributes too"},
-        {"Z\xC3\xBCrich, \xD8\xAA\xD9\x87\xD8\xB1\xD8\xA7\xD9\x86", "Z\xC3\xBCrich, \xD8\xAA\xD9\x87\xD8\xB1\xD8\xA7\xD9\x86",
+        {"Z\xC3\xBCrich, \xD8\xAA\xD9\x87\xD8\xB1\xD8\xA7\xD9\x86",
+         "Z\xC3\xBCrich, \xD8\xAA\xD9\x87\xD8\xB1\xD8\xA7\xD9\x86",
          "well-formed letters stay as they are"},
         {"\xF0\x9F\x8C\x85 dawn", "\xF0\x9F\x8C\x85 dawn", "four-byte characters too"},
         {"a\xC2\x85z", "a\xEF\xBF\xBDz", "a C1 control is no text of HTML"},
@@ -224,7 +226,8 @@ TEST(Page, ThePictureHasABarADayOnOneTimeAxis) {
     EXPECT_EQ(page.find(">7 PM</text>"), std::string::npos);
     // A longer day is a longer bar, starting earlier and ending later.
     EXPECT_LT(attribute(bars[18], "x"), attribute(bars[0], "x"));
-    EXPECT_GT(attribute(bars[18], "x") + attribute(bars[18], "width"), attribute(bars[0], "x") + attribute(bars[0], "width"));
+    EXPECT_GT(attribute(bars[18], "x") + attribute(bars[18], "width"),
+              attribute(bars[0], "x") + attribute(bars[0], "width"));
     EXPECT_NE(page.find(">11 h 31 min</text>"), std::string::npos);
     EXPECT_NE(page.find(">12 h 7 min</text>"), std::string::npos);
     EXPECT_NE(page.find(">Tue 2</text>"), std::string::npos);
