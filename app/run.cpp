@@ -167,18 +167,20 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
         std::fprintf(console.out, "%s\n", line.c_str());
     }
     std::fflush(console.out);
-    if (options.calendarFile) {
-        // The calendar comes only once the listing is in place.
-        const std::string calendarName = calendarFileName(settings.year);
-        const ShownDays shown = shownDays(settings, options, table, clocks);
-        if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp)) {
-            return EXIT_RUN_FAILED;
-        }
-    }
-    // The page comes after the other files.
-    if (options.pageFile) {
+    // The page comes last, once the other files are in place.
+    const auto writePageIfAsked = [&] {
+        if (!options.pageFile) return EXIT_RUN_OK;
         const std::string pageName = pageFileName(settings.year);
-        if (!writePageFile(console, pageName.c_str(), settings, options, table, clocks)) return EXIT_RUN_FAILED;
+        return writePageFile(console, pageName.c_str(), settings, options, table, clocks) ? EXIT_RUN_OK
+                                                                                            : EXIT_RUN_FAILED;
+    };
+    if (!options.calendarFile) return writePageIfAsked();
+
+    // The calendar comes only once the listing is in place.
+    const std::string calendarName = calendarFileName(settings.year);
+    const ShownDays shown = shownDays(settings, options, table, clocks);
+    if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp)) {
+        return EXIT_RUN_FAILED;
     }
-    return EXIT_RUN_OK;
+    return writePageIfAsked();
 }
