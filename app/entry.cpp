@@ -24,6 +24,21 @@ constexpr Switch SWITCHES[] = {
     {"-ics", &RunOptions::calendarFile, true},
 };
 
+/// The switches matched in any case, as DOS reads them: /HTML as /html.
+constexpr Switch ANY_CASE_SWITCHES[] = {
+    {"/html", &RunOptions::pageFile, true},
+    {"-html", &RunOptions::pageFile, true},
+};
+
+/// True when text equals lowerCase (ASCII) but for the case of its letters.
+bool equalsInAnyCase(const char* text, const char* lowerCase) {
+    for (; *text != '\0' && *lowerCase != '\0'; ++text, ++lowerCase) {
+        const char c = (*text >= 'A' && *text <= 'Z') ? static_cast<char>(*text - 'A' + 'a') : *text;
+        if (c != *lowerCase) return false;
+    }
+    return *text == *lowerCase;
+}
+
 /// Applies argument to options when it is a switch; returns whether it is one.
 bool applySwitch(const char* argument, RunOptions& options) {
     for (const Switch& candidate : SWITCHES) {
@@ -31,6 +46,12 @@ bool applySwitch(const char* argument, RunOptions& options) {
             options.*candidate.option = candidate.value;
             // The later of /std and /dst decides; only /dst asks for clock times out loud.
             if (candidate.option == &RunOptions::clockTimes) options.clockTimesAsked = candidate.value;
+            return true;
+        }
+    }
+    for (const Switch& candidate : ANY_CASE_SWITCHES) {
+        if (equalsInAnyCase(argument, candidate.text)) {
+            options.*candidate.option = candidate.value;
             return true;
         }
     }

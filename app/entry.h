@@ -13,10 +13,11 @@ struct EntryChoice {
 };
 
 /// The first argument decides: a switch ("/24", "-24", "24", "/std", "-std",
-/// "/dst", "-dst", "/ics", "-ics", matched whole and case-sensitively) asks
-/// for a run, anything else for the help text; no argument, a plain run.
-/// Every later argument that is a switch applies as well; any other is
-/// ignored. Of /std and /dst (either form) the later one wins.
+/// "/dst", "-dst", "/ics", "-ics", matched whole and case-sensitively, or
+/// "/html", "-html" in any case) asks for a run, anything else for the help
+/// text; no argument, a plain run. Every later argument that is a switch
+/// applies as well; any other is ignored. Of /std and /dst (either form) the
+/// later one wins.
 EntryChoice chooseEntry(int argc, const char* const* argv);
 
 /// Sets the character type, and only it, from the environment (so that

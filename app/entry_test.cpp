@@ -62,6 +62,34 @@ TEST(ChooseEntry, TheFirstArgumentDecidesAndLaterSwitchesApply) {
     }
 }
 
+TEST(ChooseEntry, ThePageSwitchInAnyCase) {
+    struct Row {
+        std::vector<const char*> args;
+        bool help, pageFile;
+    };
+    const Row rows[] = {
+        {{"korvex"}, false, false},
+        {{"korvex", "/html"}, false, true},
+        {{"korvex", "-HTML"}, false, true},
+        {{"korvex", "/Html", "/24"}, false, true},
+        {{"korvex", "/24", "-hTmL"}, false, true},
+        {{"korvex", "/ics", "/htm"}, false, false},
+        {{"korvex", "/htmlx"}, true, false},
+        {{"korvex", "html"}, true, false},
+        {{"korvex", "/htm"}, true, false},
+    };
+    for (const Row& row : rows) {
+        std::string trace;
+        for (const char* arg : row.args) trace += std::string(arg) + " ";
+        SCOPED_TRACE(trace);
+        const EntryChoice choice = chooseEntry(static_cast<int>(row.args.size()), row.args.data());
+        EXPECT_EQ(choice.help, row.help);
+        if (!row.help) {
+            EXPECT_EQ(choice.options.pageFile, row.pageFile);
+        }
+    }
+}
+
 std::string helpWritten(ScreenCharset screen) {
     std::FILE* stream = std::tmpfile();
     writeHelp(stream, screen);

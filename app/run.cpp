@@ -13,6 +13,7 @@
 #include "listing/calendar.h"
 #include "listing/clock_note.h"
 #include "listing/listing.h"
+#include "page/page.h"
 #include "solar/search.h"
 
 namespace {
@@ -109,6 +110,18 @@ bool writeCalendarFile(const Console& console, const char* fileName, const RunSe
     return false;
 }
 
+bool writePageFile(const Console& console, const char* fileName, const RunSettings& settings,
+                   const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
+    const FileWrite outcome = writeFileSafely(console, fileName, "Writing page to %s...\n", [&](std::FILE* stream) {
+        std::string text;
+        if (!pageText(settings, options, table, clocks, text)) return false;
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    });
+    if (outcome == FileWrite::Written) return true;
+    reportError(console, "Unable to write page file");  // whether or not it was created
+    return false;
+}
+
 long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds) {
     if (sourceDateEpoch == nullptr || *sourceDateEpoch == '\0') return clockSeconds;
     long long seconds = 0;
@@ -156,7 +169,14 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     const std::string unavailable = clockTimesUnavailableLine(options, clocks);
     if (!unavailable.empty()) std::fprintf(console.out, "%s\n", unavailable.c_str());
     std::fflush(console.out);
-    if (!options.calendarFile) return EXIT_RUN_OK;
+    // The page comes last, once the other files are in place.
+    const auto writePageIfAsked = [&] {
+        if (!options.pageFile) return EXIT_RUN_OK;
+        const std::string pageName = pageFileName(settings.year);
+        return writePageFile(console, pageName.c_str(), settings, options, table, clocks) ? EXIT_RUN_OK
+                                                                                            : EXIT_RUN_FAILED;
+    };
+    if (!options.calendarFile) return writePageIfAsked();
 
     // The calendar comes only once the listing is in place.
     const std::string calendarName = calendarFileName(settings.year);
@@ -164,5 +184,5 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp)) {
         return EXIT_RUN_FAILED;
     }
-    return EXIT_RUN_OK;
+    return writePageIfAsked();
 }

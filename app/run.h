@@ -28,6 +28,13 @@ bool writeListingFile(const Console& console, const char* fileName, const RunSet
 bool writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
                        const EventTable& table, const ShownDays& shown, long long stampSeconds);
 
+/// Writes the page under fileName in the current directory, with the same
+/// care as writeListingFile: the listing of settings and options as an HTML
+/// page (see page/page.h). Returns whether it was written; false after
+/// reporting "Unable to write page file".
+bool writePageFile(const Console& console, const char* fileName, const RunSettings& settings,
+                   const RunOptions& options, const EventTable& table, const DayClocks& clocks);
+
 /// The calendar's stamp: SOURCE_DATE_EPOCH's value (nullptr: unset) when it
 /// is ASCII digits only and at most LAST_CALENDAR_STAMP_SECONDS, the
 /// reproducible-builds convention; otherwise clockSeconds, the time of the run.
@@ -38,8 +45,9 @@ Observation observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
 /// computes and writes the listing, shows the clock's note, if any, on the
-/// console, and then, when options ask for it, writes the calendar file
-/// stamped calendarStamp (seconds since 1970); returns the exit status.
+/// console, and then, when options ask for them, writes the calendar file
+/// stamped calendarStamp (seconds since 1970) and the page; returns the
+/// exit status.
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
         long long calendarStamp);
 

@@ -21,6 +21,7 @@ struct RunOptions {
                                   // false after /std or -std, true again after /dst or -dst
     bool clockTimesAsked = false; // /dst or -dst decided clockTimes (the later of it and /std)
     bool calendarFile = false;    // /ics or -ics: a calendar file beside the listing
+    bool pageFile = false;        // /html or -html (any case): a page for printers and screens
 };
 
 /// The dialogue's answers: the place, where it is, the year and the zone.

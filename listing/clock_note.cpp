@@ -103,9 +103,9 @@ std::string shownZoneText(const RunSettings& settings, const RunOptions& options
     return text;
 }
 
-std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOptions& options,
-                                        const DayClocks& clocks) {
-    std::vector<std::string> lines;
+std::vector<std::string> clockNotes(const RunSettings& settings, const RunOptions& options,
+                                    const DayClocks& clocks) {
+    std::vector<std::string> notes;
     const std::string standard = zoneText(settings);
     for (const ClockRun& run : clockRuns(clocks)) {
         const std::string size = durationText(run.differenceMinutes);
@@ -119,7 +119,16 @@ std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOp
         } else {
             formatText(line, CLOCK_NOTE_FORMAT, size.c_str(), direction, span.c_str(), name.c_str());
         }
-        for (const std::string& part : wrapNoteLine(line)) lines.push_back(part);
+        notes.push_back(line);
+    }
+    return notes;
+}
+
+std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOptions& options,
+                                        const DayClocks& clocks) {
+    std::vector<std::string> lines;
+    for (const std::string& note : clockNotes(settings, options, clocks)) {
+        for (const std::string& part : wrapNoteLine(note)) lines.push_back(part);
     }
     return lines;
 }

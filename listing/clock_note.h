@@ -41,6 +41,12 @@ ShownDays shownDays(const RunSettings& settings, const RunOptions& options, cons
 /// days' offsets, each once in order of first use, joined by "/" ("EST/EDT").
 std::string shownZoneText(const RunSettings& settings, const RunOptions& options, const DayClocks& clocks);
 
+/// The note's sentences, one for each run of equal differences, each whole
+/// on one line (clockNoteLines wraps them): "  Clocks read 1 hour later than
+/// this table from Sunday, March 14 (EDT)." Empty when the clock never differs.
+std::vector<std::string> clockNotes(const RunSettings& settings, const RunOptions& options,
+                                    const DayClocks& clocks);
+
 /// The note, one run of equal differences after another, wrapped to
 /// NOTE_LINE_WIDTH: in clock times "  Times are clock times, 1 hour later
 /// than EST from Sunday, March 14 (EDT).", under /std "  Clocks read 1 hour

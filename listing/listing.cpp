@@ -138,6 +138,11 @@ std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
     return text;
 }
 
+std::vector<std::string> listingNotes(const RunSettings& settings, const RunOptions& options,
+                                      const DayClocks& clocks) {
+    return clockNotes(settings, options, clocks);
+}
+
 bool writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
                   const EventTable& table, const DayClocks& clocks) {
     const DisplayAngle latitude = displayAngle(settings.latitude, 'N', 'S');
@@ -167,7 +172,10 @@ bool writeListing(std::FILE* stream, const RunSettings& settings, const RunOptio
         if (!formattedWhole(rowLength, sizeof row)) return false;
         putText(stream, row);
     }
-    const std::vector<std::string> note = clockNoteLines(settings, options, clocks);
+    std::vector<std::string> note;
+    for (const std::string& whole : listingNotes(settings, options, clocks)) {
+        for (const std::string& part : wrapNoteLine(whole)) note.push_back(part);
+    }
     if (!note.empty()) putText(stream, NOTE_START);
     for (const std::string& line : note) {
         char text[NOTE_LINE_WIDTH * 2];

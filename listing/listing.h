@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "clock/clock.h"
 #include "core/events.h"
@@ -30,6 +31,11 @@ int firstWeekday(int year);
 const char* weekdayName(int i);
 /// The time as a listing column: "7:17AM" after a blank, " 07:17  ", " (none)".
 std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock);
+
+/// The notes under the listing's table, each whole (the listing wraps each
+/// to NOTE_LINE_WIDTH): today the clock's note (clockNotes).
+std::vector<std::string> listingNotes(const RunSettings& settings, const RunOptions& options,
+                                      const DayClocks& clocks);
 
 /// Writes the whole listing, header, nineteen rows, the clock's note where
 /// the clock differs (see clock_note.h) and closing form feed, to a stream

@@ -32,7 +32,7 @@ guide)
   while IFS= read -r message; do
     LC_ALL=C grep -q -F -- "$message" "$guide" || fail "not explained: $message"
   done <<< "$messages"
-  for progress in 'Working...' 'Writing sunrise/sunset times to' 'Writing calendar to'; do
+  for progress in 'Working...' 'Writing sunrise/sunset times to' 'Writing calendar to' 'Writing page to'; do
     LC_ALL=C grep -q -F -- "$progress" "$guide" || fail "not explained: $progress"
   done
   ;;

@@ -378,6 +378,62 @@ calendar-cannot-create)
   rm -f out err
   expect_files "FAST151.LST input"
   ;;
+page-fails)
+  # The page comes last, through the same safe replace: a full disk, a
+  # refused new file or a directory of its name leaves an earlier page as it
+  # was, the listing and the calendar complete, one message and status 1.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # no leak check under ptrace
+  printf '%s' "$typical_input" > input
+  "$korvex" /ics /html < input > out 2> err
+  expect_status $? 0 "a page with a calendar"
+  [ "$(grep -c '^Writing' out)" -eq 3 ] && [ "$(grep '^Writing' out | tail -n 1)" = "Writing page to FAST151.html..." ] ||
+    fail "not the listing, the calendar, then the page: $(grep '^Writing' out)"
+  [ -s err ] && fail "messages: $(cat err)"
+  rm -f out err FAST151.*
+  expect_page_kept() {  # what
+    expect_last_error "Unable to write page file"
+    [ "$(wc -l < err)" -eq 1 ] || fail "$1: more than one message: $(cat err)"
+    expect_typical_listing "$1"
+    [ "$(cat FAST151.html)" = 'an earlier page' ] || fail "$1: the earlier page was changed"
+    [ -s FAST151.ics ] || fail "$1: no calendar"
+    rm -f out err FAST151.LST FAST151.ics
+    expect_files "FAST151.html input"
+  }
+  strace -y -o calls -e trace=write,openat "$korvex" /ics /html < input > /dev/null 2>&1
+  write_number=$(grep -E '^write\(' calls | grep -n -E '^write\([0-9]+<[^>]*/FAST151\.html\.tmp' | head -n 1 | cut -d: -f1)
+  open_number=$(grep -E '^openat\(' calls | grep -n -E '"FAST151\.html\.tmp' | head -n 1 | cut -d: -f1)
+  rm -f calls FAST151.*
+  [ -n "$write_number" ] || fail "no write to the page's new file"
+  [ -n "$open_number" ] || fail "no creation of the page's new file"
+  printf 'an earlier page' > FAST151.html
+  strace -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when="${write_number:-1}" \
+    "$korvex" /ics /html < input > out 2> err
+  expect_status $? 1 "a full disk"
+  grep -q 'Writing page to FAST151\.html\.\.\.' out || fail "a full disk: the page was not begun"
+  expect_page_kept "a full disk"
+  strace -o /dev/null -e trace=openat -e inject=openat:error=EACCES:when="${open_number:-1}" \
+    "$korvex" /ics /html < input > out 2> err
+  expect_status $? 1 "creation refused"
+  grep -q 'Writing page' out && fail "claimed to write a page it could not create"
+  expect_page_kept "creation refused"
+  # A directory of the page's name refuses the new file's rename.
+  rm FAST151.html
+  mkdir FAST151.html
+  "$korvex" /html < input > out 2> err
+  expect_status $? 1 "a directory of the page's name"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write page file" ] || fail "messages: $(cat err)"
+  expect_typical_listing "a directory of the page's name"
+  rm -f out err FAST151.LST
+  rmdir FAST151.html
+  # When the calendar fails, no page is tried.
+  mkdir FAST151.ics
+  "$korvex" /ics /html < input > out 2> err
+  expect_status $? 1 "a directory of the calendar's name"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file" ] || fail "messages: $(cat err)"
+  grep -q 'page' out && fail "a page was begun after the calendar failed"
+  rm -f out err
+  expect_files "FAST151.LST FAST151.ics input"
+  ;;
 *)
   echo "unknown case $case_name"
   exit 2

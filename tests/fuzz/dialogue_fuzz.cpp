@@ -1,5 +1,5 @@
-// libFuzzer target: the whole dialogue, the computation, the listing and the
-// calendar file's text, fed
+// libFuzzer target: the whole dialogue, the computation, the listing, the
+// calendar file's and the page's text, fed
 // arbitrary bytes. The first byte chooses the clock (bit 0), whether TZ is
 // set (bit 1), the locale, C or C.UTF-8 (bit 2) and standard time (bit 3, as
 // /std); with TZ set, the bytes up to the first line feed are its value,
@@ -17,6 +17,7 @@
 #include "dialogue/dialogue.h"
 #include "listing/calendar.h"
 #include "listing/listing.h"
+#include "page/page.h"
 #include "solar/search.h"
 
 namespace {
@@ -77,6 +78,30 @@ void checkCalendar(const RunSettings& settings, const RunOptions& options, const
     if (lineStart != text.size() || events != FAST_DAYS) __builtin_trap();
 }
 
+/// The page's text: well-formed UTF-8 with no control but the line feed, and
+/// as much markup as the page of a plain place: the place never adds a tag.
+void checkPage(const RunSettings& settings, const RunOptions& options, const EventTable& table,
+               const DayClocks& clocks) {
+    std::string text;
+    if (!pageText(settings, options, table, clocks, text)) __builtin_trap();
+    RunSettings plain = settings;
+    if (plain.locationNameUtf8[0] != '\0') std::strcpy(plain.locationNameUtf8, "x");  // no place, no place line
+    std::string plainText;
+    if (!pageText(plain, options, table, clocks, plainText)) __builtin_trap();
+    std::size_t tags = 0;
+    std::size_t plainTags = 0;
+    for (char c : text) tags += c == '<';
+    for (char c : plainText) plainTags += c == '<';
+    if (tags != plainTags) __builtin_trap();
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F) __builtin_trap();
+        const std::size_t length = utf8CharacterAt(text, i);
+        if (length == 0) __builtin_trap();
+        i += length;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -123,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const DayClocks clocks = zoneDayClocks(settings, table, nullptr, inputs.clock);
         if (!writeListing(sink, settings, options, table, clocks)) __builtin_trap();  // every line fits
+        checkPage(settings, options, table, clocks);
         std::string name = listingFileName(settings.year);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
         // The place name: at most 79 characters, none of them a control.

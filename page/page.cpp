@@ -1,0 +1,401 @@
+#include "page/page.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/units.h"
+#include "core/version.h"
+#include "encoding/utf8.h"
+#include "listing/clock_note.h"
+#include "listing/listing.h"
+#include "listing/text_format.h"
+
+namespace {
+
+// The page's own text is UTF-8 here: \u00e1 is á, \u02bb the ʻ of ʻAlá.
+constexpr const char* BAHAI = "Bah\u00e1'\u00ed";
+constexpr const char* ALA = "\u02bbAl\u00e1";
+
+constexpr long ARC_SECONDS_PER_MINUTE = 60;
+constexpr long ARC_SECONDS_PER_DEGREE = 3600;
+
+// One style for the screen and one for print. Print: black on white, a
+// size that puts the whole page on one A4 or one US Letter sheet (the
+// smaller of each side: 210 mm wide, 279 mm high), and no paper size named,
+// so that the printer's paper decides.
+constexpr const char* STYLE =
+    ":root{color:#1d1d1f;background:#fff;font-family:\"DejaVu Sans\",\"Noto Sans\",system-ui,sans-serif;"
+    "line-height:1.35}\n"
+    "body{margin:0}\n"
+    "main{max-width:46rem;margin:0 auto;padding:1.5rem 1.25rem 2rem}\n"
+    "h1{font-size:1.6rem;margin:0 0 .4rem;font-weight:700}\n"
+    "h1 .year{font-weight:400}\n"
+    ".place{font-size:1.35rem;margin:0 0 .2rem;font-weight:600;overflow-wrap:anywhere}\n"
+    ".where{margin:0 0 1rem;color:#444}\n"
+    ".where span{white-space:nowrap}\n"
+    "table{border-collapse:collapse;font-variant-numeric:tabular-nums;margin-bottom:1.2rem}\n"
+    "th,td{padding:.12rem .6rem;text-align:right}\n"
+    "th{font-weight:600;border-bottom:1px solid #888;font-size:.85rem}\n"
+    "td.weekday{text-align:left}\n"
+    "tbody tr:nth-child(even){background:#f3f0ea}\n"
+    ".none{font-style:italic}\n"
+    "figure{margin:0}\n"
+    "figure svg{display:block;width:100%;height:auto}\n"
+    "figcaption{font-size:.85rem;color:#444;margin-bottom:.3rem}\n"
+    "svg text{font-size:10px;fill:currentColor}\n"
+    "svg .hour{text-anchor:middle}\n"
+    "svg .day{text-anchor:end}\n"
+    "svg .grid{stroke:#c9c3b8;stroke-width:.6}\n"
+    "svg .edge{stroke:#777;stroke-width:.8}\n"
+    "svg .bar{fill:#c98a2b}\n"
+    "svg .open{fill:url(#open)}\n"
+    "svg .stripe{fill:#c98a2b}\n"
+    "svg .unknown{fill:none;stroke:#777;stroke-width:.8;stroke-dasharray:3 2}\n"
+    ".notes p{margin:.8rem 0 0}\n"
+    "footer{margin-top:1.2rem;font-size:.75rem;color:#666}\n"
+    "@page{margin:12mm}\n"
+    "@media print{\n"
+    ":root{color:#000;background:#fff;font-size:9.5pt}\n"
+    "main{max-width:none;padding:0}\n"
+    "h1{font-size:16pt}\n"
+    ".place{font-size:13pt}\n"
+    ".where,figcaption,footer{color:#000}\n"
+    "table{margin-bottom:4mm}\n"
+    "tbody tr:nth-child(even){background:none}\n"
+    "th,td{padding:.3mm 3mm}\n"
+    "th{border-bottom:.3mm solid #000}\n"
+    "td{border-bottom:.1mm solid #000}\n"
+    "figure{break-inside:avoid}\n"
+    "figure svg{width:170mm}\n"
+    "svg .grid{stroke:#000;stroke-width:.3;stroke-dasharray:1 1.5}\n"
+    "svg .edge{stroke:#000}\n"
+    "svg .bar,svg .stripe{fill:#000}\n"
+    "svg .unknown{stroke:#000}\n"
+    "}\n";
+
+// The picture's geometry, in the SVG's own units: a column of day labels, the
+// plot with one row a day, and a column for each day's length.
+constexpr int CHART_WIDTH = 640;
+constexpr int LABEL_WIDTH = 52;
+constexpr int LENGTH_WIDTH = 84;
+constexpr int PLOT_LEFT = LABEL_WIDTH;
+constexpr int PLOT_WIDTH = CHART_WIDTH - LABEL_WIDTH - LENGTH_WIDTH;
+constexpr int PLOT_TOP = 6;
+constexpr int ROW_HEIGHT = 14;
+constexpr int BAR_HEIGHT = 9;
+constexpr int PLOT_HEIGHT = ROW_HEIGHT * FAST_DAYS;
+constexpr int AXIS_HEIGHT = 18;
+constexpr int CHART_HEIGHT = PLOT_TOP + PLOT_HEIGHT + AXIS_HEIGHT;
+constexpr int TEXT_BASELINE = 10;  // below a row's top, for 10-unit text
+
+/// A day's fast as the picture draws it, in minutes on one axis (a time
+/// after midnight of the next day is more than MINUTES_PER_DAY).
+struct DayBar {
+    bool rises = false;    // the day has a sunrise
+    bool sets = false;     // the day has a sunset
+    int startMinutes = 0;  // the sunrise; without one, the axis start
+    int endMinutes = 0;    // the sunset, after the sunrise; without one, the axis end
+};
+
+/// The time axis: from its first to its last whole hour, in minutes.
+struct Axis {
+    int startMinutes = 0;               // a whole hour; below 0 for the day before
+    int endMinutes = MINUTES_PER_DAY;   // a whole hour; above a day for the next
+};
+
+int floorToHour(int minutes) {
+    return minutes >= 0 ? minutes / MINUTES_PER_HOUR * MINUTES_PER_HOUR
+                        : -((-minutes + MINUTES_PER_HOUR - 1) / MINUTES_PER_HOUR * MINUTES_PER_HOUR);
+}
+
+int ceilToHour(int minutes) {
+    return -floorToHour(-minutes);
+}
+
+/// The bars of the days and the axis that holds them all. A sunrise is put
+/// within half a day of the first one, so that the bars stay together where
+/// the times pass midnight; a sunset after its sunrise. A day without a
+/// sunrise starts at the axis start, one without a sunset ends at its end, and
+/// then the axis holds the whole day, midnight to midnight.
+Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
+    int reference = -1;
+    bool open = false;
+    int lowest = MINUTES_PER_DAY;
+    int highest = 0;
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        const ShownDay& day = shown.days[i];
+        DayBar& bar = bars[i];
+        bar.rises = day.sunrise.happens();
+        bar.sets = day.sunset.happens();
+        if (!bar.rises || !bar.sets) open = true;
+        if (bar.rises) {
+            bar.startMinutes = day.sunrise.minutesOfDay();
+            if (reference < 0) reference = bar.startMinutes;
+            if (bar.startMinutes - reference > MINUTES_PER_DAY / 2) bar.startMinutes -= MINUTES_PER_DAY;
+            if (reference - bar.startMinutes > MINUTES_PER_DAY / 2) bar.startMinutes += MINUTES_PER_DAY;
+            if (bar.startMinutes < lowest) lowest = bar.startMinutes;
+        }
+        if (bar.sets) {
+            bar.endMinutes = day.sunset.minutesOfDay();
+            if (bar.rises) {
+                while (bar.endMinutes <= bar.startMinutes) bar.endMinutes += MINUTES_PER_DAY;
+            }
+            if (bar.endMinutes > highest) highest = bar.endMinutes;
+            if (!bar.rises && bar.endMinutes < lowest) lowest = bar.endMinutes;
+        }
+        if (bar.rises && !bar.sets && bar.startMinutes > highest) highest = bar.startMinutes;
+    }
+    Axis axis;
+    if (lowest > highest) return axis;  // no event at all: the whole day
+    axis.startMinutes = floorToHour(lowest);
+    axis.endMinutes = ceilToHour(highest);
+    if (open) {
+        if (axis.startMinutes > 0) axis.startMinutes = 0;
+        if (axis.endMinutes < MINUTES_PER_DAY) axis.endMinutes = MINUTES_PER_DAY;
+    }
+    const int shortestAxisMinutes = 2 * MINUTES_PER_HOUR;  // so that a single short day still has a grid
+    if (axis.endMinutes - axis.startMinutes < shortestAxisMinutes) {
+        axis.endMinutes = axis.startMinutes + shortestAxisMinutes;
+    }
+    for (DayBar& bar : bars) {
+        if (!bar.rises) bar.startMinutes = axis.startMinutes;
+        if (!bar.sets) bar.endMinutes = axis.endMinutes;
+    }
+    return axis;
+}
+
+/// x of minutes on axis, in the picture's units.
+double xOf(const Axis& axis, int minutes) {
+    return PLOT_LEFT + static_cast<double>(PLOT_WIDTH) * (minutes - axis.startMinutes) /
+                           (axis.endMinutes - axis.startMinutes);
+}
+
+/// An hour of the axis as the listing's clock names it: "6 AM", "12 PM", "18:00".
+std::string hourLabel(int minutes, bool twelveHourClock) {
+    int hour = (minutes / MINUTES_PER_HOUR) % HOURS_PER_DAY;
+    if (hour < 0) hour += HOURS_PER_DAY;
+    std::string text;
+    if (!twelveHourClock) {
+        formatText(text, "%.2d:00", hour);
+    } else {
+        const int shown = hour % 12 == 0 ? 12 : hour % 12;
+        formatText(text, "%d %s", shown, hour < 12 ? "AM" : "PM");
+    }
+    return text;
+}
+
+/// "11 h 31 min": the length of a day's fast.
+std::string lengthText(int minutes) {
+    std::string text;
+    formatText(text, "%d h %d min", minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR);
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+/// A shown time in the table: the listing's text without its blanks, or "none".
+std::string timeCell(const EventTime& time, const std::string& shownText) {
+    if (!time.happens()) return "<td class=\"none\">none</td>";
+    return "<td>" + escapedHtml(trimmed(shownText)) + "</td>";
+}
+
+bool isForbiddenInHtml(char32_t c) {
+    if (c < 0x20) return c != '\t' && c != '\n' && c != '\f' && c != '\r';
+    if (c >= 0x7F && c <= 0x9F) return true;
+    if (c >= 0xFDD0 && c <= 0xFDEF) return true;
+    return (c & 0xFFFE) == 0xFFFE;
+}
+
+/// The picture: the hour grid and its labels, each day's label, bar and length.
+std::string chartSvg(const RunSettings& settings, const RunOptions& options, const ShownDays& shown) {
+    DayBar bars[FAST_DAYS];
+    const Axis axis = layOutBars(shown, bars);
+    const int spanHours = (axis.endMinutes - axis.startMinutes) / MINUTES_PER_HOUR;
+    const int labelStep = spanHours <= 14 ? 1 : (spanHours <= 24 ? 3 : 4);
+
+    std::string svg;
+    formatText(svg,
+               "<svg viewBox=\"0 0 %d %d\" role=\"img\" aria-labelledby=\"chart-title\">\n"
+               "<title id=\"chart-title\">Each day's fast from sunrise to sunset</title>\n"
+               "<defs><pattern id=\"open\" width=\"5\" height=\"5\" patternUnits=\"userSpaceOnUse\" "
+               "patternTransform=\"rotate(45)\"><rect class=\"stripe\" width=\"2.5\" height=\"5\"/></pattern></defs>\n",
+               CHART_WIDTH, CHART_HEIGHT);
+    std::string part;
+    for (int minutes = axis.startMinutes, n = 0; minutes <= axis.endMinutes; minutes += MINUTES_PER_HOUR, ++n) {
+        const double x = xOf(axis, minutes);
+        const bool edge = minutes == axis.startMinutes || minutes == axis.endMinutes;
+        formatText(part, "<line class=\"%s\" x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\"/>\n",
+                   edge ? "edge" : "grid", x, PLOT_TOP, x, PLOT_TOP + PLOT_HEIGHT);
+        svg += part;
+        if (n % labelStep != 0) continue;
+        formatText(part, "<text class=\"hour\" x=\"%.1f\" y=\"%d\">%s</text>\n", x,
+                   PLOT_TOP + PLOT_HEIGHT + 13, hourLabel(minutes, options.twelveHourClock).c_str());
+        svg += part;
+    }
+    const int first = firstWeekday(settings.year);
+    const int firstOfMarch = fastFirstDayOfMarch(settings.year);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        const DayBar& bar = bars[i];
+        const int top = PLOT_TOP + i * ROW_HEIGHT;
+        formatText(part, "<text class=\"day\" x=\"%d\" y=\"%d\">%s %d</text>\n", LABEL_WIDTH - 6,
+                   top + TEXT_BASELINE, weekdayName(first + i), firstOfMarch + i);
+        svg += part;
+        const double x = xOf(axis, bar.startMinutes);
+        const double width = xOf(axis, bar.endMinutes) - x;
+        const int barTop = top + (ROW_HEIGHT - BAR_HEIGHT) / 2;
+        std::string length;
+        if (bar.rises && bar.sets) {
+            formatText(part, "<rect class=\"bar\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\" rx=\"2\"/>\n",
+                       x, barTop, width, BAR_HEIGHT);
+            length = lengthText(bar.endMinutes - bar.startMinutes);
+        } else if (bar.rises || bar.sets) {
+            // The open side is striped: the fast has no sunrise or no sunset that day.
+            formatText(part, "<rect class=\"open\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n", x,
+                       barTop, width, BAR_HEIGHT);
+            length = bar.rises ? "no sunset" : "no sunrise";
+        } else {
+            formatText(part, "<rect class=\"unknown\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n", x,
+                       barTop, width, BAR_HEIGHT);
+            length = "none";
+        }
+        svg += part;
+        formatText(part, "<text x=\"%d\" y=\"%d\">%s</text>\n", PLOT_LEFT + PLOT_WIDTH + 6, top + TEXT_BASELINE,
+                   length.c_str());
+        svg += part;
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+/// Whether any day lacks a sunrise or a sunset: then the picture's key says
+/// how such a day is drawn.
+bool hasOpenDays(const ShownDays& shown) {
+    for (const ShownDay& day : shown.days) {
+        if (!day.sunrise.happens() || !day.sunset.happens()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string pageFileName(int year) {
+    std::string name = listingFileName(year);
+    return name.substr(0, name.size() - 4) + ".html";
+}
+
+std::string escapedHtml(const std::string& text) {
+    std::string escaped;
+    Utf8Decoder decoder;
+    std::size_t start = 0;  // first byte of the character under way
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        char32_t c = 0;
+        if (!decodeUtf8Byte(decoder, byte, c)) {
+            if (decoder.wellFormed) continue;  // a character under way
+            // One U+FFFD for the bytes broken off; the byte that broke them
+            // is read again as the start of what follows, or is one more.
+            decoder = Utf8Decoder{};
+            escaped += "\xEF\xBF\xBD";
+            if (i > start) {
+                start = i;
+                --i;
+            } else {
+                start = i + 1;
+            }
+            continue;
+        }
+        if (c == '&') {
+            escaped += "&amp;";
+        } else if (c == '<') {
+            escaped += "&lt;";
+        } else if (c == '>') {
+            escaped += "&gt;";
+        } else if (c == '"') {
+            escaped += "&quot;";
+        } else if (c == '\'') {
+            escaped += "&#39;";
+        } else if (isForbiddenInHtml(c)) {
+            escaped += "\xEF\xBF\xBD";
+        } else {
+            escaped.append(text, start, i + 1 - start);
+        }
+        start = i + 1;
+    }
+    if (start < text.size()) escaped += "\xEF\xBF\xBD";  // cut in a character
+    return escaped;
+}
+
+std::string pageAngleText(double angle, char positiveLetter, char negativeLetter) {
+    const long seconds = static_cast<long>(std::floor(std::fabs(angle) * ARC_SECONDS_PER_DEGREE + 0.5));
+    std::string text;
+    formatText(text, "%ld\u00b0 %ld\u2032 %ld\u2033 %c", seconds / ARC_SECONDS_PER_DEGREE,
+               seconds % ARC_SECONDS_PER_DEGREE / ARC_SECONDS_PER_MINUTE, seconds % ARC_SECONDS_PER_MINUTE,
+               angle < 0.0 ? negativeLetter : positiveLetter);
+    return text;
+}
+
+bool pageText(const RunSettings& settings, const RunOptions& options, const EventTable& table,
+              const DayClocks& clocks, std::string& text) {
+    text.clear();
+    const ShownDays shown = shownDays(settings, options, table, clocks);
+    const std::string place = escapedHtml(settings.locationNameUtf8);
+    const std::string zone = escapedHtml(shownZoneText(settings, options, clocks));
+    std::string years;
+    if (!formatText(years, "%d BE <span class=\"year\">(%d)</span>", settings.year - BAHAI_ERA_OFFSET,
+                    settings.year)) {
+        return false;
+    }
+    std::string title;
+    if (!formatText(title, "%s Fast %d BE (%d)%s%s", BAHAI, settings.year - BAHAI_ERA_OFFSET, settings.year,
+                    place.empty() ? "" : ", ", place.c_str())) {
+        return false;
+    }
+
+    std::string page;
+    page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    page += "<title>" + title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<main>\n";
+    page += "<header>\n<h1>" + std::string(BAHAI) + " Fast " + years + "</h1>\n";
+    if (!place.empty()) page += "<p class=\"place\" dir=\"auto\">" + place + "</p>\n";
+    page += "<p class=\"where\"><span>" + pageAngleText(settings.latitude, 'N', 'S') + "</span>, <span>" +
+            pageAngleText(settings.longitude, 'W', 'E') + "</span> \u00b7 <span>Time zone: " + zone +
+            "</span></p>\n</header>\n";
+
+    page += "<table>\n<thead><tr><th scope=\"col\">Day of " + std::string(ALA) +
+            "</th><th scope=\"col\">Weekday</th><th scope=\"col\">March</th><th scope=\"col\">Sunrise</th>"
+            "<th scope=\"col\">Sunset</th></tr></thead>\n<tbody>\n";
+    const int first = firstWeekday(settings.year);
+    const int firstOfMarch = fastFirstDayOfMarch(settings.year);
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        const ShownDay& day = shown.days[i];
+        std::string row;
+        if (!formatText(row, "<tr><td>%d</td><td class=\"weekday\">%s</td><td>%d</td>", i + 1,
+                        weekdayName(first + i), firstOfMarch + i)) {
+            return false;
+        }
+        page += row + timeCell(day.sunrise, day.sunriseText) + timeCell(day.sunset, day.sunsetText) + "</tr>\n";
+    }
+    page += "</tbody>\n</table>\n<figure>\n<figcaption>Each day's fast, from sunrise to sunset";
+    if (hasOpenDays(shown)) {
+        page += "; striped: a day without sunrise or sunset, running to the day's end or from its start; "
+                "dashed: neither";
+    }
+    page += "</figcaption>\n" + chartSvg(settings, options, shown) + "</figure>\n";
+
+    const std::vector<std::string> notes = listingNotes(settings, options, clocks);
+    if (!notes.empty()) {
+        page += "<div class=\"notes\">\n";
+        for (const std::string& note : notes) page += "<p>" + escapedHtml(trimmed(note)) + "</p>\n";
+        page += "</div>\n";
+    }
+    page += "<footer>KORVEX " KORVEX_VERSION_TEXT "</footer>\n</main>\n</body>\n</html>\n";
+    text = page;
+    return true;
+}

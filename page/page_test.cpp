@@ -1,0 +1,283 @@
+#include "page/page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "listing/clock_note.h"
+
+namespace {
+
+/// Haifa's answers for 2027 (March 2 to 20), with every day from 6:07 to 17:38.
+struct Case {
+    RunSettings settings;
+    RunOptions options;
+    EventTable table;
+    DayClocks clocks;
+};
+Case haifa(const char* placeUtf8 = "Haifa") {
+    Case c;
+    std::strcpy(c.settings.locationNameUtf8, placeUtf8);
+    c.settings.latitude = 32.818333;
+    c.settings.longitude = -34.988611;
+    c.settings.year = 2027;
+    c.settings.zoneMinutes = -120;
+    std::strcpy(c.settings.zoneName, "IST");
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        c.table.sunrise[i] = EventTime::at(6, 7);
+        c.table.sunset[i] = EventTime::at(17, 38);
+    }
+    return c;
+}
+
+std::string pageOf(const Case& c) {
+    std::string text;
+    EXPECT_TRUE(pageText(c.settings, c.options, c.table, c.clocks, text));
+    return text;
+}
+
+/// How often needle is in text.
+int countOf(const std::string& text, const std::string& needle) {
+    int count = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++count;
+    return count;
+}
+
+/// The text of each element that starts with open ("<td"), up to its close.
+std::vector<std::string> elements(const std::string& text, const std::string& open, const std::string& close) {
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t end = text.find(close, at);
+        if (end == std::string::npos) break;
+        found.push_back(text.substr(at, end + close.size() - at));
+    }
+    return found;
+}
+
+/// The numeric value of attribute name in element ("x" in <rect x="1.5">).
+double attribute(const std::string& element, const std::string& name) {
+    const std::size_t at = element.find(" " + name + "=\"");
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << name << " in " << element;
+        return 0.0;
+    }
+    return std::strtod(element.c_str() + at + name.size() + 3, nullptr);
+}
+
+}  // namespace
+
+TEST(Page, FileNameIsTheListingsWithHtml) {
+    EXPECT_EQ(pageFileName(1995), "FAST151.html");
+    EXPECT_EQ(pageFileName(2080), "FAST236.html");
+}
+
+TEST(Page, EscapesOutsideTextAndWhatHtmlForbids) {
+    struct Row {
+        const char* text;
+        const char* escaped;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;", "markup shows as text"},
+        {"Tom & \"Jerry's\"", "Tom &amp; &quot;Jerry&#39;s&quot;", "references and quotes, for attributes too"},
+        {"Z\xC3\xBCrich, \xD8\xAA\xD9\x87\xD8\xB1\xD8\xA7\xD9\x86",
+         "Z\xC3\xBCrich, \xD8\xAA\xD9\x87\xD8\xB1\xD8\xA7\xD9\x86",
+         "well-formed letters stay as they are"},
+        {"\xF0\x9F\x8C\x85 dawn", "\xF0\x9F\x8C\x85 dawn", "four-byte characters too"},
+        {"a\xC2\x85z", "a\xEF\xBF\xBDz", "a C1 control is no text of HTML"},
+        {"a\x01z\x7F", "a\xEF\xBF\xBDz\xEF\xBF\xBD", "C0 controls and DEL"},
+        {"a\tz", "a\tz", "a tab is allowed"},
+        {"\xEF\xB7\x90\xEF\xBF\xBE", "\xEF\xBF\xBD\xEF\xBF\xBD", "noncharacters"},
+        {"a\xFFz", "a\xEF\xBF\xBDz", "a byte that is never UTF-8"},
+        {"a\xC3(z", "a\xEF\xBF\xBD(z", "a sequence broken off, the next character kept"},
+        {"\xE2\x80", "\xEF\xBF\xBD", "cut in the middle of a character"},
+        {"\xE2\x80\xE2\x80\xB3", "\xEF\xBF\xBD\xE2\x80\xB3", "a character after one broken off"},
+        {"\xC0\xAF<", "\xEF\xBF\xBD\xEF\xBF\xBD&lt;", "an overlong form"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(escapedHtml(row.text), row.escaped);
+    }
+}
+
+TEST(Page, AnglesInWholeSecondsWithRealSymbols) {
+    struct Row {
+        double angle;
+        char positive, negative;
+        const char* text;
+        const char* why;
+    };
+    const Row rows[] = {
+        {32.818333, 'N', 'S', "32\u00b0 49\u2032 6\u2033 N", "Haifa's latitude"},
+        {-34.988611, 'W', 'E', "34\u00b0 59\u2032 19\u2033 E", "east is negative"},
+        {-33.8675, 'N', 'S', "33\u00b0 52\u2032 3\u2033 S", "south"},
+        {48.199999, 'N', 'S', "48\u00b0 12\u2032 0\u2033 N", "59.996 seconds round up into the minutes"},
+        {89.9999999, 'N', 'S', "90\u00b0 0\u2032 0\u2033 N", "and into the degrees"},
+        {0.0, 'W', 'E', "0\u00b0 0\u2032 0\u2033 W", "zero takes the positive letter"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(pageAngleText(row.angle, row.positive, row.negative), row.text);
+    }
+}
+
+TEST(Page, IsOneDocumentThatNeedsNothingOutsideIt) {
+    const std::string page = pageOf(haifa());
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u);
+    EXPECT_NE(page.find("<title>Bah\u00e1'\u00ed Fast 183 BE (2027), Haifa</title>"), std::string::npos);
+    EXPECT_NE(page.find("<h1>Bah\u00e1'\u00ed Fast 183 BE <span class=\"year\">(2027)</span></h1>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<p class=\"place\" dir=\"auto\">Haifa</p>"), std::string::npos);
+    EXPECT_NE(page.find("32\u00b0 49\u2032 6\u2033 N"), std::string::npos);
+    EXPECT_NE(page.find("34\u00b0 59\u2032 19\u2033 E"), std::string::npos);
+    EXPECT_NE(page.find("Time zone: IST"), std::string::npos);
+    EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+    for (const char* outside : {"<script", "<link", "<img", "src=", "href=", "://", "@import", "@font-face"}) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(page.find(outside), std::string::npos);
+    }
+    // The only url() is the page's own striped pattern.
+    EXPECT_EQ(countOf(page, "url("), countOf(page, "url(#open)"));
+    // The print style names no paper size: the printer's paper decides.
+    const std::size_t pageRule = page.find("@page{");
+    ASSERT_NE(pageRule, std::string::npos);
+    EXPECT_EQ(page.substr(pageRule, page.find('}', pageRule) - pageRule).find("size"), std::string::npos);
+    EXPECT_EQ(countOf(page, "@page"), 1);
+    EXPECT_NE(page.find("@media print{"), std::string::npos);
+}
+
+TEST(Page, ThePlaceIsEscapedEverywhereItIsShown) {
+    const std::string page = pageOf(haifa("<script>alert(1)</script> & \"co\""));
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_EQ(countOf(page, "&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;co&quot;"), 2);  // title and place
+}
+
+TEST(Page, WithoutAPlaceTheTitleIsTheFastAlone) {
+    const std::string page = pageOf(haifa(""));
+    EXPECT_NE(page.find("<title>Bah\u00e1'\u00ed Fast 183 BE (2027)</title>"), std::string::npos);
+    EXPECT_EQ(page.find("class=\"place\""), std::string::npos);
+}
+
+TEST(Page, TheTableShowsTheListingsTimes) {
+    Case c = haifa();
+    c.table.sunrise[0] = EventTime();                 // day 1: no sunrise
+    c.table.sunset[18] = EventTime();                 // day 19: no sunset
+    c.table.sunset[5] = EventTime::at(0, 5);          // 12:05AM
+    c.table.sunrise[6] = EventTime::at(12, 40);       // 12:40PM
+    const std::vector<std::string> rows = elements(pageOf(c), "<tr><td>", "</tr>");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(FAST_DAYS));
+    EXPECT_EQ(rows[0], "<tr><td>1</td><td class=\"weekday\">Tue</td><td>2</td><td class=\"none\">none</td>"
+                       "<td>5:38PM</td></tr>");
+    EXPECT_EQ(rows[5], "<tr><td>6</td><td class=\"weekday\">Sun</td><td>7</td><td>6:07AM</td><td>12:05AM</td></tr>");
+    EXPECT_EQ(rows[6], "<tr><td>7</td><td class=\"weekday\">Mon</td><td>8</td><td>12:40PM</td><td>5:38PM</td></tr>");
+    EXPECT_EQ(rows[18], "<tr><td>19</td><td class=\"weekday\">Sat</td><td>20</td><td>6:07AM</td>"
+                        "<td class=\"none\">none</td></tr>");
+
+    c.options.twelveHourClock = false;
+    const std::vector<std::string> rows24 = elements(pageOf(c), "<tr><td>", "</tr>");
+    ASSERT_EQ(rows24.size(), static_cast<std::size_t>(FAST_DAYS));
+    EXPECT_EQ(rows24[5], "<tr><td>6</td><td class=\"weekday\">Sun</td><td>7</td><td>06:07</td><td>00:05</td></tr>");
+}
+
+TEST(Page, ClockTimesAndTheNoteAsTheListingHasThem) {
+    // From day 13 (Sunday, March 14) to day 16 on a clock an hour later: a
+    // note too long for one listing line.
+    Case c = haifa();
+    for (int i = 12; i <= 15; ++i) {
+        c.clocks.days[i].differenceMinutes = 60;
+        c.clocks.days[i].reading = {3 * 3600, "IDT"};
+    }
+    c.options.clockTimes = false;  // standard time, as /std asks
+    const std::vector<std::string> wrapped = clockNoteLines(c.settings, c.options, c.clocks);
+    ASSERT_EQ(wrapped.size(), 2u) << "the listing wraps this note";
+    const std::string standard = pageOf(c);
+    EXPECT_EQ(countOf(standard, "<p>Clocks read 1 hour later than this table from Sunday, March 14 to "
+                                "Wednesday, March 17 (IDT).</p>"),
+              1);
+    EXPECT_EQ(countOf(standard, "<td>6:07AM</td>"), FAST_DAYS);
+
+    c.options.clockTimes = true;
+    const std::string clock = pageOf(c);
+    EXPECT_NE(clock.find("<p>Times are clock times, 1 hour later than IST from Sunday, March 14 to Wednesday, "
+                         "March 17 (IDT).</p>"),
+              std::string::npos);
+    EXPECT_NE(clock.find("Time zone: IST/IDT"), std::string::npos);
+    EXPECT_EQ(countOf(clock, "<td>7:07AM</td>"), 4);
+    EXPECT_EQ(countOf(clock, "<td>6:07AM</td>"), FAST_DAYS - 4);
+
+    EXPECT_EQ(pageOf(haifa()).find("class=\"notes\""), std::string::npos) << "no note, no notes";
+}
+
+TEST(Page, ThePictureHasABarADayOnOneTimeAxis) {
+    Case c = haifa();
+    c.table.sunrise[18] = EventTime::at(5, 44);
+    c.table.sunset[18] = EventTime::at(17, 51);
+    const std::string page = pageOf(c);
+    const std::vector<std::string> bars = elements(page, "<rect class=\"bar\"", "/>");
+    ASSERT_EQ(bars.size(), static_cast<std::size_t>(FAST_DAYS));
+    // The axis runs from 5 AM to 6 PM: 13 hours, a grid line each.
+    EXPECT_EQ(countOf(page, "<line class=\"grid\""), 12);
+    EXPECT_EQ(countOf(page, "<line class=\"edge\""), 2);
+    EXPECT_NE(page.find(">5 AM</text>"), std::string::npos);
+    EXPECT_NE(page.find(">12 PM</text>"), std::string::npos);
+    EXPECT_NE(page.find(">6 PM</text>"), std::string::npos);
+    EXPECT_EQ(page.find(">7 PM</text>"), std::string::npos);
+    // A longer day is a longer bar, starting earlier and ending later.
+    EXPECT_LT(attribute(bars[18], "x"), attribute(bars[0], "x"));
+    EXPECT_GT(attribute(bars[18], "x") + attribute(bars[18], "width"),
+              attribute(bars[0], "x") + attribute(bars[0], "width"));
+    EXPECT_NE(page.find(">11 h 31 min</text>"), std::string::npos);
+    EXPECT_NE(page.find(">12 h 7 min</text>"), std::string::npos);
+    EXPECT_NE(page.find(">Tue 2</text>"), std::string::npos);
+    EXPECT_NE(page.find(">Sat 20</text>"), std::string::npos);
+}
+
+TEST(Page, ADayWithoutSunriseOrSunsetShowsInThePicture) {
+    Case c = haifa();
+    for (int i = 0; i < 14; ++i) c.table.sunrise[i] = c.table.sunset[i] = EventTime();
+    c.table.sunrise[14] = EventTime();  // set, never rose that day
+    c.table.sunset[14] = EventTime::at(13, 12);
+    c.table.sunrise[15] = EventTime::at(8, 48);  // rose, never set
+    c.table.sunset[15] = EventTime();
+    const std::string page = pageOf(c);
+    const std::vector<std::string> unknown = elements(page, "<rect class=\"unknown\"", "/>");
+    const std::vector<std::string> open = elements(page, "<rect class=\"open\"", "/>");
+    EXPECT_EQ(unknown.size(), 14u);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(elements(page, "<rect class=\"bar\"", "/>").size(), 3u);
+    EXPECT_NE(page.find(">no sunrise</text>"), std::string::npos);
+    EXPECT_NE(page.find(">no sunset</text>"), std::string::npos);
+    EXPECT_NE(page.find("striped: a day without sunrise or sunset"), std::string::npos);
+    // The axis holds the whole day: the one without a sunrise starts at its
+    // midnight, the one without a sunset ends at the next.
+    const double left = attribute(unknown[0], "x");
+    const double right = left + attribute(unknown[0], "width");
+    EXPECT_DOUBLE_EQ(attribute(open[0], "x"), left);
+    EXPECT_DOUBLE_EQ(attribute(open[1], "x") + attribute(open[1], "width"), right);
+    EXPECT_NE(page.find(">12 AM</text>"), std::string::npos);
+}
+
+TEST(Page, AFastPastMidnightIsOneBar) {
+    // Six hours east of the meridian's zone: sunrise after noon, sunset after midnight.
+    Case c = haifa();
+    c.options.twelveHourClock = false;
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        c.table.sunrise[i] = EventTime::at(12, 9);
+        c.table.sunset[i] = EventTime::at(0, 16);
+    }
+    c.table.sunrise[1] = EventTime::at(11, 59);
+    const std::string page = pageOf(c);
+    const std::vector<std::string> bars = elements(page, "<rect class=\"bar\"", "/>");
+    ASSERT_EQ(bars.size(), static_cast<std::size_t>(FAST_DAYS));
+    EXPECT_GT(attribute(bars[0], "width"), 0.0);
+    EXPECT_GT(attribute(bars[1], "width"), attribute(bars[0], "width"));
+    EXPECT_NE(page.find(">12 h 7 min</text>"), std::string::npos);
+    // The axis runs 11:00 to 01:00 the next day.
+    EXPECT_NE(page.find(">11:00</text>"), std::string::npos);
+    EXPECT_NE(page.find(">00:00</text>"), std::string::npos);
+    EXPECT_NE(page.find(">01:00</text>"), std::string::npos);
+    EXPECT_EQ(page.find(">02:00</text>"), std::string::npos);
+}
