@@ -267,11 +267,13 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
     const TzDefault& kept = placeGives ? *fromPlace : fromTz;
     const std::string prompt = zonePrompt(kept);
     char reply[REPLY_CAPACITY + 1];
+    bool refused = false;  // a reply has been refused: the end of input no longer keeps the zone
     for (;;) {
         const Reply read = askReply(console, prompt.c_str(), reply);
-        // An empty reply, or the end of input, keeps the zone offered.
+        // An empty reply, or the end of input before any refusal, keeps the zone offered.
         const bool empty = read.outcome == ReplyOutcome::Line && read.length == 0;
-        if ((empty || read.outcome == ReplyOutcome::EndOfInput) && kept.given) {
+        const bool endKeeps = read.outcome == ReplyOutcome::EndOfInput && !refused;
+        if ((empty || endKeeps) && kept.given) {
             settings.zoneMinutes = kept.zone.zoneMinutes;
             std::memcpy(settings.zoneName, kept.zone.name, sizeof settings.zoneName);
             settings.clockZone = kept.text;
@@ -281,6 +283,7 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
         if (reportIfDialogueEnds(console, read.outcome)) return false;
         // An over-long reply, cut, could read as another zone.
         const bool tooLong = read.outcome == ReplyOutcome::TooLong;
+        refused = true;  // unless accepted below
         switch (tooLong ? ZoneCheck::NotANumber : parseZone(reply, settings.zoneMinutes)) {
             case ZoneCheck::Accepted:
                 settings.zoneName[0] = '\0';  // a typed zone is shown as its GMT offset
