@@ -212,7 +212,7 @@ durable-replace)
   printf 'an earlier listing\r\n' > FAST151.LST
   strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=1 "$korvex" < input > out 2> err
   expect_status $? 1 "failed fsync of the listing"
-  expect_last_error "Unable to write listing file"
+  expect_last_error "Unable to write listing file: Input/output error"
   [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the earlier listing was changed"
   # A failed fsync of the directory comes after the rename: not reported.
   strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=2 "$korvex" < input > out 2> err
@@ -235,7 +235,7 @@ cannot-create)
   printf '%s' "$typical_input" | "$korvex" > "$work/out" 2> "$work/err"
   expect_status $? 1
   cd "$work" || exit 99
-  [ "$(cat err)" = "?KORVEX - Error: Unable to open listing file" ] || fail "message: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to open listing file: No such file or directory" ] || fail "message: $(cat err)"
   grep -q 'Working\.\.\.' out || fail "the computation did not run first"
   grep -q 'Writing' out && fail "claimed to write a listing it could not create"
   rm -f out err
@@ -250,19 +250,54 @@ write-fails)
     echo $? > status
   )
   expect_status "$(cat status)" 1
-  expect_last_error "Unable to write listing file"
+  expect_last_error "Unable to write listing file: File too large"
   [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the earlier listing was changed"
   rm -f out err status
   expect_files "FAST151.LST"
   ;;
 replace-and-permissions)
-  printf 'an earlier listing\r\n' > FAST151.LST
-  chmod 600 FAST151.LST
-  (umask 027 && printf '%s' "$typical_input" | "$korvex" > out 2> err)
-  expect_status $? 0
-  cmp -s FAST151.LST "$typical_listing" || fail "the listing was not replaced"
+  # A new file takes the umask; a replaced one keeps its permission bits,
+  # the calendar's as the listing's.
+  printf '%s' "$typical_input" > input
+  (umask 027 && "$korvex" < input > out 2> err)
+  expect_status $? 0 "a new listing"
   [ "$(stat -c %a FAST151.LST)" = 640 ] || fail "mode $(stat -c %a FAST151.LST), expected 640 under umask 027"
-  rm -f out err
+  rm -f FAST151.LST
+  for mode in 600 444 640 755; do
+    printf 'an earlier listing\r\n' > FAST151.LST
+    printf 'an earlier calendar\r\n' > FAST151.ics
+    chmod "$mode" FAST151.LST FAST151.ics
+    (umask 022 && "$korvex" /ics < input > out 2> err)
+    expect_status $? 0 "mode $mode"
+    expect_typical_listing "mode $mode"
+    for file in FAST151.LST FAST151.ics; do
+      [ "$(stat -c %a $file)" = "$mode" ] || fail "$file: mode $(stat -c %a $file), expected $mode kept"
+    done
+  done
+  rm -f FAST151.ics
+  # A listing its user may not write is refused before anything is made:
+  # no "Writing" line, the earlier file as it was. Root may write it.
+  chmod 755 "$work"
+  printf 'an earlier listing\r\n' > FAST151.LST
+  chmod 444 FAST151.LST
+  chown nobody "$work"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$korvex" < input > out 2> err
+  expect_status $? 1 "a read-only listing, not root"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to open listing file: Permission denied" ] || fail "messages: $(cat err)"
+  grep -q 'Writing' out && fail "a Writing line for a listing that was refused"
+  [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the read-only listing was changed"
+  # The calendar is refused at its own turn, once the listing is in place.
+  chmod 644 FAST151.LST && chown nobody FAST151.LST
+  printf 'an earlier calendar\r\n' > FAST151.ics
+  chmod 444 FAST151.ics
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$korvex" /ics < input > out 2> err
+  expect_status $? 1 "a read-only calendar, not root"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file: Permission denied" ] || fail "messages: $(cat err)"
+  grep -q 'Writing calendar' out && fail "a Writing line for a calendar that was refused"
+  expect_typical_listing "a read-only calendar"
+  expect_earlier_calendar "a read-only calendar"
+  chown root "$work"
+  rm -f out err input FAST151.ics
   expect_files "FAST151.LST"
   ;;
 long-lines)
@@ -320,7 +355,7 @@ calendar-write-fails)
   strace -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when="${write_number:-1}" \
     "$korvex" /ics < input > out 2> err
   expect_status $? 1 "a full disk"
-  expect_last_error "Unable to write calendar file"
+  expect_last_error "Unable to write calendar file: No space left on device"
   [ "$(wc -l < err)" -eq 1 ] || fail "more than one message: $(cat err)"
   expect_typical_listing "a full disk"
   expect_earlier_calendar "a full disk"
@@ -328,7 +363,7 @@ calendar-write-fails)
   printf 'an earlier calendar\r\n' > FAST151.ics
   strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=3 "$korvex" /ics < input > out 2> err
   expect_status $? 1 "a failed fsync of the calendar"
-  expect_last_error "Unable to write calendar file"
+  expect_last_error "Unable to write calendar file: Input/output error"
   expect_earlier_calendar "a failed fsync of the calendar"
   rm -f out err
   expect_files "FAST151.LST FAST151.ics input"
@@ -343,7 +378,7 @@ calendar-cannot-create)
   strace -o /dev/null -e trace=openat -e inject=openat:error=EACCES:when="${open_number:-1}" \
     "$korvex" /ics < input > out 2> err
   expect_status $? 1 "creation refused"
-  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file" ] || fail "messages: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file: Permission denied" ] || fail "messages: $(cat err)"
   grep -q 'Writing sunrise/sunset times to FAST151\.LST\.\.\.' out || fail "no listing line"
   grep -q 'Writing calendar' out && fail "claimed to write a calendar it could not create"
   expect_typical_listing "creation refused"
@@ -353,7 +388,7 @@ calendar-cannot-create)
   mkdir FAST151.ics && touch FAST151.ics/inside
   printf '%s' "$typical_input" | "$korvex" /ics > out 2> err
   expect_status $? 1 "a directory of the calendar's name"
-  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file" ] || fail "messages: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file: Is a directory" ] || fail "messages: $(cat err)"
   expect_typical_listing "a directory of the calendar's name"
   [ "$(ls -A FAST151.ics)" = inside ] || fail "the directory was changed"
   rm -f out err
@@ -363,7 +398,7 @@ calendar-cannot-create)
   mkdir FAST151.LST
   printf '%s' "$typical_input" | "$korvex" /ics > out 2> err
   expect_status $? 1 "a directory of the listing's name"
-  [ "$(cat err)" = "?KORVEX - Error: Unable to write listing file" ] || fail "messages: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write listing file: Is a directory" ] || fail "messages: $(cat err)"
   grep -q 'calendar' out && fail "a calendar was begun after the listing failed"
   rm -f out err
   expect_files "FAST151.LST input"
