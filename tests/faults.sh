@@ -181,9 +181,10 @@ signals)
   # synced, so that it is handled just after the fsync, before the rename.
   # Shells may start a job with SIGINT ignored: env gives the default back.
   # QUIT and XCPU would dump core: no core file is made.
-  for signal in TERM INT HUP PIPE QUIT XCPU ALRM USR1 USR2 VTALRM PROF; do
+  for signal in TERM INT HUP PIPE QUIT XCPU ALRM USR1 USR2 VTALRM PROF \
+                PWR IO STKFLT SYS TRAP ABRT RTMIN RTMIN+1 RTMAX-1 RTMAX; do
     printf 'an earlier listing\r\n' > FAST151.LST
-    { (ulimit -c 0 && exec strace -o /dev/null -e trace=fsync -e inject=fsync:signal="SIG$signal":when=1 \
+    { (ulimit -c 0 && exec strace -o /dev/null -e trace=fsync -e inject=fsync:signal="$(kill -l "$signal")":when=1 \
         env --default-signal "$korvex" < input > out 2> err); } 2> /dev/null
     expect_status $? $((128 + $(kill -l "$signal"))) "SIG$signal"
     expect_earlier_listing_alone "SIG$signal"
@@ -312,6 +313,48 @@ long-lines)
   cmp -s FAST151.LST expected || fail "listing with the long name"
   rm -f out err expected
   expect_files "FAST151.LST"
+  ;;
+concurrent-files)
+  # Two runs with /ics at once: each pair of files left is one run's listing
+  # and calendar, never one's listing beside the other's calendar. The first
+  # run is held up, by a slow sync, between its listing's rename and its
+  # calendar's; the second starts meanwhile and, unlocked, would rename both
+  # of its files in that gap.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # no leak check under ptrace
+  printf '%s' "$typical_input" > input
+  sed 's/Kalispell, MT/Other place, MT/' input > other_input
+  for round in 1 2 3; do
+    # The syncs: the listing, the directory, the calendar (held 0.6 s), the directory.
+    strace -o /dev/null -e trace=fsync -e inject=fsync:delay_exit=600000:when=3 \
+      "$korvex" /ics < input > out1 2>&1 &
+    sleep 0.3
+    "$korvex" /ics < other_input > out2 2>&1 &
+    wait
+    listing=$(grep -c "Other place" FAST151.LST)
+    calendar=$(grep -c "Other place" FAST151.ics)
+    [ "$listing" -gt 0 ] && [ "$calendar" -eq 0 ] && fail "round $round: the other's listing beside this calendar"
+    [ "$listing" -eq 0 ] && [ "$calendar" -gt 0 ] && fail "round $round: this listing beside the other's calendar"
+    grep -q 'Error' out1 out2 && fail "round $round: $(cat out1 out2)"
+  done
+  rm -f out1 out2 input other_input
+  expect_files "FAST151.LST FAST151.ics"
+  ;;
+full-disk)
+  # A full disk: the reason is shown, nothing is left half-written.
+  mkdir disk
+  mount -t tmpfs -o size=16k tmpfs disk || { echo "FAIL: a small tmpfs cannot be mounted (needs root)"; exit 1; }
+  trap 'umount "$work/disk" 2>/dev/null; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+  cd disk || exit 99
+  printf 'an earlier listing\r\n' > FAST151.LST
+  dd if=/dev/zero of=filler bs=4k 2> /dev/null
+  printf '%s' "$typical_input" | "$korvex" > ../out 2> ../err
+  expect_status $? 1 "a full disk"
+  [ "$(cat ../err)" = "?KORVEX - Error: Unable to write listing file: No space left on device" ] ||
+    fail "messages: $(cat ../err)"
+  [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the earlier listing was changed"
+  expect_files "FAST151.LST filler"
+  cd "$work" && umount disk && rmdir disk
+  rm -f out err
   ;;
 concurrent)
   # Two runs at once for the same year each leave a whole listing.
