@@ -9,23 +9,35 @@
 namespace {
 
 /// Every signal whose default action ends the process and that a user, a
-/// terminal or a resource limit may send: Ctrl-C and Ctrl-\, a hang-up, a
-/// closed pipe, file size and CPU limits, timers and the user signals.
-constexpr int EXIT_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,  SIGPIPE,   SIGXFSZ, SIGQUIT,
-                                SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF};
-constexpr int EXIT_SIGNAL_COUNT = sizeof EXIT_SIGNALS / sizeof EXIT_SIGNALS[0];
+/// terminal, the system or a resource limit may send: Ctrl-C and Ctrl-\, a
+/// hang-up, a closed pipe, file size and CPU limits, timers, the user
+/// signals, a power failure, I/O ready, a coprocessor's stack fault, a bad
+/// system call, a trap, an abort, and the real-time signals (added at run
+/// time: SIGRTMIN is not a constant). The program's own faults, SIGSEGV,
+/// SIGBUS, SIGFPE and SIGILL, are left to the system.
+constexpr int FIXED_EXIT_SIGNALS[] = {SIGINT,    SIGTERM, SIGHUP,  SIGPIPE,   SIGXFSZ, SIGQUIT, SIGXCPU,
+                                      SIGALRM,   SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGPWR,  SIGIO,
+                                      SIGSTKFLT, SIGSYS,  SIGTRAP, SIGABRT};
 
 // A signal handler can reach nothing but statics: the file it removes, and
 // the actions it replaced, to put back once the file is gone or renamed.
+// Both are indexed by the signal's number.
 const char* volatile removalName = nullptr;
-struct sigaction replacedActions[EXIT_SIGNAL_COUNT];
-bool replaced[EXIT_SIGNAL_COUNT] = {};
+struct sigaction replacedActions[NSIG];
+bool replaced[NSIG] = {};
 sigset_t heldMask;  // the mask before holdExitSignals
+
+/// Calls each(signalNumber) for every exit signal.
+template <typename Each>
+void forEachExitSignal(Each&& each) {
+    for (int signalNumber : FIXED_EXIT_SIGNALS) each(signalNumber);
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) each(signalNumber);
+}
 
 sigset_t exitSignalSet() {
     sigset_t set;
     sigemptyset(&set);
-    for (int signalNumber : EXIT_SIGNALS) sigaddset(&set, signalNumber);
+    forEachExitSignal([&set](int signalNumber) { sigaddset(&set, signalNumber); });
     return set;
 }
 
@@ -82,19 +94,19 @@ void armTemporaryRemoval(const char* fileName) {
     struct sigaction action {};
     action.sa_handler = removeAndRaise;
     action.sa_mask = exitSignalSet();  // one exit signal at a time
-    for (int i = 0; i < EXIT_SIGNAL_COUNT; ++i) {
+    forEachExitSignal([&action](int signalNumber) {
         struct sigaction current {};
-        sigaction(EXIT_SIGNALS[i], nullptr, &current);
-        replaced[i] = current.sa_handler != SIG_IGN;  // ignored at start-up: stays ignored
-        if (replaced[i]) sigaction(EXIT_SIGNALS[i], &action, &replacedActions[i]);
-    }
+        sigaction(signalNumber, nullptr, &current);
+        replaced[signalNumber] = current.sa_handler != SIG_IGN;  // ignored at start-up: stays ignored
+        if (replaced[signalNumber]) sigaction(signalNumber, &action, &replacedActions[signalNumber]);
+    });
 }
 
 void disarmTemporaryRemoval() {
-    for (int i = 0; i < EXIT_SIGNAL_COUNT; ++i) {
-        if (replaced[i]) sigaction(EXIT_SIGNALS[i], &replacedActions[i], nullptr);
-        replaced[i] = false;
-    }
+    forEachExitSignal([](int signalNumber) {
+        if (replaced[signalNumber]) sigaction(signalNumber, &replacedActions[signalNumber], nullptr);
+        replaced[signalNumber] = false;
+    });
     removalName = nullptr;
 }
 
@@ -102,8 +114,8 @@ bool syncDescriptor(int fd) {
     return fsync(fd) == 0;
 }
 
-void syncCurrentDirectory() {
-    const int fd = open(".", O_RDONLY | O_DIRECTORY);
+void syncDirectory(const char* directory) {
+    const int fd = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);

@@ -11,7 +11,8 @@
 bool openClosedStandardFds(bool& outputWasClosed);
 
 /// Holds back the exit signals (SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ,
-/// SIGQUIT, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM and SIGPROF) until
+/// SIGQUIT, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGPWR,
+/// SIGIO, SIGSTKFLT, SIGSYS, SIGTRAP, SIGABRT and SIGRTMIN..SIGRTMAX) until
 /// releaseExitSignals; calls do not nest.
 void holdExitSignals();
 void releaseExitSignals();
@@ -27,9 +28,9 @@ void disarmTemporaryRemoval();
 /// Writes the data of an open descriptor to the storage device (fsync).
 /// Returns whether it succeeded.
 bool syncDescriptor(int fd);
-/// Writes the current directory's entries to the storage device, so that a
-/// rename in it survives a crash. A failure is not reported: the listing is
-/// complete either way.
-void syncCurrentDirectory();
+/// Writes a directory's entries to the storage device, so that a rename in
+/// it survives a crash. A failure is not reported: the file is complete
+/// either way.
+void syncDirectory(const char* directory);
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef KORVEX_APP_RUN_H
 #define KORVEX_APP_RUN_H
 
+#include "app/file_replace.h"
 #include "clock/clock.h"
 #include "core/observation.h"
 #include "core/events.h"
@@ -12,27 +13,26 @@
 constexpr int EXIT_RUN_OK = 0;
 constexpr int EXIT_RUN_FAILED = 1;
 
-/// Writes the listing under fileName in the current directory: into a new
-/// temporary file first, synced to the disk and renamed over fileName only
-/// once it is complete, so a failed write never leaves a partial listing or
-/// harms an earlier one. A signal that ends the run in between removes the
-/// temporary file first. Returns whether it was written; false after
-/// reporting why.
-bool writeListingFile(const Console& console, const char* fileName, const RunSettings& settings,
+/// Writes the listing under fileName among the run's files (see
+/// writeFileSafely): a failed write never leaves a partial listing or harms
+/// an earlier one. Returns whether it was written; false after reporting
+/// "Unable to open listing file" or "Unable to write listing file", with the
+/// system's reason.
+bool writeListingFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
                       const RunOptions& options, const EventTable& table, const DayClocks& clocks);
 
-/// Writes the calendar file under fileName in the current directory, with
-/// the same care as writeListingFile: the days of table, shown as the
-/// listing shows them, stamped stampSeconds. Returns whether it was
-/// written; false after reporting "Unable to write calendar file".
-bool writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
+/// Writes the calendar file under fileName among the run's files, with the
+/// same care as writeListingFile: the days of table, shown as the listing
+/// shows them, stamped stampSeconds. Returns whether it was written; false
+/// after reporting "Unable to write calendar file", with the system's reason.
+bool writeCalendarFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
                        const EventTable& table, const ShownDays& shown, long long stampSeconds);
 
 /// Writes the page under fileName in the current directory, with the same
 /// care as writeListingFile: the listing of settings and options as an HTML
 /// page (see page/page.h). Returns whether it was written; false after
-/// reporting "Unable to write page file".
-bool writePageFile(const Console& console, const char* fileName, const RunSettings& settings,
+/// reporting "Unable to write page file", with the system's reason.
+bool writePageFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
                    const RunOptions& options, const EventTable& table, const DayClocks& clocks);
 
 /// The calendar's stamp: SOURCE_DATE_EPOCH's value (nullptr: unset) when it

@@ -1,5 +1,9 @@
 #include "app/zone_clock.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -8,16 +12,75 @@
 
 namespace {
 
+constexpr const char* FORGET_ZONE_TEXT = "<+00>0";  // Greenwich, read from the text alone
+
+/// A new in-memory file holding bytes, or -1.
+int memoryFileOf(const std::string& bytes) {
+    const int fd = memfd_create("korvex-zone", MFD_CLOEXEC);
+    if (fd < 0) return -1;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote <= 0) {
+            close(fd);
+            return -1;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return fd;
+}
+
+/// The name under which the C library opens the file fd, as TZ holds it;
+/// empty when that name does not lead to fd itself (no /proc, say), since
+/// the library would then read Greenwich without a word.
+std::string zoneTextOfFd(int fd) {
+    const std::string name = "/proc/self/fd/" + std::to_string(fd);
+    struct stat held {};
+    struct stat named {};
+    if (fstat(fd, &held) != 0 || stat(name.c_str(), &named) != 0) return "";
+    if (held.st_dev != named.st_dev || held.st_ino != named.st_ino) return "";
+    return ":" + name;
+}
+
+/// Points the C library at zone: TZ set to it, or, for a zone file, to an
+/// in-memory copy of the bytes checked. Returns whether it could.
+bool setLibraryZone(LibraryClock& library, const char* zone) {
+    library.zoneSet = false;  // until TZ holds zone
+    int fd = -1;
+    std::string tzValue = zone;
+    if (zone[0] == ':') {
+        std::string bytes;
+        if (!readZoneFile(zone + 1, bytes)) return false;
+        fd = memoryFileOf(bytes);
+        if (fd < 0) return false;
+        tzValue = zoneTextOfFd(fd);
+        if (tzValue.empty()) {
+            close(fd);
+            return false;
+        }
+    }
+    // The C library reads TZ again only when its text changes, and a number
+    // freed by an earlier clock may come back: it first reads a text that
+    // is no file's name, so that the new file is read whatever its number.
+    if (fd >= 0 && setenv("TZ", FORGET_ZONE_TEXT, 1) == 0) tzset();
+    if (setenv("TZ", tzValue.c_str(), 1) != 0) {
+        if (fd >= 0) close(fd);
+        return false;
+    }
+    tzset();  // localtime_r need not look at TZ again on its own
+    // The earlier copy is closed only now, so that a new copy never takes
+    // the number, and the name, that the C library read last.
+    if (library.zoneFileFd >= 0) close(library.zoneFileFd);
+    library.zoneFileFd = fd;
+    library.zone = zone;
+    library.zoneSet = true;
+    return true;
+}
+
 /// The C library's clock of zone at utcSeconds; context is the LibraryClock.
 bool readLibraryClock(void* context, const char* zone, long long utcSeconds, ClockReading& reading) {
     LibraryClock& library = *static_cast<LibraryClock*>(context);
-    if (!library.zoneSet || library.zone != zone) {
-        library.zoneSet = false;  // until TZ holds zone
-        if (setenv("TZ", zone, 1) != 0) return false;
-        tzset();  // localtime_r need not look at TZ again on its own
-        library.zone = zone;
-        library.zoneSet = true;
-    }
+    if ((!library.zoneSet || library.zone != zone) && !setLibraryZone(library, zone)) return false;
     const std::time_t instant = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
     if (localtime_r(&instant, &local) == nullptr) return false;
@@ -27,6 +90,10 @@ bool readLibraryClock(void* context, const char* zone, long long utcSeconds, Clo
 }
 
 }  // namespace
+
+LibraryClock::~LibraryClock() {
+    if (zoneFileFd >= 0) close(zoneFileFd);
+}
 
 ZoneClock libraryZoneClock(LibraryClock& library) {
     return ZoneClock{readLibraryClock, &library};

@@ -12,14 +12,24 @@
 /// run: every ZoneClock made from it must be the only one in use.
 struct LibraryClock {
     bool zoneSet = false;  // TZ has been set here
-    std::string zone;      // what TZ was set to, when zoneSet
+    std::string zone;      // the zone's text last read, when zoneSet
+    int zoneFileFd = -1;   // the in-memory copy of its zone file, when it is one
+
+    LibraryClock() = default;
+    LibraryClock(const LibraryClock&) = delete;
+    LibraryClock& operator=(const LibraryClock&) = delete;
+    ~LibraryClock();
 };
 
 /// The C library's clock (localtime_r: tm_gmtoff and tm_zone) of a zone, as
 /// ZoneClock reads one. The library reads a zone only through TZ, so TZ is
-/// set to the zone's text, and tzset called, when that text differs from
-/// the one it last set through library: a zone file read for the zone
-/// prompt's standard time is not read again for the days' clocks. TZ is not
+/// set, and tzset called, when the zone's text differs from the one last
+/// read through library: a zone file read for the zone prompt's standard
+/// time is not read again for the days' clocks. A zone file (":" and its
+/// path) is read once and checked (readZoneFile), and the C library is
+/// given those very bytes, an in-memory file named /proc/self/fd/N, so that
+/// a file replaced after the check is never read; a file that fails the
+/// check gives no reading. Any other text is TZ's value as it is. TZ is not
 /// put back: nothing reads it after the environment has been read.
 ZoneClock libraryZoneClock(LibraryClock& library);
 

@@ -407,11 +407,13 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
     const TzDefault& kept = placeGives ? *fromPlace : fromTz;
     const std::string prompt = zonePrompt(kept);
     char reply[REPLY_CAPACITY + 1];
+    bool refused = false;  // a reply has been refused: the end of input no longer keeps the zone
     for (;;) {
         const Reply read = askReply(console, prompt.c_str(), reply);
-        // An empty reply, or the end of input, keeps the zone offered.
+        // An empty reply, or the end of input before any refusal, keeps the zone offered.
         const bool empty = read.outcome == ReplyOutcome::Line && read.length == 0;
-        if ((empty || read.outcome == ReplyOutcome::EndOfInput) && kept.given) {
+        const bool endKeeps = read.outcome == ReplyOutcome::EndOfInput && !refused;
+        if ((empty || endKeeps) && kept.given) {
             takeZone(kept, settings);
             noteFarZone(console, settings);
             return true;
@@ -432,6 +434,7 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
             noteFarZone(console, settings);
             return true;
         }
+        refused = true;  // unless accepted below
         const ZoneCheck check = tooLong || name == ZoneNameCheck::Unusable ? ZoneCheck::NotANumber
                                                                           : parseZone(reply, settings.zoneMinutes);
         switch (check) {

@@ -292,7 +292,9 @@ TEST(AskTimeZone, ThePromptNamesTheZoneThatAnEmptyAnswerKeeps) {
         {"GMT+5", "", "\nTime Zone (Enter for GMT-5): "},
         {"<UTC>3", "", "\nTime Zone (Enter for GMT-3): "},
         {"IST-5:30", "", "\nTime Zone (Enter for IST): "},
-        {"\x1b\f\a", "", "\nTime Zone (Enter for GMT): "},
+        {"\x1b\f\a", UNUSABLE, "\nTime Zone: "},  // three characters with no zone file
+        {"JST", UNUSABLE, "\nTime Zone: "},
+        {"UTC", "", "\nTime Zone (Enter for UTC): "},
         {"Asia/Kolkata", "", "\nTime Zone (Enter for IST): "},
         {"Europe/Berlin", "", "\nTime Zone (Enter for CET): "},  // not CEST, though it is summer half the year
         {"Pacific/Apia", "", "\nTime Zone (Enter for GMT+13): "},
@@ -301,6 +303,7 @@ TEST(AskTimeZone, ThePromptNamesTheZoneThatAnEmptyAnswerKeeps) {
         {"Europe", UNUSABLE, "\nTime Zone: "},
         {"Mars/Olympus_Mons", UNUSABLE, "\nTime Zone: "},
         {"ABC25", UNUSABLE, "\nTime Zone: "},
+        {"ABC24", UNUSABLE, "\nTime Zone: "},  // a day off
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tz != nullptr ? row.tz : "(unset)");
@@ -591,6 +594,38 @@ HaifaRun haifaRun(const std::string& input, const char* tzValue, const char* zon
     run.out = t.out();
     run.err = t.err();
     return run;
+}
+
+// The end of input keeps the zone offered only until a reply is refused:
+// after one, it ends the run, whatever zone was offered.
+TEST(AskTimeZone, TheEndOfInputAfterARefusedReplyEndsTheRun) {
+    constexpr const char* BAD = "?KORVEX - Error: Bad value for Time Zone\n";
+    constexpr const char* RANGE = "?KORVEX - Error: The zone cannot be less than -14 or more than 12\n";
+    constexpr const char* ENDED = "?KORVEX - Error: Unexpected end of input; KORVEX will abort\n";
+    struct Row {
+        const char* input;
+        const char* tz;  // nullptr: unset
+        bool kept;       // the run goes on with TZ's zone
+        std::string err;
+    };
+    const Row rows[] = {
+        {"", "UTC", true, ""},  // no refusal: the end keeps it, as an empty line would
+        {"PST\n", "UTC", false, std::string(BAD) + ENDED},
+        {"-15\n", "MST7", false, std::string(RANGE) + ENDED},
+        {"x\n", nullptr, false, std::string(BAD) + ENDED},
+        {"-15\n\n", "Europe/Berlin", true, RANGE},  // an empty line still keeps it
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.input);
+        const Asked asked = askZone(row.input, row.tz);
+        EXPECT_EQ(asked.result, row.kept);
+        EXPECT_EQ(asked.err, row.err);
+    }
+
+    // A place's zone, refused once, is not kept at the end either.
+    const HaifaRun haifa = haifaRun("Haifa\n\n\n2030\n-15\n", "UTC", nullptr);
+    EXPECT_FALSE(haifa.result);
+    EXPECT_EQ(haifa.err, std::string(RANGE) + ENDED);
 }
 
 TEST(AskRunSettings, APlaceFoundOffersItsCoordinatesAndZoneToAnEmptyLine) {

@@ -22,7 +22,9 @@ constexpr std::size_t POSIX_NAME_MINIMUM = 3;  // the fewest characters a POSIX 
 /// whatever the listing could show.
 constexpr std::size_t SHORT_FORM_NAME_LENGTH = 3;
 static_assert(SHORT_FORM_NAME_LENGTH <= ZONE_NAME_CAPACITY, "the short form's name fits the listing");
-constexpr long long TZ_LIMIT_SECONDS = SECONDS_PER_DAY;  // a POSIX offset is at most a day
+/// A TZ value of three characters alone names a zone only as one of these
+/// (or as a zone file): "JST" alone is no zone of the C library's.
+constexpr const char* GREENWICH_TZ_NAMES[] = {"GMT", "UTC"};
 
 constexpr const char* DEFAULT_ZONE_DIRECTORY = "/usr/share/zoneinfo";
 // RFC 8536: a header of 44 bytes, the magic, the version, 15 bytes unused
@@ -49,16 +51,45 @@ constexpr char TZIF_FOOTER_MARK = '\n';  // the footer of version 2 on: a newlin
 constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 
+/// True when seconds west of Greenwich are within the zone limits: 14 hours
+/// east to 12 hours west, as a typed zone.
+bool withinZoneLimits(long long secondsWest) {
+    return secondsWest >= -ZONE_EAST_LIMIT_SECONDS && secondsWest <= ZONE_WEST_LIMIT_SECONDS;
+}
+
 /// Reads a TZ offset, [+|-]hh[:mm[:ss]], at p: west of Greenwich unless "-".
-/// Returns true with the offset in minutes west (truncated toward zero), or
-/// false when there is no offset at p, its minutes or seconds are 60 or
-/// more, or it is more than a day. Anything after it, daylight-saving rules,
-/// is ignored.
-bool readTzOffset(const char* p, int& zoneMinutes) {
+/// Returns where it ends, with the offset in seconds west, or nullptr when
+/// there is no offset at p or its minutes or seconds are 60 or more.
+const char* readTzOffsetSeconds(const char* p, long long& secondsWest) {
     ClockOffset offset;
-    if (readClockOffset(p, offset) == nullptr || !hasClockParts(offset)) return false;
-    if (offsetSeconds(offset) > TZ_LIMIT_SECONDS) return false;
-    zoneMinutes = static_cast<int>(signedOffsetSeconds(offset) / SECONDS_PER_MINUTE);  // truncates toward zero
+    const char* end = readClockOffset(p, offset);
+    if (end == nullptr || !hasClockParts(offset)) return nullptr;
+    secondsWest = signedOffsetSeconds(offset);
+    return end;
+}
+
+const char* skipZoneName(const char* p);
+
+/// Reads a TZ's standard offset at p and checks the daylight part after it,
+/// if any. Returns true with the offset in minutes west (truncated toward
+/// zero), or false when there is no offset at p, its minutes or seconds are
+/// 60 or more, or it or the daylight offset (given, or an hour east of the
+/// standard one) is beyond the zone limits. The rules after the daylight
+/// offset are left to zoneGivesClock; anything else after the offsets is
+/// ignored.
+bool readTzOffset(const char* p, int& zoneMinutes) {
+    long long standardWest = 0;
+    p = readTzOffsetSeconds(p, standardWest);
+    if (p == nullptr || !withinZoneLimits(standardWest)) return false;
+    const char* daylight = skipZoneName(p);
+    if (daylight != nullptr) {
+        long long daylightWest = standardWest - SECONDS_PER_HOUR;  // the C library's, when none is given
+        if (*daylight != ',' && *daylight != '\0' && readTzOffsetSeconds(daylight, daylightWest) == nullptr) {
+            return false;
+        }
+        if (!withinZoneLimits(daylightWest)) return false;
+    }
+    zoneMinutes = static_cast<int>(standardWest / SECONDS_PER_MINUTE);  // truncates toward zero
     return true;
 }
 
@@ -101,12 +132,23 @@ bool readQuotedZone(const char* value, TzZone& zone) {
     return true;
 }
 
-/// "NAM[offset...]": any three characters, then an offset or nothing (0).
+/// True when value is exactly GMT or UTC.
+bool isGreenwichTz(const char* value) {
+    for (const char* name : GREENWICH_TZ_NAMES) {
+        if (std::strcmp(value, name) == 0) return true;
+    }
+    return false;
+}
+
+/// "NAMoffset...": three letters, then an offset; or GMT or UTC alone (0).
 bool readThreeCharacterZone(const char* value, TzZone& zone) {
     if (std::strlen(value) < SHORT_FORM_NAME_LENGTH) return false;
+    for (std::size_t i = 0; i < SHORT_FORM_NAME_LENGTH; ++i) {
+        if (!isLetter(value[i])) return false;  // "X/B2_empty" is a zone file's name, not X/B at 2
+    }
     TzZone named;
     const char* offset = value + SHORT_FORM_NAME_LENGTH;
-    if (*offset != '\0' && !readTzOffset(offset, named.zoneMinutes)) return false;
+    if (*offset == '\0' ? !isGreenwichTz(value) : !readTzOffset(offset, named.zoneMinutes)) return false;
     std::memcpy(named.name, value, SHORT_FORM_NAME_LENGTH);
     named.name[SHORT_FORM_NAME_LENGTH] = '\0';
     zone = named;
@@ -184,7 +226,11 @@ std::size_t checkTzifBlock(const std::string& bytes, std::size_t offset, std::ui
         const long long offsetEast = signedBigEndian32(bytes, static_cast<std::size_t>(type));
         if (offsetEast < TZIF_LOWEST_OFFSET || offsetEast > TZIF_HIGHEST_OFFSET) return 0;
         if (static_cast<unsigned char>(bytes[type + TZIF_IS_DST_OFFSET]) > 1) return 0;  // as for the counts
-        if (static_cast<unsigned char>(bytes[type + TZIF_ABBREVIATION_INDEX_OFFSET]) >= charCount) return 0;
+        // The abbreviation starts a NUL-ended string within the characters.
+        const std::uint64_t abbreviation = static_cast<unsigned char>(bytes[type + TZIF_ABBREVIATION_INDEX_OFFSET]);
+        if (abbreviation >= charCount) return 0;
+        const std::uint64_t charStart = typeStart + typeCount * TZIF_TYPE_SIZE;
+        if (bytes.find('\0', static_cast<std::size_t>(charStart + abbreviation)) >= charStart + charCount) return 0;
     }
     return static_cast<std::size_t>(blockEnd);
 }
@@ -272,19 +318,50 @@ const char* skipRule(const char* p) {
     return p;
 }
 
-/// True when text is a whole POSIX zone with a daylight name and both rules.
-bool hasOwnDaylightRules(const char* text) {
+/// What a whole POSIX zone holds beside its standard name and offset.
+struct PosixZoneParts {
+    bool daylight = false;  // a daylight name
+    bool rules = false;     // and both of its rules
+};
+
+/// Past a whole POSIX zone at text, "std offset [dst [offset][,rule,rule]]",
+/// with every field in its range, up to end (text's NUL when nullptr);
+/// nullptr when text is not one, or has anything after it.
+const char* skipPosixZone(const char* text, const char* end, PosixZoneParts& parts) {
     const long long offsetHoursLast = HOURS_PER_DAY;
+    parts = PosixZoneParts{};
+    const auto atEnd = [end](const char* p) { return end != nullptr ? p == end : *p == '\0'; };
     const char* p = skipZoneName(text);
     if (p != nullptr) p = skipClockOffset(p, offsetHoursLast);
-    if (p != nullptr) p = skipZoneName(p);  // the daylight name
-    if (p == nullptr) return false;
-    if (*p != ',') p = skipClockOffset(p, offsetHoursLast);  // the daylight offset, when given
-    if (p == nullptr || *p != ',') return false;
+    if (p == nullptr || atEnd(p)) return p;
+    p = skipZoneName(p);  // the daylight name
+    if (p == nullptr) return nullptr;
+    parts.daylight = true;
+    if (!atEnd(p) && *p != ',') p = skipClockOffset(p, offsetHoursLast);  // the daylight offset, when given
+    if (p == nullptr || atEnd(p)) return p;
+    if (*p != ',') return nullptr;
     p = skipRule(p + 1);
-    if (p == nullptr || *p != ',') return false;
+    if (p == nullptr || *p != ',') return nullptr;
     p = skipRule(p + 1);
-    return p != nullptr && *p == '\0';
+    if (p == nullptr || !atEnd(p)) return nullptr;
+    parts.rules = true;
+    return p;
+}
+
+/// True when text is a whole POSIX zone with a daylight name and both rules.
+bool hasOwnDaylightRules(const char* text) {
+    PosixZoneParts parts;
+    return skipPosixZone(text, nullptr, parts) != nullptr && parts.rules;
+}
+
+/// True when the footer of a zone file, the text from first to last, is
+/// empty or a whole POSIX zone: the C library reads every instant after the
+/// last transition from it, and as Greenwich when it cannot.
+bool isWholeFooter(const char* first, const char* last) {
+    if (first == last) return true;
+    if (std::memchr(first, '\0', static_cast<std::size_t>(last - first)) != nullptr) return false;
+    PosixZoneParts parts;
+    return skipPosixZone(first, last, parts) == last;
 }
 
 }  // namespace
@@ -313,9 +390,12 @@ bool isWholeZoneFile(const std::string& bytes) {
     if (bytes[TZIF_VERSION_OFFSET] == TZIF_VERSION_1) return true;
     const std::size_t secondEnd = checkTzifBlock(bytes, firstEnd, TZIF_V2_TIME_SIZE);
     if (secondEnd == 0) return false;
-    // Without its footer the C library takes the file for Greenwich, silently.
-    return secondEnd < bytes.size() && bytes[secondEnd] == TZIF_FOOTER_MARK &&
-           bytes.find(TZIF_FOOTER_MARK, secondEnd + 1) != std::string::npos;
+    // Without its footer, or with one it cannot read, the C library takes
+    // the years after the last transition for Greenwich, silently.
+    if (secondEnd >= bytes.size() || bytes[secondEnd] != TZIF_FOOTER_MARK) return false;
+    const std::size_t footerEnd = bytes.find(TZIF_FOOTER_MARK, secondEnd + 1);
+    if (footerEnd == std::string::npos) return false;
+    return isWholeFooter(bytes.data() + secondEnd + 1, bytes.data() + footerEnd);
 }
 
 bool findZoneFile(const char* name, const char* zoneDirectory, std::string& path) {
@@ -326,7 +406,14 @@ bool findZoneFile(const char* name, const char* zoneDirectory, std::string& path
     const bool ownDirectory = zoneDirectory != nullptr && zoneDirectory[0] != '\0';
     const std::string candidate = std::string(ownDirectory ? zoneDirectory : DEFAULT_ZONE_DIRECTORY) + "/" + name;
     std::string bytes;
-    return readRegularFile(candidate, bytes) && isWholeZoneFile(bytes) && absolutePath(candidate, path);
+    return readZoneFile(candidate, bytes) && absolutePath(candidate, path);
+}
+
+bool readZoneFile(const std::string& path, std::string& bytes) {
+    std::string read;
+    if (!readRegularFile(path, read) || !isWholeZoneFile(read)) return false;
+    bytes = read;
+    return true;
 }
 
 bool zoneGivesClock(const char* text, const char* zoneDirectory, std::string& tzValue) {

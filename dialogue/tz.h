@@ -19,7 +19,7 @@ constexpr long ZONE_WEST_LIMIT_SECONDS = static_cast<long>(ZONE_WEST_LIMIT_HOURS
 
 /// A zone taken from a TZ value.
 struct TzZone {
-    int zoneMinutes = 0;                         // minutes west of Greenwich, -1440..1440
+    int zoneMinutes = 0;                         // minutes west of Greenwich, -840..720
     char name[ZONE_NAME_CAPACITY + 1] = {};      // the listing's name for it; empty: a GMT offset
     bool zoneFile = false;                       // a zone-database name: minutes and name are
                                                  // left to standardTime, once the year is known
@@ -33,16 +33,19 @@ constexpr long ZONE_FILE_SIZE_LIMIT = 1L << 20;
 
 /// Reads a TZ value; the first form that fits wins:
 ///  1. "<name>offset..." (<+0330>-3:30): a quoted name, then an offset;
-///  2. "NAMoffset..." (EST5EDT, IST-5:30): the first three characters, then
-///     an optional offset; an empty value is PST, 480; a value of exactly
-///     three characters that names a zone file is form 4 (EST, CET, PRC);
+///  2. "NAMoffset..." (EST5EDT, IST-5:30): three letters, then an offset;
+///     an empty value is PST, 480; a value of exactly three characters is
+///     form 4 when it names a zone file (EST, CET, PRC), otherwise Greenwich
+///     when it is GMT or UTC, and no zone at all (JST, ABC);
 ///  3. "NAMEoffset..." (AEST-10AEDT): three or more letters, then an offset;
 ///  4. "[:]Area/Place" (Europe/Berlin): a zone file under zoneDirectory, see
 ///     findZoneFile.
-/// An offset is [+|-]hh[:mm[:ss]], west positive, at most a day; anything
-/// after it is ignored. The name is kept when it is three letters A to Z
-/// (forms 1, 3) or as the first three characters (form 2). Returns true
-/// with zone set, false when the value fits no form.
+/// An offset is [+|-]hh[:mm[:ss]], west positive, from 14 hours east to 12
+/// west (the typed zones' limits); so is the daylight offset after a
+/// daylight name, given or an hour east of the standard one. Anything else
+/// after them is ignored. The name is kept when it is three letters A to Z
+/// (forms 1, 3) or as the three letters (form 2). Returns true with zone
+/// set, false when the value fits no form.
 bool parseTz(const char* value, const char* zoneDirectory, TzZone& zone);
 
 /// Finds the zone file that name (a leading ':' dropped) names under
@@ -73,11 +76,20 @@ bool zoneGivesClock(const char* text, const char* zoneDirectory, std::string& tz
 /// zero, each indicator count is 0 or the count of types, the data the
 /// counts announce fits, every transition's type is below the count of
 /// types, and every type's offset is within -89999..93599 seconds (RFC
-/// 8536's range), its daylight flag 0 or 1 and its abbreviation below the
-/// count of characters. From version 2 on, the second header and its block,
-/// after the first, are checked the same way, and the footer (a newline,
-/// the TZ text, a newline) must follow them.
+/// 8536's range), its daylight flag 0 or 1 and its abbreviation the start
+/// of a NUL-ended string within the characters. From version 2 on, the
+/// second header and its block, after the first, are checked the same way,
+/// and the footer (a newline, the TZ text, a newline) must follow them: a
+/// text that is empty or a whole POSIX zone, "std offset [dst [offset]
+/// [,rule,rule]]" (see zoneGivesClock), every field in its range and
+/// nothing after it.
 bool isWholeZoneFile(const std::string& bytes);
+
+/// Reads the zone file at path once: a regular file of at most
+/// ZONE_FILE_SIZE_LIMIT bytes, whole (isWholeZoneFile). Returns true with
+/// bytes set to what was read and checked, so that these bytes, and not the
+/// file read again, are what the C library is given.
+bool readZoneFile(const std::string& path, std::string& bytes);
 
 /// The standard time of the zone file that name names (see findZoneFile) in
 /// the Fast of year, as clock reads that file (zone ":" and its absolute

@@ -1,5 +1,6 @@
 #include "dialogue/tz.h"
 
+#include <ftw.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -90,11 +92,27 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
         {"XYZ+4", true, "XYZ", 240},
         {"ABC0:59:59", true, "ABC", 59},  // seconds count, then truncate toward zero
         {"ABC-0:00:59", true, "ABC", 0},
-        {"ABC24", true, "ABC", 1440},
-        {"XYZ", true, "XYZ", 0},  // names no zone file
         {"", true, "PST", 480},
+        // The typed zones' limits, 12 hours west to 14 east.
+        {"ABC12", true, "ABC", 720},
+        {"ABC12:00:01", false, "", 0},
+        {"ABC24", false, "", 0},
+        {"ABC-14", true, "ABC", -840},
+        {"ABC-14:00:01", false, "", 0},
+        {"ABC-15", false, "", 0},
         {"ABC25", false, "", 0},
-        {"ABC24:00:01", false, "", 0},
+        // So is a daylight offset, given or an hour east of the standard one.
+        {"ABC5DEF-14,M3.1.0,M11.1.0", true, "ABC", 300},
+        {"ABC5DEF-15,M3.1.0,M11.1.0", false, "", 0},
+        {"ABC24DEF-24,M3.1.0,M11.1.0", false, "", 0},
+        {"ABC-13DEF", true, "ABC", -780},
+        {"ABC-14DEF", false, "", 0},
+        {"ABC12DEF,M3.1.0,M11.1.0", true, "ABC", 720},
+        {"ABC5DEF+", false, "", 0},
+        // The unquoted name is letters.
+        {"X/B2_empty", false, "", 0},
+        {"A1C5", false, "", 0},
+        {"\x1b\f\a" "5", false, "", 0},
         {"ABC99999999999999999999", false, "", 0},
         {"ABC5:75", false, "", 0},     // no clock has 75 minutes: unusable, as a typed 5:75 is refused
         {"ABC5:30:60", false, "", 0},
@@ -110,6 +128,7 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
         {"NZST-12NZDT,M9.5.0,M4.1.0/3", true, "", -720},
         {"ACST-9:30ACDT", true, "", -570},
         {"AEST24:00:01", false, "", 0},
+        {"AEST-15", false, "", 0},
         {"AEST", false, "", 0},  // a name without an offset: no such zone file either
         {"AEST+", false, "", 0},
         // Quoted names.
@@ -123,6 +142,8 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
         {"<ab>1", false, "", 0},
         {"<a/b>1", false, "", 0},
         {"<+03>25", false, "", 0},
+        {"<+15>-15", false, "", 0},
+        {"<+14>-14", true, "", -840},
         {"<", false, "", 0},
     };
     for (const Row& row : rows) {
@@ -196,6 +217,39 @@ std::string repeated(const std::string& piece, int times) {
 // Offsets and abbreviations are the published ones of the zone database
 // (Debian's tzdata); standard time is the zone's winter time in each
 // hemisphere, and Dublin's winter time is GMT.
+TEST(ParseTz, ThreeCharactersAloneAreAZoneFileOrGreenwich) {
+    struct Row {
+        const char* value;
+        const char* zoneDirectory;
+        bool found;
+        bool zoneFile;
+    };
+    const Row rows[] = {
+        {"JST", nullptr, false, false},  // no such file: not Tokyo's name at Greenwich
+        {"PST", nullptr, false, false},
+        {"XYZ", nullptr, false, false},
+        {"EST", nullptr, true, true},
+        {"UTC", nullptr, true, true},
+        {"GMT", "/nowhere", true, false},
+        {"UTC", "/nowhere", true, false},
+        {"EST", "/nowhere", false, false},
+        {"gmt", "/nowhere", false, false},
+        {"1A2", "/nowhere", false, false},
+        {"\x1b\f\a", "/nowhere", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        TzZone zone;
+        EXPECT_EQ(parseTz(row.value, row.zoneDirectory, zone), row.found);
+        if (!row.found) continue;
+        EXPECT_EQ(zone.zoneFile, row.zoneFile);
+        if (!row.zoneFile) {
+            EXPECT_STREQ(zone.name, row.value);
+            EXPECT_EQ(zone.zoneMinutes, 0);
+        }
+    }
+}
+
 TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
     struct Outcome {
         bool used;  // false: the empty answer is refused and the zone must be typed
@@ -243,7 +297,7 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"AEST-10AEDT", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},
         {"AKST9AKDT", {true, 540, "GMT-9"}, {true, 540, "GMT-9"}},
         {"MST7", {true, 420, "MST"}, {true, 420, "MST"}},
-        {"XYZ", {true, 0, "XYZ"}, {true, 0, "XYZ"}},
+        {"XYZ", REFUSED, REFUSED},  // three letters, and no such zone file
     };
     EXPECT_EQ(rows[26].value.size(), 255u);
     EXPECT_EQ(rows[27].value.size(), 300u);
@@ -279,9 +333,7 @@ TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
     };
     const Row rows[] = {
         {"GMT+5", 300, "GMT-5"},          {"UTC-3", -180, "GMT+3"},
-        {"<UTC>3", 180, "GMT-3"},         {"\x1b\f\a", 0, "GMT"},
-        {"\x1b\f\a" "5", 300, "GMT-5"},   {"\xC3\x89T-1", -60, "GMT+1"},  
-        {"est5", 300, "GMT-5"},           {"PST", 0, "PST"},
+        {"<UTC>3", 180, "GMT-3"},         {"est5", 300, "GMT-5"},
         {"UTC0", 0, "UTC"},               {"GMT", 0, "GMT"},
         {"EST5EDT", 300, "EST"},          {"XYZ-12:45", -765, "XYZ"},
         {"NZST-12:45", -765, "GMT+12:45"}, {"<+0545>-5:45", -345, "GMT+5:45"},
@@ -382,7 +434,7 @@ const std::string ONE_HOUR_EAST_TYPE("\x00\x00\x0E\x10\x00\x00", 6);
 
 /// A zone directory of its own, for TZDIR, with whole and damaged zone files.
 class ZoneDirectory : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         char pattern[] = "/tmp/korvex-tzdir-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -503,17 +555,84 @@ TEST_F(ZoneDirectory, OnlyWholeZoneFilesInTheGivenDirectoryAreUsed) {
     EXPECT_EQ(place.label, "CET");
 }
 
+TEST_F(ZoneDirectory, TheFooterIsEmptyOrAWholePosixZone) {
+    // The C library reads every year after the last transition from the
+    // footer, and Greenwich from one it cannot read.
+    const std::size_t footer = secondBlockEnd(kolkata_) + 1;
+    ASSERT_EQ(kolkata_.substr(footer), "IST-5:30\n");
+    struct Row {
+        std::string text;
+        bool used;
+    };
+    const Row rows[] = {
+        {"IST-5:30", true},
+        {"", true},
+        {"UTC0", true},
+        {"<+13>-13", true},
+        {"<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", true},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", true},
+        {"IST-2IDT,M3.4.4/26,M10.5.0", true},
+        {"EST5EDT", true},  // a daylight name without rules
+        {"XYZ3:30ABC2,J60/2,300", true},
+        {"CET?1CEST,M3.5.0,M10.5.0/3", false},
+        {"IST-5:3?", false},
+        {std::string("\x01\xff\x80\x10", 4), false},
+        {std::string("IST\0-5:30", 9), false},
+        {"!!!", false},
+        {"XYZ", false},
+        {"\x1b[2J", false},
+        {"IST-25", false},
+        {"IST-5:60", false},
+        {"IS-5", false},
+        {"CET-1CEST,M3.5.0", false},
+        {"CET-1CEST,M3.5.0,M10.5.0,M1.1.0", false},
+        {"CET-1CEST,M13.5.0,M10.5.0", false},
+        {"CET-1CEST,M3.6.0,M10.5.0", false},
+        {"CET-1CEST,M3.5.7,M10.5.0", false},
+        {"CET-1CEST,J0,M10.5.0", false},
+        {"CET-1CEST,M3.5.0/168,M10.5.0", false},
+        {"CET-1CEST,", false},
+        {"IST-5:30 ", false},
+        {"IST-5:30\r", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        add("Footer", kolkata_.substr(0, footer) + row.text + "\n");
+        EXPECT_EQ(found("Footer"), row.used);
+    }
+    // An abbreviation must end within its block.
+    add("NoNul", handMadeZoneFile(0, 1, 4, ONE_HOUR_EAST_TYPE + "XYZW"));
+    EXPECT_FALSE(found("NoNul"));
+    std::string lastByte = ONE_HOUR_EAST_TYPE;
+    lastByte[5] = 3;  // "XYZ\0": the NUL alone, an empty abbreviation
+    add("EmptyAbbreviation", handMadeZoneFile(0, 1, 4, lastByte + std::string("XYZ\0", 4)));
+    EXPECT_TRUE(found("EmptyAbbreviation"));
+}
+
+TEST_F(ZoneDirectory, AZoneFileNamedLikeAPosixZoneIsTheZoneFile) {
+    ASSERT_EQ(mkdir((path_ + "/X").c_str(), 0700), 0);
+    add("X/B2_empty", fileBytes("/usr/share/zoneinfo/Asia/Tokyo"));
+    const TzDefault tokyo = zoneFromTz("X/B2_empty", path_.c_str());
+    EXPECT_TRUE(tokyo.given);
+    EXPECT_TRUE(tokyo.zone.zoneFile);
+    const EmptyAnswer answer = emptyAnswer("X/B2_empty", 2027, path_.c_str());
+    EXPECT_EQ(answer.zoneMinutes, -540);
+    EXPECT_EQ(answer.label, "JST");
+    std::remove((path_ + "/X/B2_empty").c_str());
+    names_.pop_back();
+    rmdir((path_ + "/X").c_str());
+    EXPECT_FALSE(zoneFromTz("X/B2_empty", path_.c_str()).given);  // and never X/B at 2 hours west
+}
+
 TEST_F(ZoneDirectory, ADamagedFileIsReadAsIfItDidNotExist) {
     const TzDefault damaged = zoneFromTz("Area/Damaged", path_.c_str());
     EXPECT_TRUE(damaged.set);
     EXPECT_FALSE(damaged.given);
 
-    // EST without its file is the three-character zone EST at Greenwich.
+    // EST without a whole file of its name is no zone: not EST at Greenwich.
     const TzDefault est = zoneFromTz("EST", path_.c_str());
-    ASSERT_TRUE(est.given);
-    EXPECT_FALSE(est.zone.zoneFile);
-    EXPECT_STREQ(est.zone.name, "EST");
-    EXPECT_EQ(est.zone.zoneMinutes, 0);
+    EXPECT_TRUE(est.set);
+    EXPECT_FALSE(est.given);
     const TzDefault whole = zoneFromTz("EST", nullptr);
     EXPECT_TRUE(whole.zone.zoneFile);
 
@@ -527,6 +646,58 @@ TEST_F(ZoneDirectory, ADamagedFileIsReadAsIfItDidNotExist) {
     LibraryClock library;
     EXPECT_FALSE(askTimeZone(t.console, libraryZoneClock(library), later, settings));
     EXPECT_NE(t.err().find("Bad value for Time Zone"), std::string::npos);
+}
+
+// The C library is given the bytes that were checked: a file replaced after
+// the check, by one it would read as Greenwich, leaves the zone unusable.
+TEST_F(ZoneDirectory, AFileReplacedAfterTheCheckIsNeverRead) {
+    struct Swapping {
+        ZoneDirectory* directory;
+        ZoneClock clock;
+        bool swapped = false;
+    };
+    LibraryClock library;
+    Swapping swapping{this, libraryZoneClock(library)};
+    const auto readAfterSwap = [](void* context, const char* zone, long long utcSeconds, ClockReading& reading) {
+        Swapping& s = *static_cast<Swapping*>(context);
+        if (!s.swapped) s.directory->add("Good", s.directory->kolkata_.substr(0, 44));
+        s.swapped = true;
+        return s.clock.read(s.clock.context, zone, utcSeconds, reading);
+    };
+    TzDefault fromTz = zoneFromTz("Good", path_.c_str());
+    ASSERT_TRUE(fromTz.given);
+    EXPECT_FALSE(resolveTzDefault(fromTz, 2027, ZoneClock{readAfterSwap, &swapping}));
+    EXPECT_TRUE(swapping.swapped);
+
+    // Once read, the bytes are the clock's: a later swap changes nothing.
+    add("Good", kolkata_);
+    ClockReading reading;
+    const std::string zone = ":" + path_ + "/Good";
+    ASSERT_TRUE(swapping.clock.read(swapping.clock.context, zone.c_str(), 1800000000, reading));
+    add("Good", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
+    ASSERT_TRUE(swapping.clock.read(swapping.clock.context, zone.c_str(), 1800000000, reading));
+    EXPECT_EQ(reading.offsetSeconds, 19800);
+    EXPECT_EQ(reading.abbreviation, "IST");
+}
+
+TEST(FindZoneFile, EveryFileOfTheInstalledDatabaseIsUsable) {
+    static std::vector<std::string> files;
+    files.clear();
+    const auto collect = [](const char* path, const struct stat* status, int kind, struct FTW*) {
+        if (kind != FTW_F || !S_ISREG(status->st_mode)) return 0;
+        std::FILE* in = std::fopen(path, "rb");
+        char magic[4] = {};
+        const bool zoneFile = in != nullptr && std::fread(magic, 1, 4, in) == 4 && std::memcmp(magic, "TZif", 4) == 0;
+        if (in != nullptr) std::fclose(in);
+        if (zoneFile) files.emplace_back(path + std::strlen("/usr/share/zoneinfo/"));
+        return 0;
+    };
+    ASSERT_EQ(nftw("/usr/share/zoneinfo", collect, 16, FTW_PHYS), 0);
+    EXPECT_GT(files.size(), 500u);
+    for (const std::string& name : files) {
+        std::string path;
+        EXPECT_TRUE(findZoneFile(name.c_str(), nullptr, path)) << name;
+    }
 }
 
 TEST_F(ZoneDirectory, AnEmptyDirectoryMeansTheSystemsZoneFiles) {

@@ -25,7 +25,7 @@ guide)
   [ -z "$long" ] || fail "lines longer than 78 characters: $long"
   # Every message the program can print is explained, taken from the code
   # so that a new message without its explanation fails here.
-  messages=$(cd "$top" && grep -h -o -E '(reportError\(console, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
+  messages=$(cd "$top" && grep -h -o -E '(reportError\(console, (withReason\()?|messages\[check\.messageCount\+\+\] = )"[^"]+"' \
     app/*.cpp dialogue/*.cpp dialogue/*.h | sed -E 's/^[^"]*"//; s/"$//' | sort -u)
   count=$(printf '%s\n' "$messages" | grep -c .)
   [ "$count" -ge 14 ] || fail "found only $count messages in the code"

@@ -189,9 +189,10 @@ signals)
   # synced, so that it is handled just after the fsync, before the rename.
   # Shells may start a job with SIGINT ignored: env gives the default back.
   # QUIT and XCPU would dump core: no core file is made.
-  for signal in TERM INT HUP PIPE QUIT XCPU ALRM USR1 USR2 VTALRM PROF; do
+  for signal in TERM INT HUP PIPE QUIT XCPU ALRM USR1 USR2 VTALRM PROF \
+                PWR IO STKFLT SYS TRAP ABRT RTMIN RTMIN+1 RTMAX-1 RTMAX; do
     printf 'an earlier listing\r\n' > FAST151.LST
-    { (ulimit -c 0 && exec strace -o /dev/null -e trace=fsync -e inject=fsync:signal="SIG$signal":when=1 \
+    { (ulimit -c 0 && exec strace -o /dev/null -e trace=fsync -e inject=fsync:signal="$(kill -l "$signal")":when=1 \
         env --default-signal "$korvex" < input > out 2> err); } 2> /dev/null
     expect_status $? $((128 + $(kill -l "$signal"))) "SIG$signal"
     expect_earlier_listing_alone "SIG$signal"
@@ -220,7 +221,7 @@ durable-replace)
   printf 'an earlier listing\r\n' > FAST151.LST
   strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=1 "$korvex" < input > out 2> err
   expect_status $? 1 "failed fsync of the listing"
-  expect_last_error "Unable to write listing file"
+  expect_last_error "Unable to write listing file: Input/output error"
   [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the earlier listing was changed"
   # A failed fsync of the directory comes after the rename: not reported.
   strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=2 "$korvex" < input > out 2> err
@@ -243,7 +244,7 @@ cannot-create)
   printf '%s' "$typical_input" | "$korvex" > "$work/out" 2> "$work/err"
   expect_status $? 1
   cd "$work" || exit 99
-  [ "$(cat err)" = "?KORVEX - Error: Unable to open listing file" ] || fail "message: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to open listing file: No such file or directory" ] || fail "message: $(cat err)"
   grep -q 'Working\.\.\.' out || fail "the computation did not run first"
   grep -q 'Writing' out && fail "claimed to write a listing it could not create"
   rm -f out err
@@ -258,19 +259,54 @@ write-fails)
     echo $? > status
   )
   expect_status "$(cat status)" 1
-  expect_last_error "Unable to write listing file"
+  expect_last_error "Unable to write listing file: File too large"
   [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the earlier listing was changed"
   rm -f out err status
   expect_files "FAST151.LST"
   ;;
 replace-and-permissions)
-  printf 'an earlier listing\r\n' > FAST151.LST
-  chmod 600 FAST151.LST
-  (umask 027 && printf '%s' "$typical_input" | "$korvex" > out 2> err)
-  expect_status $? 0
-  cmp -s FAST151.LST "$typical_listing" || fail "the listing was not replaced"
+  # A new file takes the umask; a replaced one keeps its permission bits,
+  # the calendar's as the listing's.
+  printf '%s' "$typical_input" > input
+  (umask 027 && "$korvex" < input > out 2> err)
+  expect_status $? 0 "a new listing"
   [ "$(stat -c %a FAST151.LST)" = 640 ] || fail "mode $(stat -c %a FAST151.LST), expected 640 under umask 027"
-  rm -f out err
+  rm -f FAST151.LST
+  for mode in 600 444 640 755; do
+    printf 'an earlier listing\r\n' > FAST151.LST
+    printf 'an earlier calendar\r\n' > FAST151.ics
+    chmod "$mode" FAST151.LST FAST151.ics
+    (umask 022 && "$korvex" /ics < input > out 2> err)
+    expect_status $? 0 "mode $mode"
+    expect_typical_listing "mode $mode"
+    for file in FAST151.LST FAST151.ics; do
+      [ "$(stat -c %a $file)" = "$mode" ] || fail "$file: mode $(stat -c %a $file), expected $mode kept"
+    done
+  done
+  rm -f FAST151.ics
+  # A listing its user may not write is refused before anything is made:
+  # no "Writing" line, the earlier file as it was. Root may write it.
+  chmod 755 "$work"
+  printf 'an earlier listing\r\n' > FAST151.LST
+  chmod 444 FAST151.LST
+  chown nobody "$work"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$korvex" < input > out 2> err
+  expect_status $? 1 "a read-only listing, not root"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to open listing file: Permission denied" ] || fail "messages: $(cat err)"
+  grep -q 'Writing' out && fail "a Writing line for a listing that was refused"
+  [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the read-only listing was changed"
+  # The calendar is refused at its own turn, once the listing is in place.
+  chmod 644 FAST151.LST && chown nobody FAST151.LST
+  printf 'an earlier calendar\r\n' > FAST151.ics
+  chmod 444 FAST151.ics
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$korvex" /ics < input > out 2> err
+  expect_status $? 1 "a read-only calendar, not root"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file: Permission denied" ] || fail "messages: $(cat err)"
+  grep -q 'Writing calendar' out && fail "a Writing line for a calendar that was refused"
+  expect_typical_listing "a read-only calendar"
+  expect_earlier_calendar "a read-only calendar"
+  chown root "$work"
+  rm -f out err input FAST151.ics
   expect_files "FAST151.LST"
   ;;
 long-lines)
@@ -286,6 +322,48 @@ long-lines)
   cmp -s FAST151.LST expected || fail "listing with the long name"
   rm -f out err expected
   expect_files "FAST151.LST"
+  ;;
+concurrent-files)
+  # Two runs with /ics at once: each pair of files left is one run's listing
+  # and calendar, never one's listing beside the other's calendar. The first
+  # run is held up, by a slow sync, between its listing's rename and its
+  # calendar's; the second starts meanwhile and, unlocked, would rename both
+  # of its files in that gap.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0  # no leak check under ptrace
+  printf '%s' "$typical_input" > input
+  sed 's/Kalispell, MT/Other place, MT/' input > other_input
+  for round in 1 2 3; do
+    # The syncs: the listing, the directory, the calendar (held 0.6 s), the directory.
+    strace -o /dev/null -e trace=fsync -e inject=fsync:delay_exit=600000:when=3 \
+      "$korvex" /ics < input > out1 2>&1 &
+    sleep 0.3
+    "$korvex" /ics < other_input > out2 2>&1 &
+    wait
+    listing=$(grep -c "Other place" FAST151.LST)
+    calendar=$(grep -c "Other place" FAST151.ics)
+    [ "$listing" -gt 0 ] && [ "$calendar" -eq 0 ] && fail "round $round: the other's listing beside this calendar"
+    [ "$listing" -eq 0 ] && [ "$calendar" -gt 0 ] && fail "round $round: this listing beside the other's calendar"
+    grep -q 'Error' out1 out2 && fail "round $round: $(cat out1 out2)"
+  done
+  rm -f out1 out2 input other_input
+  expect_files "FAST151.LST FAST151.ics"
+  ;;
+full-disk)
+  # A full disk: the reason is shown, nothing is left half-written.
+  mkdir disk
+  mount -t tmpfs -o size=16k tmpfs disk || { echo "FAIL: a small tmpfs cannot be mounted (needs root)"; exit 1; }
+  trap 'umount "$work/disk" 2>/dev/null; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+  cd disk || exit 99
+  printf 'an earlier listing\r\n' > FAST151.LST
+  dd if=/dev/zero of=filler bs=4k 2> /dev/null
+  printf '%s' "$typical_input" | "$korvex" > ../out 2> ../err
+  expect_status $? 1 "a full disk"
+  [ "$(cat ../err)" = "?KORVEX - Error: Unable to write listing file: No space left on device" ] ||
+    fail "messages: $(cat ../err)"
+  [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the earlier listing was changed"
+  expect_files "FAST151.LST filler"
+  cd "$work" && umount disk && rmdir disk
+  rm -f out err
   ;;
 concurrent)
   # Two runs at once for the same year each leave a whole listing.
@@ -330,7 +408,7 @@ calendar-write-fails)
   strace -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when="${write_number:-1}" \
     "$korvex" /ics < input > out 2> err
   expect_status $? 1 "a full disk"
-  expect_last_error "Unable to write calendar file"
+  expect_last_error "Unable to write calendar file: No space left on device"
   [ "$(wc -l < err)" -eq 1 ] || fail "more than one message: $(cat err)"
   expect_typical_listing "a full disk"
   expect_earlier_calendar "a full disk"
@@ -338,7 +416,7 @@ calendar-write-fails)
   printf 'an earlier calendar\r\n' > FAST151.ics
   strace -o /dev/null -e trace=fsync -e inject=fsync:error=EIO:when=3 "$korvex" /ics < input > out 2> err
   expect_status $? 1 "a failed fsync of the calendar"
-  expect_last_error "Unable to write calendar file"
+  expect_last_error "Unable to write calendar file: Input/output error"
   expect_earlier_calendar "a failed fsync of the calendar"
   rm -f out err
   expect_files "FAST151.LST FAST151.ics input"
@@ -353,7 +431,7 @@ calendar-cannot-create)
   strace -o /dev/null -e trace=openat -e inject=openat:error=EACCES:when="${open_number:-1}" \
     "$korvex" /ics < input > out 2> err
   expect_status $? 1 "creation refused"
-  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file" ] || fail "messages: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file: Permission denied" ] || fail "messages: $(cat err)"
   grep -q 'Writing sunrise/sunset times to FAST151\.LST\.\.\.' out || fail "no listing line"
   grep -q 'Writing calendar' out && fail "claimed to write a calendar it could not create"
   expect_typical_listing "creation refused"
@@ -363,7 +441,7 @@ calendar-cannot-create)
   mkdir FAST151.ics && touch FAST151.ics/inside
   printf '%s' "$typical_input" | "$korvex" /ics > out 2> err
   expect_status $? 1 "a directory of the calendar's name"
-  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file" ] || fail "messages: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file: Is a directory" ] || fail "messages: $(cat err)"
   expect_typical_listing "a directory of the calendar's name"
   [ "$(ls -A FAST151.ics)" = inside ] || fail "the directory was changed"
   rm -f out err
@@ -373,7 +451,7 @@ calendar-cannot-create)
   mkdir FAST151.LST
   printf '%s' "$typical_input" | "$korvex" /ics > out 2> err
   expect_status $? 1 "a directory of the listing's name"
-  [ "$(cat err)" = "?KORVEX - Error: Unable to write listing file" ] || fail "messages: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write listing file: Is a directory" ] || fail "messages: $(cat err)"
   grep -q 'calendar' out && fail "a calendar was begun after the listing failed"
   rm -f out err
   expect_files "FAST151.LST input"
@@ -390,8 +468,8 @@ page-fails)
     fail "not the listing, the calendar, then the page: $(grep '^Writing' out)"
   [ -s err ] && fail "messages: $(cat err)"
   rm -f out err FAST151.*
-  expect_page_kept() {  # what
-    expect_last_error "Unable to write page file"
+  expect_page_kept() {  # what reason
+    expect_last_error "Unable to write page file: $2"
     [ "$(wc -l < err)" -eq 1 ] || fail "$1: more than one message: $(cat err)"
     expect_typical_listing "$1"
     [ "$(cat FAST151.html)" = 'an earlier page' ] || fail "$1: the earlier page was changed"
@@ -410,18 +488,18 @@ page-fails)
     "$korvex" /ics /html < input > out 2> err
   expect_status $? 1 "a full disk"
   grep -q 'Writing page to FAST151\.html\.\.\.' out || fail "a full disk: the page was not begun"
-  expect_page_kept "a full disk"
+  expect_page_kept "a full disk" "No space left on device"
   strace -o /dev/null -e trace=openat -e inject=openat:error=EACCES:when="${open_number:-1}" \
     "$korvex" /ics /html < input > out 2> err
   expect_status $? 1 "creation refused"
   grep -q 'Writing page' out && fail "claimed to write a page it could not create"
-  expect_page_kept "creation refused"
+  expect_page_kept "creation refused" "Permission denied"
   # A directory of the page's name refuses the new file's rename.
   rm FAST151.html
   mkdir FAST151.html
   "$korvex" /html < input > out 2> err
   expect_status $? 1 "a directory of the page's name"
-  [ "$(cat err)" = "?KORVEX - Error: Unable to write page file" ] || fail "messages: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write page file: Is a directory" ] || fail "messages: $(cat err)"
   expect_typical_listing "a directory of the page's name"
   rm -f out err FAST151.LST
   rmdir FAST151.html
@@ -429,7 +507,7 @@ page-fails)
   mkdir FAST151.ics
   "$korvex" /ics /html < input > out 2> err
   expect_status $? 1 "a directory of the calendar's name"
-  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file" ] || fail "messages: $(cat err)"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write calendar file: Is a directory" ] || fail "messages: $(cat err)"
   grep -q 'page' out && fail "a page was begun after the calendar failed"
   rm -f out err
   expect_files "FAST151.LST FAST151.ics input"

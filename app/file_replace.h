@@ -1,0 +1,73 @@
+#ifndef KORVEX_APP_FILE_REPLACE_H
+#define KORVEX_APP_FILE_REPLACE_H
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "dialogue/console.h"
+
+// Every file a run writes goes through writeFileSafely: a new file beside
+// the old one, written, synced, given the old file's permissions and renamed
+// over it, under the run's lock on the directory when the run writes more
+// than one file.
+
+/// The files one run writes into one directory. When there are more than
+/// one, their renames happen under one exclusive flock on the directory,
+/// taken before the first rename and released after the last (or its
+/// failure), so that two runs at once never leave files of both side by
+/// side. A directory that cannot be opened or locked is written unlocked.
+class RunFiles {
+public:
+    /// count: how many files the run writes; directory: where (empty: the
+    /// current one).
+    RunFiles(int count, std::string directory = "");
+    ~RunFiles();  // releases the lock if a failure ended the run before its last file
+    RunFiles(const RunFiles&) = delete;
+    RunFiles& operator=(const RunFiles&) = delete;
+
+    /// fileName within the directory.
+    std::string pathOf(const char* fileName) const;
+    /// The directory to open: "." for the current one.
+    const char* directoryPath() const;
+    /// Before a rename: takes the lock, once, when the run writes more than one file.
+    void lockForRename();
+    /// After a rename or its failure: the lock goes after the last file's.
+    void renameDone();
+
+private:
+    int remaining_;
+    std::string directory_;
+    int lockFd_ = -1;
+};
+
+/// How writing one file ended.
+enum class FileWrite {
+    Written,
+    Refused,     // the file exists and the user may not write it: nothing made
+    NotCreated,  // the temporary file could not be made
+    NotWritten,  // made, but not written, synced or renamed whole: removed
+};
+
+/// The outcome and the system's error (errno) of its failure; 0: none.
+struct FileWriteResult {
+    FileWrite outcome = FileWrite::Written;
+    int error = 0;
+};
+
+/// Writes the file fileName of files through writeContent (true: all of it
+/// formatted) into a new temporary file beside it, never one that exists, and
+/// shows writingFormat (%s: fileName) once that file is open. The file is
+/// synced, given the permission bits of the file it replaces, if any, and
+/// renamed over it; a failure removes it and leaves the earlier file as it
+/// was. A file the user may not write (access W_OK) is refused before
+/// anything is made. A signal that ends the run in between removes the
+/// temporary file first.
+FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const char* fileName,
+                                const char* writingFormat, const std::function<bool(std::FILE*)>& writeContent);
+
+/// message, then ": " and the C locale's words for error (strerror), unless
+/// error is 0: "Unable to write listing file: No space left on device".
+std::string withReason(const char* message, int error);
+
+#endif
