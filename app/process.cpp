@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -103,7 +105,13 @@ bool syncDescriptor(int fd) {
 }
 
 void syncCurrentDirectory() {
-    const int fd = open(".", O_RDONLY | O_DIRECTORY);
+    syncDirectoryOf("");
+}
+
+void syncDirectoryOf(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    const std::string directory = slash == nullptr ? "." : slash == path ? "/" : std::string(path, slash);
+    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     fsync(fd);
     close(fd);

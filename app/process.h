@@ -31,5 +31,8 @@ bool syncDescriptor(int fd);
 /// rename in it survives a crash. A failure is not reported: the listing is
 /// complete either way.
 void syncCurrentDirectory();
+/// The same for the directory that holds the file path names: the current
+/// one for a bare name.
+void syncDirectoryOf(const char* path);
 
 #endif

@@ -10,10 +10,12 @@
 #include "app/process.h"
 #include "app/zone_clock.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/tz.h"
 #include "listing/calendar.h"
 #include "listing/clock_note.h"
 #include "listing/listing.h"
 #include "solar/search.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -57,8 +59,10 @@ FileWrite writeFileSafely(const Console& console, const char* fileName, const ch
     if (stream != nullptr) armTemporaryRemoval(temporaryName.c_str());
     releaseExitSignals();
     if (stream == nullptr) return FileWrite::NotCreated;
-    std::fprintf(console.out, writingFormat, fileName);
-    std::fflush(console.out);
+    if (!console.quiet) {
+        std::fprintf(console.out, writingFormat, fileName);
+        std::fflush(console.out);
+    }
 
     const bool formatted = writeContent(stream);
     // Synced before the rename, so that after a crash the name holds the old
@@ -72,8 +76,78 @@ FileWrite writeFileSafely(const Console& console, const char* fileName, const ch
     disarmTemporaryRemoval();
     releaseExitSignals();  // a signal held over the rename ends the run only now
     if (!renamed) return FileWrite::NotWritten;
-    syncCurrentDirectory();  // makes the rename itself durable
+    syncDirectoryOf(fileName);  // makes the rename itself durable
     return FileWrite::Written;
+}
+
+/// Writes text whole as the file fileName, safely (writeFileSafely);
+/// failureMessage reports any failure.
+bool writeTextFile(const Console& console, const char* fileName, const char* writingFormat,
+                   const char* failureMessage, const std::string& text) {
+    const FileWrite outcome = writeFileSafely(console, fileName, writingFormat, [&](std::FILE* stream) {
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    });
+    if (outcome == FileWrite::Written) return true;
+    reportError(console, failureMessage);  // whether or not it was created
+    return false;
+}
+
+/// Whether the rows follow the zone's clock: clock times asked, and a zone
+/// whose clock the C library reads.
+bool rowsFollowClock(const RunSettings& settings, const RunOptions& options, const char* zoneDirectory) {
+    std::string tzValue;
+    return options.clockTimes && zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue);
+}
+
+/// Every file of one year of the run, in order: the listing (and the
+/// clock's note on the screen), the calendar, the CSV and the JSON files.
+/// Returns false after reporting the first that could not be written.
+bool writeYearFiles(const Console& console, const RunOptions& options, const RunSettings& settings,
+                    const char* zoneDirectory, const ZoneClock& clock, long long calendarStamp) {
+    const EventTable table = computeEventTable(observationFor(settings));
+    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
+    const std::string& directory = options.outputDirectory;
+    const std::string listingName = outputPath(directory, listingFileName(settings.year));
+    if (!writeListingFile(console, listingName.c_str(), settings, options, table, clocks)) return false;
+    // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
+    if (!console.quiet) {
+        for (const std::string& line : clockNoteLines(settings, options, clocks)) {
+            std::fprintf(console.out, "%s\n", line.c_str());
+        }
+        std::fflush(console.out);
+    }
+
+    // The other files come only once the listing is in place.
+    const ShownDays shown = shownDays(settings, options, table, clocks);
+    if (options.calendarFile) {
+        const std::string calendarName = outputPath(directory, calendarFileName(settings.year));
+        if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp,
+                               options.remindMinutes)) {
+            return false;
+        }
+    }
+    const bool clockTimes = rowsFollowClock(settings, options, zoneDirectory);
+    if (options.tableFile) {
+        std::string text;
+        const std::string tableName = outputPath(directory, tableFileName(settings.year));
+        if (!tableText(settings, shown, clocks, clockTimes, text) ||
+            !writeTextFile(console, tableName.c_str(), "Writing table to %s...\n", "Unable to write table file",
+                           text)) {
+            if (text.empty()) reportError(console, "Unable to write table file");
+            return false;
+        }
+    }
+    if (options.dataFile) {
+        std::string text;
+        const std::string dataName = outputPath(directory, dataFileName(settings.year));
+        if (!dataText(settings, options, table, shown, clocks, clockTimes, text) ||
+            !writeTextFile(console, dataName.c_str(), "Writing data to %s...\n", "Unable to write data file", text)) {
+            if (text.empty()) reportError(console, "Unable to write data file");
+            return false;
+        }
+    }
+    // The page (options.pageFile) follows here.
+    return true;
 }
 
 }  // namespace
@@ -97,11 +171,16 @@ bool writeListingFile(const Console& console, const char* fileName, const RunSet
     return false;
 }
 
+std::string outputPath(const std::string& directory, const std::string& fileName) {
+    if (directory.empty()) return fileName;
+    return directory.back() == '/' ? directory + fileName : directory + "/" + fileName;
+}
+
 bool writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
-                       const EventTable& table, const ShownDays& shown, long long stampSeconds) {
+                       const EventTable& table, const ShownDays& shown, long long stampSeconds, int remindMinutes) {
     const FileWrite outcome = writeFileSafely(console, fileName, "Writing calendar to %s...\n", [&](std::FILE* stream) {
         std::string text;
-        if (!calendarText(settings, table, shown, stampSeconds, text)) return false;
+        if (!calendarText(settings, table, shown, stampSeconds, text, remindMinutes)) return false;
         return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     });
     if (outcome == FileWrite::Written) return true;
@@ -136,31 +215,26 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     LibraryClock library;
     const ZoneClock clock = libraryZoneClock(library);
     DialogueInputs inputs;
+    inputs.answers = options.answers;
     inputs.tzValue = tzValue;
     inputs.zoneDirectory = zoneDirectory;
     inputs.clock = clock;
     RunSettings settings;
-    if (!askRunSettings(console, inputs, settings)) return EXIT_RUN_FAILED;
+    bool refused = false;
+    if (!askRunSettings(console, inputs, settings, &refused)) return refused ? EXIT_RUN_REFUSED : EXIT_RUN_FAILED;
 
-    std::fputs("\n\nWorking...\n", console.out);
-    std::fflush(console.out);
-    const EventTable table = computeEventTable(observationFor(settings));
-
-    const std::string fileName = listingFileName(settings.year);
-    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
-    if (!writeListingFile(console, fileName.c_str(), settings, options, table, clocks)) return EXIT_RUN_FAILED;
-    // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
-    for (const std::string& line : clockNoteLines(settings, options, clocks)) {
-        std::fprintf(console.out, "%s\n", line.c_str());
-    }
-    std::fflush(console.out);
-    if (!options.calendarFile) return EXIT_RUN_OK;
-
-    // The calendar comes only once the listing is in place.
-    const std::string calendarName = calendarFileName(settings.year);
-    const ShownDays shown = shownDays(settings, options, table, clocks);
-    if (!writeCalendarFile(console, calendarName.c_str(), settings, table, shown, calendarStamp)) {
-        return EXIT_RUN_FAILED;
+    writeOut(console, "\n\nWorking...\n");
+    // Each year of a range gets its own files, in year order, with the same
+    // answers; a zone named by a zone file gets each year's standard time.
+    const int firstYear = settings.year;
+    const int lastYear = settings.lastYear > firstYear ? settings.lastYear : firstYear;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        RunSettings yearSettings = settings;
+        yearSettings.year = year;
+        if (year != firstYear) zoneForYear(zoneDirectory, clock, year, yearSettings);  // else the first year's stays
+        if (!writeYearFiles(console, options, yearSettings, zoneDirectory, clock, calendarStamp)) {
+            return EXIT_RUN_FAILED;
+        }
     }
     return EXIT_RUN_OK;
 }

@@ -1,6 +1,8 @@
 #ifndef KORVEX_APP_RUN_H
 #define KORVEX_APP_RUN_H
 
+#include <string>
+
 #include "clock/clock.h"
 #include "core/observation.h"
 #include "core/events.h"
@@ -11,6 +13,12 @@
 /// Exit statuses of a run.
 constexpr int EXIT_RUN_OK = 0;
 constexpr int EXIT_RUN_FAILED = 1;
+/// An error of the command line, or an answer given as an option refused.
+constexpr int EXIT_RUN_REFUSED = 2;
+
+/// fileName in directory (--output-dir, as given; empty: the current one):
+/// "out/FAST183.LST", with no second '/' when directory ends in one.
+std::string outputPath(const std::string& directory, const std::string& fileName);
 
 /// Writes the listing under fileName in the current directory: into a new
 /// temporary file first, synced to the disk and renamed over fileName only
@@ -24,9 +32,11 @@ bool writeListingFile(const Console& console, const char* fileName, const RunSet
 /// Writes the calendar file under fileName in the current directory, with
 /// the same care as writeListingFile: the days of table, shown as the
 /// listing shows them, stamped stampSeconds. Returns whether it was
-/// written; false after reporting "Unable to write calendar file".
+/// written; false after reporting "Unable to write calendar file". With
+/// remindMinutes 0..240 each timed event carries its alarms.
 bool writeCalendarFile(const Console& console, const char* fileName, const RunSettings& settings,
-                       const EventTable& table, const ShownDays& shown, long long stampSeconds);
+                       const EventTable& table, const ShownDays& shown, long long stampSeconds,
+                       int remindMinutes = -1);
 
 /// The calendar's stamp: SOURCE_DATE_EPOCH's value (nullptr: unset) when it
 /// is ASCII digits only and at most LAST_CALENDAR_STAMP_SECONDS, the
@@ -37,9 +47,12 @@ long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSecon
 Observation observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
-/// computes and writes the listing, shows the clock's note, if any, on the
-/// console, and then, when options ask for it, writes the calendar file
-/// stamped calendarStamp (seconds since 1970); returns the exit status.
+/// the answers given as options taken in their turn, then for each year
+/// asked computes and writes the listing, shows the clock's note, if any, on
+/// the console, and then, when options ask for them, writes the calendar
+/// file stamped calendarStamp (seconds since 1970), the CSV and the JSON
+/// files, all into options.outputDirectory; returns the exit status:
+/// EXIT_RUN_REFUSED when an answer given as an option was refused.
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
         long long calendarStamp);
 

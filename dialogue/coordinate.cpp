@@ -158,13 +158,14 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind) {
 }
 
 bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                   const char* defaultReply) {
+                   const char* defaultReply, const AnswerSource& source) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        const Reply read = askReply(console, prompt, reply);
+        const Reply read = takeReply(console, source, prompt, reply);
         if (reportIfDialogueEnds(console, read.outcome)) return false;
         if (read.outcome == ReplyOutcome::TooLong) {
-            reportError(console, "Bad or missing coordinate value");  // cut, it could read as another value
+            reportAnswerError(console, source, "Bad or missing coordinate value");  // cut, it could read as another value
+            if (source.given != nullptr) return false;  // an option is not asked again
             continue;
         }
         const bool takesDefault = read.length == 0 && defaultReply != nullptr;
@@ -173,6 +174,7 @@ bool askCoordinate(const Console& console, CoordinateKind kind, const char* prom
             result = Coordinate{check.value, check.sign};
             return true;
         }
-        for (int i = 0; i < check.messageCount; ++i) reportError(console, check.messages[i]);
+        for (int i = 0; i < check.messageCount; ++i) reportAnswerError(console, source, check.messages[i]);
+        if (source.given != nullptr) return false;
     }
 }

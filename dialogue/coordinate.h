@@ -79,9 +79,11 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind);
 /// Writes prompt and reads replies until one is valid; a reply longer than
 /// REPLY_CAPACITY is "Bad or missing coordinate value". An empty line reads
 /// as defaultReply when there is one (not nullptr), with the same checks;
-/// the end of input is the end either way. Returns true with result set, or
-/// false when the input ended or could not be read (already reported).
+/// the end of input is the end either way. An answer given as an option
+/// (source.given) is read once, without the prompt; its messages name the
+/// option. Returns true with result set, or false when the input ended or
+/// could not be read, or the given answer was refused (already reported).
 bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                  const char* defaultReply = nullptr);
+                  const char* defaultReply = nullptr, const AnswerSource& source = AnswerSource{});
 
 #endif
