@@ -25,6 +25,16 @@ def fail(message):
     print("FAIL: " + message)
 
 
+def missing(what):
+    """The calendar clients are missing: the reminders' checks are skipped
+    (status 77, when all else passed), or failed where they must be there (.ci/run)."""
+    if os.environ.get("KORVEX_REQUIRE_CALENDAR_CLIENTS") == "1":
+        fail("%s is missing" % what)
+        return
+    print("SKIP: %s is missing" % what)
+    sys.exit(1 if failures else 77)
+
+
 ROW = re.compile(r"^ +(\d+) +[A-Z][a-z]{2} +(\d+) +(\S+) +(\S+) *$")
 ANGLE = re.compile(r"^ +(Latitude|Longitude): +(\d+)\xba (\d+)' +([\d.]+)\" ([NSWE])$")
 
@@ -137,7 +147,7 @@ def check_reminders(korvex):
     try:
         import icalendar
     except ImportError:
-        fail("Python's icalendar (Debian package python3-icalendar) is missing")
+        missing("Python's icalendar (Debian package python3-icalendar)")
         return
     work = tempfile.mkdtemp()
     try:
@@ -159,7 +169,7 @@ def check_reminders(korvex):
                     fail("--remind=%d: %s: alarms %r" % (minutes, event["SUMMARY"], got))
                     break
         if shutil.which("khal") is None:
-            fail("khal (Debian package khal) is missing")
+            missing("khal (Debian package khal)")
             return
         home = os.path.join(work, "khal")
         os.makedirs(os.path.join(home, "calendar"))
