@@ -80,15 +80,18 @@ FileWrite writeFileSafely(const Console& console, const char* fileName, const ch
     return FileWrite::Written;
 }
 
-/// Writes text whole as the file fileName, safely (writeFileSafely);
-/// failureMessage reports any failure.
+/// Writes the text that formatText gives (true: formatted whole) as the
+/// file fileName, safely (writeFileSafely); failureMessage reports any
+/// failure, whether or not the file was created.
 bool writeTextFile(const Console& console, const char* fileName, const char* writingFormat,
-                   const char* failureMessage, const std::string& text) {
+                   const char* failureMessage, const std::function<bool(std::string&)>& formatText) {
     const FileWrite outcome = writeFileSafely(console, fileName, writingFormat, [&](std::FILE* stream) {
+        std::string text;
+        if (!formatText(text)) return false;
         return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     });
     if (outcome == FileWrite::Written) return true;
-    reportError(console, failureMessage);  // whether or not it was created
+    reportError(console, failureMessage);
     return false;
 }
 
@@ -127,24 +130,19 @@ bool writeYearFiles(const Console& console, const RunOptions& options, const Run
         }
     }
     const bool clockTimes = rowsFollowClock(settings, options, zoneDirectory);
-    if (options.tableFile) {
-        std::string text;
-        const std::string tableName = outputPath(directory, tableFileName(settings.year));
-        if (!tableText(settings, shown, clocks, clockTimes, text) ||
-            !writeTextFile(console, tableName.c_str(), "Writing table to %s...\n", "Unable to write table file",
-                           text)) {
-            if (text.empty()) reportError(console, "Unable to write table file");
-            return false;
-        }
+    const std::string tableName = outputPath(directory, tableFileName(settings.year));
+    if (options.tableFile &&
+        !writeTextFile(console, tableName.c_str(), "Writing table to %s...\n", "Unable to write table file",
+                       [&](std::string& text) { return tableText(settings, shown, clocks, clockTimes, text); })) {
+        return false;
     }
-    if (options.dataFile) {
-        std::string text;
-        const std::string dataName = outputPath(directory, dataFileName(settings.year));
-        if (!dataText(settings, options, table, shown, clocks, clockTimes, text) ||
-            !writeTextFile(console, dataName.c_str(), "Writing data to %s...\n", "Unable to write data file", text)) {
-            if (text.empty()) reportError(console, "Unable to write data file");
-            return false;
-        }
+    const std::string dataName = outputPath(directory, dataFileName(settings.year));
+    if (options.dataFile &&
+        !writeTextFile(console, dataName.c_str(), "Writing data to %s...\n", "Unable to write data file",
+                       [&](std::string& text) {
+                           return dataText(settings, options, table, shown, clocks, clockTimes, text);
+                       })) {
+        return false;
     }
     // The page (options.pageFile) follows here.
     return true;
@@ -231,7 +229,8 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     for (int year = firstYear; year <= lastYear; ++year) {
         RunSettings yearSettings = settings;
         yearSettings.year = year;
-        if (year != firstYear) zoneForYear(zoneDirectory, clock, year, yearSettings);  // else the first year's stays
+        // Should a later year's standard time not be readable, the first year's zone stays.
+        if (year != firstYear) zoneForYear(zoneDirectory, clock, year, yearSettings);
         if (!writeYearFiles(console, options, yearSettings, zoneDirectory, clock, calendarStamp)) {
             return EXIT_RUN_FAILED;
         }

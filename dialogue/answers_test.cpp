@@ -79,6 +79,15 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     EXPECT_STREQ(unfound.settings.locationName, "Our farm");
     EXPECT_EQ(unfound.settings.zoneMinutes, 420);
 
+    // TZ's zone is a default too.
+    GivenAnswers typed = farm;
+    typed.zone = GivenAnswer{};
+    const GivenRun fromTz = givenRun(typed, "never read\n", "MST7");
+    ASSERT_TRUE(fromTz.result);
+    EXPECT_EQ(fromTz.screen, "");
+    EXPECT_EQ(fromTz.settings.zoneMinutes, 420);
+    EXPECT_STREQ(fromTz.settings.zoneName, "MST");
+
     // Given values override a found place's defaults, and an empty one takes the default.
     GivenAnswers over = haifa;
     over.latitude = given("");

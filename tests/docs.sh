@@ -33,7 +33,8 @@ guide)
     LC_ALL=C grep -q -F -- "$message" "$guide" || fail "not explained: $message"
   done <<< "$messages"
   for progress in 'Working...' 'Writing sunrise/sunset times to' 'Writing calendar to' 'Writing table to' \
-                  'Writing data to' 'Unknown option:' 'Missing value for' 'Bad value for reminder minutes'; do
+                  'Writing data to' 'Unknown option:' 'Missing value for' 'Bad value for reminder minutes' \
+                  'Unable to write table file' 'Unable to write data file'; do
     LC_ALL=C grep -q -F -- "$progress" "$guide" || fail "not explained: $progress"
   done
   ;;

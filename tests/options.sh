@@ -130,6 +130,24 @@ output-dir)
   rm -f out err
   expect_files ""
   ;;
+files-fail)
+  # The CSV and the JSON file come after the listing and the calendar; one
+  # that cannot be written stops the run, and the files before it stay.
+  mkdir FAST183.csv
+  "$korvex" --place=Haifa --year=2027 --csv --json < /dev/null > out 2> err
+  expect_status $? 1 "the CSV file cannot be written"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write table file" ] || fail "message: $(cat err)"
+  grep -q 'Writing data' out && fail "the JSON file was written after a failed CSV file"
+  expect_files "FAST183.LST FAST183.csv err out"
+  rm -rf ./*
+  mkdir FAST183.json
+  "$korvex" --place=Haifa --year=2027 --csv --json < /dev/null > out 2> err
+  expect_status $? 1 "the JSON file cannot be written"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to write data file" ] || fail "message: $(cat err)"
+  expect_files "FAST183.LST FAST183.csv FAST183.json err out"
+  [ -d FAST183.json ] || fail "the directory in the JSON file's place was replaced"
+  rm -rf ./*
+  ;;
 *)
   echo "unknown case $case_name"; exit 2 ;;
 esac
