@@ -239,14 +239,15 @@ constexpr const char* OPTIONS_TEXT =
     "    --csv             the table as CSV, FASTyyy.csv, as well (/csv)\n"
     "    --json            the table as JSON, FASTyyy.json, as well (/json)\n"
     "    --html            the table as a page as well (/html)\n"
-    "    --remind=MINUTES  calendar alarms 0 to 240 minutes before each event\n"
+    "    --remind=MINUTES  the calendar with alarms MINUTES before sunrise, sunset\n"
     "    --output-dir=DIR  every file into the folder DIR\n"
     "    -q, --quiet       show nothing but the questions still asked\n"
     "    -h, --help        show this text\n"
     "    -V, --version     show the version\n"
     "\n"
     "  A value may also be the next argument: --year 2027. An answer given as\n"
-    "  an option is not asked; with any, a place's defaults are taken unasked.\n"
+    "  an option is not asked; with any, every default is taken unasked.\n"
+    "  MINUTES is 0 to 240.\n"
     "  Errors of the command line and refused answers end with status 2.\n"
     "\n";
 
