@@ -2,22 +2,42 @@
 #define KORVEX_APP_ENTRY_H
 
 #include <cstdio>
+#include <string>
 
 #include "core/run_settings.h"
 #include "encoding/cp437.h"
 
-/// What the command line asks for: the help text, or a run with its options.
-struct EntryChoice {
-    bool help = false;   // the help text and nothing else
-    RunOptions options;  // for a run
+/// What the command line asks for.
+enum class EntryAction {
+    Run,          // a run with its options
+    Help,         // the help text: "?", or a first argument that is nothing known
+    OptionsHelp,  // the help text and the options block: --help, -h
+    Version,      // "korvex 2.13": --version, -V
+    Refused,      // an error of the command line: its message, status 2
 };
 
-/// The first argument decides: a switch ("/24", "-24", "24", "/std", "-std",
-/// "/dst", "-dst", "/ics", "-ics", matched whole and case-sensitively, or
-/// "/html", "-html" in any case) asks for a run, anything else for the help
-/// text; no argument, a plain run. Every later argument that is a switch
-/// applies as well; any other is ignored. Of /std and /dst (either form) the
-/// later one wins.
+/// The command line read.
+struct EntryChoice {
+    EntryAction action = EntryAction::Run;
+    RunOptions options;  // for a run
+    std::string error;   // when Refused: the message, "Unknown option: --bogus"
+};
+
+/// Reads the arguments left to right, each once, and stops at the first
+/// that ends the run (help, version or an error):
+///  - a DOS switch, in any case: /24, -24, 24, /std, -std, /dst, -dst, /ics,
+///    -ics, /csv, -csv, /json, -json, /html, -html; of /std and /dst the later wins;
+///  - a long option, --name or --name=VALUE, the name shortened to any
+///    prefix that names one option only; a value after '=' or as the next
+///    argument, whatever it looks like; an option without a value given one
+///    is unknown;
+///  - the short options -h, -V and -q;
+///  - "?": the help text.
+/// A first argument that is none of these asks for the help text; a later
+/// one is "Unknown option: ARG" (control bytes as ?). A value missing at the
+/// end is "Missing value for --place"; a reminder that is not 0..240 in
+/// digits, "Bad value for reminder minutes (--remind)". --remind implies
+/// a calendar file.
 EntryChoice chooseEntry(int argc, const char* const* argv);
 
 /// Sets the character type, and only it, from the environment (so that
@@ -27,7 +47,11 @@ EntryChoice chooseEntry(int argc, const char* const* argv);
 ScreenCharset screenCharsetFromLocale();
 
 /// Writes the help text to stream, its accented letters as screen shows
-/// them, and flushes it. Returns false when writing or flushing failed.
-bool writeHelp(std::FILE* stream, ScreenCharset screen);
+/// them, followed by the options block when withOptions, and flushes it.
+/// Returns false when writing or flushing failed.
+bool writeHelp(std::FILE* stream, ScreenCharset screen, bool withOptions = false);
+
+/// Writes "korvex 2.13\n" and flushes it; false when that failed.
+bool writeVersion(std::FILE* stream);
 
 #endif

@@ -53,8 +53,13 @@ RunFiles::~RunFiles() {
     if (lockFd_ >= 0) close(lockFd_);  // closing it releases the lock
 }
 
+std::string outputPath(const std::string& directory, const std::string& fileName) {
+    if (directory.empty()) return fileName;
+    return directory.back() == '/' ? directory + fileName : directory + "/" + fileName;
+}
+
 std::string RunFiles::pathOf(const char* fileName) const {
-    return directory_.empty() ? std::string(fileName) : directory_ + "/" + fileName;
+    return outputPath(directory_, fileName);
 }
 
 const char* RunFiles::directoryPath() const {
@@ -100,8 +105,10 @@ FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const c
     if (stream != nullptr) armTemporaryRemoval(temporaryName.c_str());
     releaseExitSignals();
     if (stream == nullptr) return {FileWrite::NotCreated, createError};
-    std::fprintf(console.out, writingFormat, fileName);
-    std::fflush(console.out);
+    if (!console.quiet) {
+        std::fprintf(console.out, writingFormat, path.c_str());  // with its directory, as given
+        std::fflush(console.out);
+    }
 
     errno = 0;
     int error = 0;

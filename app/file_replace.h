@@ -12,6 +12,10 @@
 // over it, under the run's lock on the directory when the run writes more
 // than one file.
 
+/// fileName in directory (--output-dir, as given; empty: the current one):
+/// "out/FAST183.LST", with no second '/' when directory ends in one.
+std::string outputPath(const std::string& directory, const std::string& fileName);
+
 /// The files one run writes into one directory. When there are more than
 /// one, their renames happen under one exclusive flock on the directory,
 /// taken before the first rename and released after the last (or its
@@ -57,12 +61,12 @@ struct FileWriteResult {
 
 /// Writes the file fileName of files through writeContent (true: all of it
 /// formatted) into a new temporary file beside it, never one that exists, and
-/// shows writingFormat (%s: fileName) once that file is open. The file is
+/// shows writingFormat (%s: fileName within the run's directory) once that file is open. The file is
 /// synced, given the permission bits of the file it replaces, if any, and
 /// renamed over it; a failure removes it and leaves the earlier file as it
 /// was. A file the user may not write (access W_OK) is refused before
 /// anything is made. A signal that ends the run in between removes the
-/// temporary file first.
+/// temporary file first. A quiet console shows nothing.
 FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const char* fileName,
                                 const char* writingFormat, const std::function<bool(std::FILE*)>& writeContent);
 

@@ -85,7 +85,7 @@ TEST_F(OutputDirectory, AReplacedFileKeepsItsModeAndAnUnwritableOneIsRefused) {
             struct stat status {};
             ASSERT_EQ(stat(listing.c_str(), &status), 0);
             EXPECT_EQ(status.st_mode & 0777, mode);
-            EXPECT_EQ(t.out(), "Writing A.LST\n");
+            EXPECT_EQ(t.out(), "Writing " + listing + "\n") << "named with its directory";
         } else {
             EXPECT_EQ(result.outcome, FileWrite::Refused);
             EXPECT_EQ(result.error, EACCES);

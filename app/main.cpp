@@ -11,11 +11,23 @@ int main(int argc, char** argv) {
     if (!openClosedStandardFds(outputWasClosed)) return EXIT_RUN_FAILED;
     const EntryChoice choice = chooseEntry(argc, argv);
     const ScreenCharset screen = screenCharsetFromLocale();
-    if (choice.help) {
-        // The help text is the only result: lost, on a closed or full output, is failed.
-        return writeHelp(stdout, screen) && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
+    switch (choice.action) {
+        case EntryAction::Help:
+        case EntryAction::OptionsHelp:
+            // The help text is the only result: lost, on a closed or full output, is failed.
+            return writeHelp(stdout, screen, choice.action == EntryAction::OptionsHelp) && !outputWasClosed
+                       ? EXIT_RUN_OK
+                       : EXIT_RUN_FAILED;
+        case EntryAction::Version:
+            return writeVersion(stdout) && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
+        case EntryAction::Refused:
+            std::fprintf(stderr, "?KORVEX - Error: %s\n", choice.error.c_str());
+            return EXIT_RUN_REFUSED;
+        case EntryAction::Run:
+            break;
     }
-    const Console console{stdin, stdout, stderr, screen};
+    Console console{stdin, stdout, stderr, screen};
+    console.quiet = choice.options.quiet;
     // The calendar's stamp is read once, and the clock only when there is a calendar.
     const long long calendarStamp =
         choice.options.calendarFile

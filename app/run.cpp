@@ -1,16 +1,97 @@
 #include "app/run.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/file_replace.h"
 #include "app/zone_clock.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/tz.h"
 #include "listing/calendar.h"
 #include "listing/clock_note.h"
 #include "listing/listing.h"
 #include "page/page.h"
 #include "solar/search.h"
+#include "tables/tables.h"
+
+namespace {
+
+/// Writes the text that formatText gives (true: formatted whole) as the
+/// file fileName among the run's files, safely (writeFileSafely);
+/// failureMessage, with the system's reason, reports any failure, whether or
+/// not the file was created.
+bool writeTextFile(const Console& console, RunFiles& files, const char* fileName, const char* writingFormat,
+                   const char* failureMessage, const std::function<bool(std::string&)>& formatText) {
+    const FileWriteResult result = writeFileSafely(console, files, fileName, writingFormat, [&](std::FILE* stream) {
+        std::string text;
+        if (!formatText(text)) return false;
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    });
+    if (result.outcome == FileWrite::Written) return true;
+    reportError(console, withReason(failureMessage, result.error).c_str());
+    return false;
+}
+
+/// Whether the rows follow the zone's clock: clock times asked, and a zone
+/// whose clock the C library reads.
+bool rowsFollowClock(const RunSettings& settings, const RunOptions& options, const char* zoneDirectory) {
+    std::string tzValue;
+    return options.clockTimes && zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue);
+}
+
+/// How many files each year of the run writes.
+int filesPerYear(const RunOptions& options) {
+    return 1 + (options.calendarFile ? 1 : 0) + (options.tableFile ? 1 : 0) + (options.dataFile ? 1 : 0) +
+           (options.pageFile ? 1 : 0);
+}
+
+/// Every file of one year of the run, in order: the listing (and the
+/// clock's note on the screen), the calendar, the CSV and the JSON files,
+/// and the page. Returns false after reporting the first that could not be
+/// written.
+bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
+                    const RunSettings& settings, const char* zoneDirectory, const ZoneClock& clock,
+                    long long calendarStamp) {
+    const EventTable table = computeEventTable(observationFor(settings));
+    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
+    const std::string listingName = listingFileName(settings.year);
+    if (!writeListingFile(console, files, listingName.c_str(), settings, options, table, clocks)) return false;
+    // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
+    for (const std::string& line : clockNoteLines(settings, options, clocks)) writeOut(console, (line + "\n").c_str());
+    const std::string unavailable = clockTimesUnavailableLine(options, clocks);
+    if (!unavailable.empty()) writeOut(console, (unavailable + "\n").c_str());
+
+    // The other files come only once the listing is in place.
+    const ShownDays shown = shownDays(settings, options, table, clocks);
+    if (options.calendarFile) {
+        const std::string calendarName = calendarFileName(settings.year);
+        if (!writeCalendarFile(console, files, calendarName.c_str(), settings, table, shown, calendarStamp,
+                               options.remindMinutes)) {
+            return false;
+        }
+    }
+    const bool clockTimes = rowsFollowClock(settings, options, zoneDirectory);
+    const std::string tableName = tableFileName(settings.year);
+    if (options.tableFile &&
+        !writeTextFile(console, files, tableName.c_str(), "Writing table to %s...\n", "Unable to write table file",
+                       [&](std::string& text) { return tableText(settings, shown, clocks, clockTimes, text); })) {
+        return false;
+    }
+    const std::string dataName = dataFileName(settings.year);
+    if (options.dataFile &&
+        !writeTextFile(console, files, dataName.c_str(), "Writing data to %s...\n", "Unable to write data file",
+                       [&](std::string& text) {
+                           return dataText(settings, options, table, shown, clocks, clockTimes, text);
+                       })) {
+        return false;
+    }
+    // The page comes last, once the other files are in place.
+    const std::string pageName = pageFileName(settings.year);
+    return !options.pageFile || writePageFile(console, files, pageName.c_str(), settings, options, table, clocks);
+}
+
+}  // namespace
 
 bool writeListingFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
                       const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
@@ -32,31 +113,17 @@ bool writeListingFile(const Console& console, RunFiles& files, const char* fileN
 }
 
 bool writeCalendarFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                       const EventTable& table, const ShownDays& shown, long long stampSeconds) {
-    const FileWriteResult result =
-        writeFileSafely(console, files, fileName, "Writing calendar to %s...\n", [&](std::FILE* stream) {
-            std::string text;
-            if (!calendarText(settings, table, shown, stampSeconds, text)) return false;
-            return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-        });
-    if (result.outcome == FileWrite::Written) return true;
-    // Whether or not it was created.
-    reportError(console, withReason("Unable to write calendar file", result.error).c_str());
-    return false;
+                       const EventTable& table, const ShownDays& shown, long long stampSeconds, int remindMinutes) {
+    return writeTextFile(console, files, fileName, "Writing calendar to %s...\n", "Unable to write calendar file",
+                         [&](std::string& text) {
+                             return calendarText(settings, table, shown, stampSeconds, text, remindMinutes);
+                         });
 }
 
 bool writePageFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
                    const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
-    const FileWriteResult result =
-        writeFileSafely(console, files, fileName, "Writing page to %s...\n", [&](std::FILE* stream) {
-            std::string text;
-            if (!pageText(settings, options, table, clocks, text)) return false;
-            return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-        });
-    if (result.outcome == FileWrite::Written) return true;
-    // Whether or not it was created.
-    reportError(console, withReason("Unable to write page file", result.error).c_str());
-    return false;
+    return writeTextFile(console, files, fileName, "Writing page to %s...\n", "Unable to write page file",
+                         [&](std::string& text) { return pageText(settings, options, table, clocks, text); });
 }
 
 long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds) {
@@ -86,42 +153,30 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     LibraryClock library;
     const ZoneClock clock = libraryZoneClock(library);
     DialogueInputs inputs;
+    inputs.answers = options.answers;
     inputs.tzValue = tzValue;
     inputs.zoneDirectory = zoneDirectory;
     inputs.clock = clock;
     RunSettings settings;
-    if (!askRunSettings(console, inputs, settings)) return EXIT_RUN_FAILED;
+    bool refused = false;
+    if (!askRunSettings(console, inputs, settings, &refused)) return refused ? EXIT_RUN_REFUSED : EXIT_RUN_FAILED;
 
-    std::fputs("\n\nWorking...\n", console.out);
-    std::fflush(console.out);
-    const EventTable table = computeEventTable(observationFor(settings));
-
-    // The run's files, renamed into place together when there are more than one.
-    RunFiles files(1 + (options.calendarFile ? 1 : 0) + (options.pageFile ? 1 : 0));
-    const std::string fileName = listingFileName(settings.year);
-    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
-    if (!writeListingFile(console, files, fileName.c_str(), settings, options, table, clocks)) return EXIT_RUN_FAILED;
-    // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
-    for (const std::string& line : clockNoteLines(settings, options, clocks)) {
-        std::fprintf(console.out, "%s\n", line.c_str());
+    writeOut(console, "\n\nWorking...\n");
+    // Each year of a range gets its own files, in year order, with the same
+    // answers; a zone named by a zone file gets each year's standard time.
+    const int firstYear = settings.year;
+    const int lastYear = settings.lastYear > firstYear ? settings.lastYear : firstYear;
+    // The run's files, renamed into place under one lock on their directory
+    // when there are more than one.
+    RunFiles files(filesPerYear(options) * (lastYear - firstYear + 1), options.outputDirectory);
+    for (int year = firstYear; year <= lastYear; ++year) {
+        RunSettings yearSettings = settings;
+        yearSettings.year = year;
+        // Should a later year's standard time not be readable, the first year's zone stays.
+        if (year != firstYear) zoneForYear(zoneDirectory, clock, year, yearSettings);
+        if (!writeYearFiles(console, files, options, yearSettings, zoneDirectory, clock, calendarStamp)) {
+            return EXIT_RUN_FAILED;
+        }
     }
-    const std::string unavailable = clockTimesUnavailableLine(options, clocks);
-    if (!unavailable.empty()) std::fprintf(console.out, "%s\n", unavailable.c_str());
-    std::fflush(console.out);
-    // The page comes last, once the other files are in place.
-    const auto writePageIfAsked = [&] {
-        if (!options.pageFile) return EXIT_RUN_OK;
-        const std::string pageName = pageFileName(settings.year);
-        return writePageFile(console, files, pageName.c_str(), settings, options, table, clocks) ? EXIT_RUN_OK
-                                                                                            : EXIT_RUN_FAILED;
-    };
-    if (!options.calendarFile) return writePageIfAsked();
-
-    // The calendar comes only once the listing is in place.
-    const std::string calendarName = calendarFileName(settings.year);
-    const ShownDays shown = shownDays(settings, options, table, clocks);
-    if (!writeCalendarFile(console, files, calendarName.c_str(), settings, table, shown, calendarStamp)) {
-        return EXIT_RUN_FAILED;
-    }
-    return writePageIfAsked();
+    return EXIT_RUN_OK;
 }

@@ -12,6 +12,8 @@
 /// Exit statuses of a run.
 constexpr int EXIT_RUN_OK = 0;
 constexpr int EXIT_RUN_FAILED = 1;
+/// An error of the command line, or an answer given as an option refused.
+constexpr int EXIT_RUN_REFUSED = 2;
 
 /// Writes the listing under fileName among the run's files (see
 /// writeFileSafely): a failed write never leaves a partial listing or harms
@@ -25,10 +27,12 @@ bool writeListingFile(const Console& console, RunFiles& files, const char* fileN
 /// same care as writeListingFile: the days of table, shown as the listing
 /// shows them, stamped stampSeconds. Returns whether it was written; false
 /// after reporting "Unable to write calendar file", with the system's reason.
+/// With remindMinutes 0..240 each timed event carries its alarms.
 bool writeCalendarFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                       const EventTable& table, const ShownDays& shown, long long stampSeconds);
+                       const EventTable& table, const ShownDays& shown, long long stampSeconds,
+                       int remindMinutes = -1);
 
-/// Writes the page under fileName in the current directory, with the same
+/// Writes the page under fileName among the run's files, with the same
 /// care as writeListingFile: the listing of settings and options as an HTML
 /// page (see page/page.h). Returns whether it was written; false after
 /// reporting "Unable to write page file", with the system's reason.
@@ -44,10 +48,12 @@ long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSecon
 Observation observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
-/// computes and writes the listing, shows the clock's note, if any, on the
-/// console, and then, when options ask for them, writes the calendar file
-/// stamped calendarStamp (seconds since 1970) and the page; returns the
-/// exit status.
+/// the answers given as options taken in their turn, then for each year
+/// asked computes and writes the listing, shows the clock's note, if any, on
+/// the console, and then, when options ask for them, writes the calendar
+/// file stamped calendarStamp (seconds since 1970), the CSV and the JSON
+/// files and the page, all into options.outputDirectory; returns the exit
+/// status: EXIT_RUN_REFUSED when an answer given as an option was refused.
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
         long long calendarStamp);
 

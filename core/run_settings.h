@@ -14,14 +14,37 @@ constexpr int LOCATION_UTF8_CAPACITY = 4 * LOCATION_CAPACITY;
 /// Longest zone name the listing shows, in characters.
 constexpr int ZONE_NAME_CAPACITY = 3;
 
+/// An answer given on the command line (--place=TEXT): read when its
+/// question's turn comes, in place of a reply line.
+struct GivenAnswer {
+    bool given = false;  // the option was given; otherwise the question is asked
+    std::string text;    // its value, as the reply line it stands for
+};
+
+/// The dialogue's answers that the command line gives.
+struct GivenAnswers {
+    GivenAnswer place;      // --place
+    GivenAnswer latitude;   // --latitude
+    GivenAnswer longitude;  // --longitude
+    GivenAnswer year;       // --year
+    GivenAnswer zone;       // --zone
+};
+
 /// What the command line asked for; fixed for the whole run.
 struct RunOptions {
-    bool twelveHourClock = true;  // false after a 24-hour switch (/24, -24, 24)
-    bool clockTimes = true;       // times as the zone's clock shows them, where it has one;
-                                  // false after /std or -std, true again after /dst or -dst
-    bool clockTimesAsked = false; // /dst or -dst decided clockTimes (the later of it and /std)
-    bool calendarFile = false;    // /ics or -ics: a calendar file beside the listing
-    bool pageFile = false;        // /html or -html (any case): a page for printers and screens
+    bool twelveHourClock = true;   // false after a 24-hour switch (/24, -24, 24, --24)
+    bool clockTimes = true;        // times as the zone's clock shows them, where it has one;
+                                   // false after /std or --std, true again after /dst or --dst
+    bool clockTimesAsked = false;  // /dst or --dst decided clockTimes (the later of it and /std)
+    bool calendarFile = false;     // /ics, --ics (or --remind): a calendar file beside the listing
+    bool tableFile = false;        // /csv, --csv: the table as CSV, FASTyyy.csv
+    bool dataFile = false;         // /json, --json: the table as JSON, FASTyyy.json
+    bool pageFile = false;         // /html, --html (the DOS forms in any case): a page, FASTyyy.html
+    int remindMinutes = -1;        // --remind: alarms this many minutes before each event,
+                                   // 0..240; -1: none
+    std::string outputDirectory{};  // --output-dir: where the files go, as given; empty: the current one
+    bool quiet = false;            // --quiet, -q: only the prompts of questions still asked
+    GivenAnswers answers{};        // --place, --latitude, --longitude, --year, --zone
 };
 
 /// The dialogue's answers: the place, where it is, the year and the zone.
@@ -33,7 +56,8 @@ struct RunSettings {
                                                              // page 437), NUL-terminated
     double latitude = 0.0;                          // degrees, north positive, -90..90
     double longitude = 0.0;                         // degrees, west positive, -180..180
-    int year = 0;                                   // Gregorian, 1980..2080
+    int year = 0;                                   // Gregorian, 1980..2080; a range's first
+    int lastYear = 0;                               // a range's last year, year..2080; 0: year alone
     int zoneMinutes = 0;                            // minutes west of Greenwich, -840..720 typed,
                                                     // up to a day either way from TZ
     char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name of the zone kept from TZ, NUL-terminated;

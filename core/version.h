@@ -7,4 +7,14 @@
 // macro, so that it joins the fixed texts at compile time.
 #define KORVEX_VERSION_TEXT "V02.13"
 
+#include <string>
+
+/// The version as a number, "2.13" of "V02.13": the leading V and the
+/// leading zeros of the major number dropped.
+inline std::string korvexVersionNumber() {
+    std::string number = std::string(KORVEX_VERSION_TEXT).substr(1);  // less its V
+    while (number.size() > 1 && number[0] == '0' && number[1] != '.') number.erase(0, 1);
+    return number;
+}
+
 #endif

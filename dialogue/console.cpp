@@ -6,8 +6,22 @@ void reportError(const Console& console, const char* message) {
 }
 
 void writeOut(const Console& console, const char* text) {
+    if (console.quiet) return;
+    writePrompt(console, text);
+}
+
+void writePrompt(const Console& console, const char* text) {
     std::fputs(text, console.out);
     std::fflush(console.out);
+}
+
+void reportAnswerError(const Console& console, const AnswerSource& source, const char* message) {
+    if (source.given == nullptr) {
+        reportError(console, message);
+        return;
+    }
+    std::fprintf(console.err, "?KORVEX - Error: %s (%s)\n", message, source.option);
+    std::fflush(console.err);
 }
 
 Reply readReply(const Console& console, char* buffer, int capacity) {
@@ -27,8 +41,15 @@ Reply readReply(const Console& console, char* buffer, int capacity) {
 }
 
 Reply askReply(const Console& console, const char* prompt, char* buffer, int capacity) {
-    writeOut(console, prompt);
+    writePrompt(console, prompt);
     return readReply(console, buffer, capacity);
+}
+
+Reply takeReply(const Console& console, const AnswerSource& source, const char* prompt, char* buffer,
+                int capacity) {
+    if (source.given == nullptr) return askReply(console, prompt, buffer, capacity);
+    return readGivenLine(console, source.given,
+                         [&](const Console& given) { return readReply(given, buffer, capacity); });
 }
 
 bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome) {

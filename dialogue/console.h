@@ -2,6 +2,7 @@
 #define KORVEX_DIALOGUE_CONSOLE_H
 
 #include <cstdio>
+#include <string>
 
 #include "encoding/cp437.h"
 
@@ -12,6 +13,17 @@ struct Console {
     std::FILE* out = nullptr;  // banner, prompts, progress
     std::FILE* err = nullptr;  // error messages
     ScreenCharset screen = ScreenCharset::Cp437;  // how the banner shows its accented letters
+    bool quiet = false;  // --quiet: writeOut writes nothing; only prompts (writePrompt) are shown
+};
+
+/// Where one question's answer comes from besides a reply line typed at its
+/// prompt: an option of the command line (--latitude=TEXT).
+struct AnswerSource {
+    const char* given = nullptr;  // the answer given, read as the reply line it stands for, with
+                                  // no prompt written and no line read; nullptr: the prompt asks
+    const char* option = "";      // the option's full name, "--latitude", named after each message
+    bool takesDefault = false;    // some answer was given as an option: a question with a
+                                  // default takes it without a prompt
 };
 
 /// Longest reply kept from one line, in characters; a longer one is refused.
@@ -34,9 +46,18 @@ struct Reply {
 /// Writes "?KORVEX - Error: " + message + a line end to the error stream.
 void reportError(const Console& console, const char* message);
 
-/// Writes text to the output stream and flushes it, so that a prompt is seen
-/// before the program waits for its reply.
+/// Writes text to the output stream and flushes it, so that it is seen
+/// before the program waits for a reply; nothing under --quiet (banner,
+/// notes, progress).
 void writeOut(const Console& console, const char* text);
+
+/// Writes a prompt, or a line that belongs to one, as writeOut does, also
+/// under --quiet.
+void writePrompt(const Console& console, const char* text);
+
+/// Reports message as reportError does; with " (--latitude)" after it when
+/// the answer was given as an option (source.given).
+void reportAnswerError(const Console& console, const AnswerSource& source, const char* message);
 
 /// Reads one line, LF or CR LF ended, handing each of its bytes to keep: all
 /// but the line end and a CR just before it. A last line without its line
@@ -79,6 +100,31 @@ Reply readReply(const Console& console, char* buffer, int capacity = REPLY_CAPAC
 
 /// Writes prompt, then reads a reply as readReply does.
 Reply askReply(const Console& console, const char* prompt, char* buffer, int capacity = REPLY_CAPACITY);
+
+/// Calls read(console) with the console's input holding nothing but text
+/// and a line end, so that an answer given as an option is read by the same
+/// reader, with the same rules, as the line typed at its prompt. Returns
+/// ReadError after reporting "Read error; KORVEX will abort" when that
+/// input cannot be made.
+template <typename Read>
+Reply readGivenLine(const Console& console, const char* text, Read&& read) {
+    std::string bytes = std::string(text) + "\n";
+    std::FILE* stream = fmemopen(&bytes[0], bytes.size(), "r");
+    if (stream == nullptr) {
+        reportError(console, "Read error; KORVEX will abort");
+        return Reply{ReplyOutcome::ReadError, 0};
+    }
+    Console given = console;
+    given.in = stream;
+    const Reply reply = read(given);
+    std::fclose(stream);
+    return reply;
+}
+
+/// The reply to one question: source.given read as its line (readGivenLine),
+/// or prompt written and a line read (askReply).
+Reply takeReply(const Console& console, const AnswerSource& source, const char* prompt, char* buffer,
+                int capacity = REPLY_CAPACITY);
 
 /// Reports the end of input when outcome is EndOfInput, and returns true
 /// when the dialogue cannot go on: at the end of input, or after a read

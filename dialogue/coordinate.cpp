@@ -244,13 +244,14 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind) {
 }
 
 bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                   const char* defaultReply, const double* defaultDegrees) {
+                   const char* defaultReply, const double* defaultDegrees, const AnswerSource& source) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        const Reply read = askReply(console, prompt, reply);
+        const Reply read = takeReply(console, source, prompt, reply);
         if (reportIfDialogueEnds(console, read.outcome)) return false;
         if (read.outcome == ReplyOutcome::TooLong) {
-            reportError(console, "Bad or missing coordinate value");  // cut, it could read as another value
+            reportAnswerError(console, source, "Bad or missing coordinate value");  // cut, it could read as another value
+            if (source.given != nullptr) return false;  // an option is not asked again
             continue;
         }
         const bool takesDefault = read.length == 0 && defaultReply != nullptr;
@@ -265,6 +266,7 @@ bool askCoordinate(const Console& console, CoordinateKind kind, const char* prom
             if (check.decimal) writeReadAs(console, check, kind);
             return true;
         }
-        for (int i = 0; i < check.messageCount; ++i) reportError(console, check.messages[i]);
+        for (int i = 0; i < check.messageCount; ++i) reportAnswerError(console, source, check.messages[i]);
+        if (source.given != nullptr) return false;
     }
 }

@@ -119,9 +119,12 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind);
 /// decimal degrees is followed by how it was read, as a place's default is
 /// shown: "\nRead as 40 42 46 N.\n". At the latitude prompt a pair is
 /// taken, its longitude kept in result: "\nRead as 40 42 46 N, 74 0 22 W.\n".
-/// Returns true with result set, or false when the input ended or could
-/// not be read (already reported).
+/// An answer given as an option (source.given) is read once, without the
+/// prompt; its messages name the option. Returns true with result set, or
+/// false when the input ended or could not be read, or the given answer was
+/// refused (already reported).
 bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                  const char* defaultReply = nullptr, const double* defaultDegrees = nullptr);
+                   const char* defaultReply = nullptr, const double* defaultDegrees = nullptr,
+                   const AnswerSource& source = AnswerSource{});
 
 #endif

@@ -271,16 +271,18 @@ struct CoordinateOffer {
 /// it is read: "\nLatitude (Enter for 32 49 6 N): ". A pair typed at the
 /// latitude prompt leaves its longitude in pairLongitude.
 bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name, const CoordinateOffer& offer,
-                         double& value, std::optional<double>* pairLongitude = nullptr) {
+                         double& value, AnswerSource source, std::optional<double>* pairLongitude = nullptr) {
     std::string prompt = std::string("\n") + name + ": ";
     std::string defaultReply;
     if (offer.degrees) {
         defaultReply = coordinateReplyText(*offer.degrees, kind);
         prompt = std::string("\n") + name + " (Enter for " + defaultReply + "): ";
     }
+    // With answers given as options, the default is taken as if Enter were pressed.
+    if (source.given == nullptr && source.takesDefault && offer.degrees) source.given = "";
     Coordinate coordinate;
     if (!askCoordinate(console, kind, prompt.c_str(), coordinate, offer.degrees ? defaultReply.c_str() : nullptr,
-                       offer.exact ? &*offer.degrees : nullptr)) {
+                       offer.exact ? &*offer.degrees : nullptr, source)) {
         return false;
     }
     value = coordinate.sign < 0 ? -coordinate.value : coordinate.value;
@@ -291,17 +293,45 @@ bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char
 /// The latitude and longitude, with the place's own as defaults when one
 /// was found; a pair typed at the latitude offers its longitude instead.
 bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings,
-                 std::optional<double>& pairLongitude) {
+                 std::optional<double>& pairLongitude, const AnswerSource& source) {
     const CoordinateOffer offer{place ? std::optional<double>(place->latitude) : std::nullopt, false};
-    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, offer, settings.latitude,
+    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, offer, settings.latitude, source,
                                &pairLongitude);
 }
 
 bool askLongitude(const Console& console, const std::optional<Place>& place, const std::optional<double>& pairLongitude,
-                  RunSettings& settings) {
+                  RunSettings& settings, const AnswerSource& source) {
     CoordinateOffer offer{place ? std::optional<double>(place->longitude) : std::nullopt, false};
     if (pairLongitude) offer = CoordinateOffer{pairLongitude, true};
-    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, offer, settings.longitude);
+    return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, offer, settings.longitude, source);
+}
+
+/// The answer source of a question: its option's value, when given.
+AnswerSource answerSource(const GivenAnswer& answer, const char* option, bool anyGiven) {
+    AnswerSource source;
+    source.given = answer.given ? answer.text.c_str() : nullptr;
+    source.option = option;
+    source.takesDefault = anyGiven;
+    return source;
+}
+
+/// True when reply is a range of years, "first-last" with blanks around
+/// the '-' and around the whole, both numbers of digits; their texts go to
+/// first and last.
+bool splitYearRange(const char* reply, std::string& first, std::string& last) {
+    const char* p = skipSpaces(reply);
+    const char* start = p;
+    while (isDigit(*p)) ++p;
+    if (p == start) return false;
+    first.assign(start, p);
+    p = skipSpaces(p);
+    if (*p != '-') return false;
+    p = skipSpaces(p + 1);
+    start = p;
+    while (isDigit(*p)) ++p;
+    if (p == start) return false;
+    last.assign(start, p);
+    return *skipSpaces(p) == '\0';
 }
 
 /// The line that names the place found, in UTF-8.
@@ -330,6 +360,29 @@ YearCheck parseYear(const char* reply, int& year) {
     return n < FIRST_YEAR ? YearCheck::TooEarly : YearCheck::TooLate;
 }
 
+YearCheck parseYearRange(const char* reply, int& year, int& lastYear) {
+    std::string firstText;
+    std::string lastText;
+    if (!splitYearRange(reply, firstText, lastText)) {
+        const YearCheck check = parseYear(reply, year);
+        if (check == YearCheck::Accepted) lastYear = year;
+        return check;
+    }
+    int first = 0;
+    int last = 0;
+    const YearCheck firstCheck = parseYear(firstText.c_str(), first);
+    if (firstCheck != YearCheck::Accepted) return firstCheck;
+    const YearCheck lastCheck = parseYear(lastText.c_str(), last);
+    if (lastCheck != YearCheck::Accepted) return lastCheck;
+    // Both ends in one era: "183-2030" is no range.
+    const bool firstBahai = std::strtol(firstText.c_str(), nullptr, 10) <= LAST_BAHAI_YEAR;
+    const bool lastBahai = std::strtol(lastText.c_str(), nullptr, 10) <= LAST_BAHAI_YEAR;
+    if (firstBahai != lastBahai || first > last) return YearCheck::NotANumber;
+    year = first;
+    lastYear = last;
+    return YearCheck::Accepted;
+}
+
 ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
     const std::string text = withPlainMinus(reply);  // "UTC\u22125" as phones type it
     const char* p = skipSpaces(text.c_str());
@@ -353,11 +406,13 @@ void showBanner(const Console& console) {
     writeOut(console, screenText(BANNER, console.screen).c_str());
 }
 
-bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found) {
+bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found,
+                 const AnswerSource& source) {
     // At the end of input the name stays empty; the next prompt stops the run.
-    writeOut(console, LOCATION_PROMPT);
     PlaceLine line;
-    const Reply read = readPlaceLine(console, settings.locationName, line);
+    const auto readLine = [&](const Console& from) { return readPlaceLine(from, settings.locationName, line); };
+    if (source.given == nullptr) writePrompt(console, LOCATION_PROMPT);
+    const Reply read = source.given == nullptr ? readLine(console) : readGivenLine(console, source.given, readLine);
     if (read.outcome == ReplyOutcome::ReadError) return false;
     finishPlaceLineUtf8(line, settings.locationNameUtf8);  // empty at the end of input, as the name
     const int lost = lostCharacterCount(line);
@@ -375,41 +430,45 @@ bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settin
     return true;
 }
 
-bool askYear(const Console& console, RunSettings& settings) {
+bool askYear(const Console& console, RunSettings& settings, const AnswerSource& source) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
-        const Reply read = askReply(console, YEAR_PROMPT, reply);
+        const Reply read = takeReply(console, source, YEAR_PROMPT, reply);
         if (reportIfDialogueEnds(console, read.outcome)) return false;
         // An over-long reply, cut, could read as another year.
-        switch (read.outcome == ReplyOutcome::TooLong ? YearCheck::NotANumber : parseYear(reply, settings.year)) {
+        switch (read.outcome == ReplyOutcome::TooLong ? YearCheck::NotANumber
+                                                      : parseYearRange(reply, settings.year, settings.lastYear)) {
             case YearCheck::Accepted:
                 return true;
             case YearCheck::NotANumber:
-                reportError(console, "Bad value for year");
+                reportAnswerError(console, source, "Bad value for year");
                 break;
             case YearCheck::TooEarly:
-                reportError(console, "The year cannot be earlier than 136BE (1980)");
+                reportAnswerError(console, source, "The year cannot be earlier than 136BE (1980)");
                 break;
             case YearCheck::TooLate:
-                reportError(console, "The year cannot be later than 236BE (2080)");
+                reportAnswerError(console, source, "The year cannot be later than 236BE (2080)");
                 break;
         }
+        if (source.given != nullptr) return false;  // an option is not asked again
     }
 }
 
 bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
-                 TzDefault* fromPlace) {
+                 TzDefault* fromPlace, const AnswerSource& source) {
     // The place's zone first: a table for Haifa made in New York wants Haifa's.
     const bool placeGives = fromPlace != nullptr && resolveTzDefault(*fromPlace, settings.year, clock);
-    if (!placeGives && !resolveTzDefault(fromTz, settings.year, clock) && fromTz.set) {
-        writeOut(console, TZ_UNUSABLE_LINE);
-    }
+    const bool tzUnusable = !placeGives && !resolveTzDefault(fromTz, settings.year, clock) && fromTz.set;
     const TzDefault& kept = placeGives ? *fromPlace : fromTz;
+    // With answers given as options, the zone offered is taken as if Enter were pressed.
+    AnswerSource zoneSource = source;
+    if (zoneSource.given == nullptr && zoneSource.takesDefault && kept.given) zoneSource.given = "";
+    if (tzUnusable && zoneSource.given == nullptr) writePrompt(console, TZ_UNUSABLE_LINE);  // the prompt's own line
     const std::string prompt = zonePrompt(kept);
     char reply[REPLY_CAPACITY + 1];
     bool refused = false;  // a reply has been refused: the end of input no longer keeps the zone
     for (;;) {
-        const Reply read = askReply(console, prompt.c_str(), reply);
+        const Reply read = takeReply(console, zoneSource, prompt.c_str(), reply);
         // An empty reply, or the end of input before any refusal, keeps the zone offered.
         const bool empty = read.outcome == ReplyOutcome::Line && read.length == 0;
         const bool endKeeps = read.outcome == ReplyOutcome::EndOfInput && !refused;
@@ -450,25 +509,52 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
                 }
                 return true;
             case ZoneCheck::NotANumber:
-                reportError(console, "Bad value for Time Zone");
+                reportAnswerError(console, zoneSource, "Bad value for Time Zone");
                 break;
             case ZoneCheck::OutOfRange:
-                reportError(console, "The zone cannot be less than -14 or more than 12");
+                reportAnswerError(console, zoneSource, "The zone cannot be less than -14 or more than 12");
                 break;
         }
+        if (zoneSource.given != nullptr) return false;  // an option is not asked again
     }
 }
 
-bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings) {
+bool zoneForYear(const char* zoneDirectory, const ZoneClock& clock, int year, RunSettings& settings) {
+    TzZone zone;
+    if (settings.clockZone.empty() || !parseTz(settings.clockZone.c_str(), zoneDirectory, zone) || !zone.zoneFile) {
+        return true;  // one offset for every year
+    }
+    if (!standardTime(zone.fileName.c_str(), zoneDirectory, year, clock, zone)) return false;
+    settings.zoneMinutes = zone.zoneMinutes;
+    std::memcpy(settings.zoneName, zone.name, sizeof settings.zoneName);
+    return true;
+}
+
+bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings, bool* refused) {
+    const GivenAnswers& answers = inputs.answers;
+    const bool anyGiven = answers.place.given || answers.latitude.given || answers.longitude.given ||
+                          answers.year.given || answers.zone.given;
+    const AnswerSource placeSource = answerSource(answers.place, "--place", anyGiven);
+    const AnswerSource latitudeSource = answerSource(answers.latitude, "--latitude", anyGiven);
+    const AnswerSource longitudeSource = answerSource(answers.longitude, "--longitude", anyGiven);
+    const AnswerSource yearSource = answerSource(answers.year, "--year", anyGiven);
+    const AnswerSource zoneSource = answerSource(answers.zone, "--zone", anyGiven);
+    // A step that stops with its answer given as an option has refused that answer.
+    const auto stop = [refused](const AnswerSource& source) {
+        if (refused != nullptr) *refused = source.given != nullptr;
+        return false;
+    };
     TzDefault fromTz = zoneFromTz(inputs.tzValue, inputs.zoneDirectory);
     showBanner(console);
     std::optional<Place> place;
-    if (!askLocation(console, inputs.findPlace, settings, place)) return false;
+    if (!askLocation(console, inputs.findPlace, settings, place, placeSource)) return stop(placeSource);
     std::optional<double> pairLongitude;
-    if (!askLatitude(console, place, settings, pairLongitude)) return false;
-    if (!askLongitude(console, place, pairLongitude, settings)) return false;
-    if (!askYear(console, settings)) return false;
-    if (!place) return askTimeZone(console, inputs.clock, fromTz, settings);
+    if (!askLatitude(console, place, settings, pairLongitude, latitudeSource)) return stop(latitudeSource);
+    if (!askLongitude(console, place, pairLongitude, settings, longitudeSource)) return stop(longitudeSource);
+    if (!askYear(console, settings, yearSource)) return stop(yearSource);
+    if (!place) {
+        return askTimeZone(console, inputs.clock, fromTz, settings, nullptr, zoneSource) || stop(zoneSource);
+    }
     TzDefault fromPlace = zoneFromPlace(place->zoneName, inputs.zoneDirectory);
-    return askTimeZone(console, inputs.clock, fromTz, settings, &fromPlace);
+    return askTimeZone(console, inputs.clock, fromTz, settings, &fromPlace, zoneSource) || stop(zoneSource);
 }

@@ -24,6 +24,14 @@ enum class ZoneCheck { Accepted, NotANumber, OutOfRange };
 /// below 1980 TooEarly. year is written only when Accepted.
 YearCheck parseYear(const char* reply, int& year);
 
+/// A year reply that may be a range: two numbers of digits joined by '-',
+/// blanks allowed around the '-' and around the whole ("2027-2030", " 183 -
+/// 186 "). Its first end is checked as parseYear does, then its second, then
+/// both must be of one era with the first not after the last (else
+/// NotANumber). Any other reply is parseYear's, lastYear set to year.
+/// year and lastYear are written only when Accepted.
+YearCheck parseYearRange(const char* reply, int& year, int& lastYear);
+
 /// Hours west of Greenwich, -14..12, from the start of reply: a plain
 /// decimal number ("5.5", or "5,5" with a decimal comma; see readDecimal),
 /// or hours and minutes as TZ writes them ("-5:30", "5:45:00"; minutes and
@@ -46,6 +54,7 @@ using PlaceFinder = bool (*)(const PlaceQuery& query, Place& place);
 /// What the dialogue takes from outside besides its console, handed down
 /// by the run, which alone reads the environment.
 struct DialogueInputs {
+    GivenAnswers answers;                   // the answers given as options (--place=TEXT)
     const char* tzValue = nullptr;          // TZ's value; nullptr: TZ unset. Read at the start,
                                             // before the clock sets TZ for the C library
     const char* zoneDirectory = nullptr;    // TZDIR's: where zone files are; nullptr or empty: the system's
@@ -56,7 +65,12 @@ struct DialogueInputs {
 /// The whole dialogue: every answer, the coordinates signed (south and east
 /// negative), into settings. A place found by its name offers its latitude,
 /// longitude and zone as the next three answers' defaults.
-bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings);
+/// An answer given as an option is read when its turn comes; when any is
+/// given, each question with a default and no option takes its default
+/// without a prompt. refused (when not nullptr) is set when the dialogue
+/// stopped at a given answer it refused.
+bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings,
+                    bool* refused = nullptr);
 
 /// The greeting line and the hint to ask for help.
 void showBanner(const Console& console);
@@ -68,8 +82,13 @@ void showBanner(const Console& console);
 /// Israel (Asia/Jerusalem)\n" (the state left out when empty or the name
 /// itself).
 /// Returns false only after a read error.
-bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found);
-bool askYear(const Console& console, RunSettings& settings);
+/// Each ask function takes, in source, an answer given as an option: read
+/// once without its prompt, its messages naming the option, and false when
+/// refused.
+bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found,
+                 const AnswerSource& source = AnswerSource{});
+/// A year, or a range of years (parseYearRange) into year and lastYear.
+bool askYear(const Console& console, RunSettings& settings, const AnswerSource& source = AnswerSource{});
 /// An empty reply, or the end of input, keeps the zone of the place found by
 /// name (fromPlace, when not nullptr, see zoneFromPlace) when it is usable,
 /// else the zone from TZ when there is one; the prompt then names it as the
@@ -91,7 +110,15 @@ bool askYear(const Console& console, RunSettings& settings);
 /// when it gave the default) with the sign turned, another note names that
 /// zone in its place: "\nNote: Europe/Berlin is 1 hour east of Greenwich,
 /// which is typed -1 here.\n".
+/// With source.takesDefault and no answer given, a zone offered is kept
+/// without the prompt (the line about TZ belongs to the prompt).
 bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
-                 TzDefault* fromPlace = nullptr);
+                 TzDefault* fromPlace = nullptr, const AnswerSource& source = AnswerSource{});
+
+/// The zone of settings for another year of a range: a zone taken from a
+/// zone file (the place's, TZ's) gets that year's standard time, its name
+/// and minutes; any other zone stays. Returns false, settings unchanged,
+/// when that year's standard time cannot be read.
+bool zoneForYear(const char* zoneDirectory, const ZoneClock& clock, int year, RunSettings& settings);
 
 #endif

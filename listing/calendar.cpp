@@ -23,13 +23,6 @@ constexpr const char* UID_FORMAT = "%d-%.2d-%.4f%c-%.4f%c@korvex";          // 1
 constexpr const char* UTC_FORMAT = "%.4d%.2d%.2dT%.2d%.2d%.2dZ";            // 20270302T063600Z
 constexpr const char* DATE_FORMAT = "%.4d%.2d%.2d";                          // 20270302
 
-/// "2.13" of the version text "V02.13".
-std::string versionNumber() {
-    std::string number = std::string(KORVEX_VERSION_TEXT).substr(1);  // less its V
-    while (number.size() > 1 && number[0] == '0' && number[1] != '.') number.erase(0, 1);
-    return number;
-}
-
 /// A text value as RFC 5545 writes it: backslash, semicolon and comma escaped.
 std::string escaped(const std::string& text) {
     std::string out;
@@ -89,13 +82,34 @@ UidAngle uidAngle(double angle, char positiveLetter, char negativeLetter) {
     return {std::fabs(angle), angle < 0.0 ? negativeLetter : positiveLetter};
 }
 
-/// The place as the calendar names it: empty when it holds nothing but blanks.
-std::string placeText(const RunSettings& settings) {
-    const std::string place = settings.locationNameUtf8;
-    return trimmed(place).empty() ? "" : place;
+/// The two alarms of a timed event, remindMinutes (0..240) before its start
+/// and its end: "Sunrise in 15 minutes" at -PT15M, "Sunset" at PT0M.
+void addAlarms(std::string& out, int remindMinutes) {
+    struct Alarm {
+        const char* event;
+        const char* trigger;  // the property, related to the event's start or its end
+    };
+    constexpr Alarm ALARMS[] = {{"Sunrise", "TRIGGER:"}, {"Sunset", "TRIGGER;RELATED=END:"}};
+    const std::string minutes = std::to_string(remindMinutes);
+    const std::string ahead = remindMinutes == 0   ? ""
+                              : remindMinutes == 1 ? " in 1 minute"
+                                                   : " in " + minutes + " minutes";
+    const std::string duration = remindMinutes == 0 ? "PT0M" : "-PT" + minutes + "M";
+    for (const Alarm& alarm : ALARMS) {
+        addLine(out, "BEGIN:VALARM");
+        addLine(out, "ACTION:DISPLAY");
+        addLine(out, std::string("DESCRIPTION:") + alarm.event + ahead);
+        addLine(out, alarm.trigger + duration);
+        addLine(out, "END:VALARM");
+    }
 }
 
 }  // namespace
+
+std::string calendarPlaceText(const RunSettings& settings) {
+    const std::string place = settings.locationNameUtf8;
+    return trimmed(place).empty() ? "" : place;
+}
 
 std::string calendarFileName(int year) {
     const std::string listing = listingFileName(year);
@@ -118,10 +132,10 @@ bool utcStampText(long long seconds, std::string& text) {
 }
 
 bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
-                  long long stampSeconds, std::string& text) {
+                  long long stampSeconds, std::string& text, int remindMinutes) {
     text.clear();
     const int bahaiYear = settings.year - BAHAI_ERA_OFFSET;
-    const std::string place = placeText(settings);
+    const std::string place = calendarPlaceText(settings);
     const UidAngle latitude = uidAngle(settings.latitude, 'N', 'S');
     const UidAngle longitude = uidAngle(settings.longitude, 'W', 'E');
     std::string stamp;
@@ -133,7 +147,7 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
     std::string out;
     addLine(out, "BEGIN:VCALENDAR");
     addLine(out, "VERSION:2.0");
-    addLine(out, "PRODID:-//korvex//korvex " + versionNumber() + "//EN");
+    addLine(out, "PRODID:-//korvex//korvex " + korvexVersionNumber() + "//EN");
     addLine(out, "CALSCALE:GREGORIAN");
     addLine(out, "METHOD:PUBLISH");
     addLine(out, "NAME:" + title);
@@ -175,6 +189,7 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
         addLine(out, "SUMMARY:" + escaped(summary));
         addLine(out, "DESCRIPTION:" + escaped(description));
         addLine(out, "TRANSP:TRANSPARENT");
+        if (timed && remindMinutes >= 0) addAlarms(out, remindMinutes);
         addLine(out, "END:VEVENT");
     }
     addLine(out, "END:VCALENDAR");

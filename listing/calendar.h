@@ -16,6 +16,10 @@
 /// seconds since 1970-01-01 00:00 UTC.
 constexpr long long LAST_CALENDAR_STAMP_SECONDS = 253402300799LL;
 
+/// The place as the calendar names it, in UTF-8: settings.locationNameUtf8,
+/// or empty when that holds nothing but blanks.
+std::string calendarPlaceText(const RunSettings& settings);
+
 /// The listing's name with ".ics": FAST151.ics for 1995.
 std::string calendarFileName(int year);
 
@@ -33,7 +37,9 @@ bool utcStampText(long long seconds, std::string& text);
 /// LAST_CALENDAR_STAMP_SECONDS) is every event's DTSTAMP. Writes it into
 /// text and returns true, or returns false with text empty when a line could
 /// not be formatted.
+/// With remindMinutes 0..240, every timed event carries two alarms, that
+/// many minutes before its start (sunrise) and its end (sunset); -1: none.
 bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
-                  long long stampSeconds, std::string& text);
+                  long long stampSeconds, std::string& text, int remindMinutes = -1);
 
 #endif

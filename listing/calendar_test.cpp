@@ -314,3 +314,41 @@ TEST(CalendarText, LongLinesFoldAtWholeCharacters) {
 }
 
 }  // namespace
+
+TEST(CalendarText, RemindersBeforeSunriseAndSunsetOfTimedEventsOnly) {
+    Case c = plainCase("X");
+    c.table.sunset[1] = EventTime{};  // day 2: an all-day event
+    struct Row {
+        int minutes;
+        std::vector<std::string> alarms;
+    };
+    const Row rows[] = {
+        {15,
+         {"BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Sunrise in 15 minutes", "TRIGGER:-PT15M", "END:VALARM",
+          "BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Sunset in 15 minutes", "TRIGGER;RELATED=END:-PT15M",
+          "END:VALARM"}},
+        {1,
+         {"BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Sunrise in 1 minute", "TRIGGER:-PT1M", "END:VALARM",
+          "BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Sunset in 1 minute", "TRIGGER;RELATED=END:-PT1M",
+          "END:VALARM"}},
+        {0,
+         {"BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Sunrise", "TRIGGER:PT0M", "END:VALARM", "BEGIN:VALARM",
+          "ACTION:DISPLAY", "DESCRIPTION:Sunset", "TRIGGER;RELATED=END:PT0M", "END:VALARM"}},
+        {240,
+         {"BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Sunrise in 240 minutes", "TRIGGER:-PT240M", "END:VALARM",
+          "BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Sunset in 240 minutes", "TRIGGER;RELATED=END:-PT240M",
+          "END:VALARM"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.minutes);
+        std::string text;
+        ASSERT_TRUE(calendarText(c.settings, c.table, c.shown, 1798761600, text, row.minutes));
+        const std::vector<std::string> lines = physicalLines(text);
+        const std::vector<std::string> timed = eventLines(lines, 0);
+        ASSERT_EQ(timed.size(), 17U);
+        EXPECT_EQ(timed[6], "TRANSP:TRANSPARENT") << "the alarms come last, before END:VEVENT";
+        EXPECT_EQ(std::vector<std::string>(timed.begin() + 7, timed.end()), row.alarms);
+        EXPECT_EQ(eventLines(lines, 1).size(), 7U) << "an all-day event gets no alarm";
+    }
+    EXPECT_EQ(eventLines(physicalLines(textOf(c)), 0).size(), 7U) << "no reminder asked: no alarm";
+}

@@ -25,14 +25,16 @@ guide)
   [ -z "$long" ] || fail "lines longer than 78 characters: $long"
   # Every message the program can print is explained, taken from the code
   # so that a new message without its explanation fails here.
-  messages=$(cd "$top" && grep -h -o -E '(reportError\(console, (withReason\()?|messages\[check\.messageCount\+\+\] = )"[^"]+"' \
+  messages=$(cd "$top" && grep -h -o -E '(reportError\(console, (withReason\()?|reportAnswerError\(console, [a-zA-Z]+, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
     app/*.cpp dialogue/*.cpp dialogue/*.h | sed -E 's/^[^"]*"//; s/"$//' | sort -u)
   count=$(printf '%s\n' "$messages" | grep -c .)
   [ "$count" -ge 14 ] || fail "found only $count messages in the code"
   while IFS= read -r message; do
     LC_ALL=C grep -q -F -- "$message" "$guide" || fail "not explained: $message"
   done <<< "$messages"
-  for progress in 'Working...' 'Writing sunrise/sunset times to' 'Writing calendar to' 'Writing page to'; do
+  for progress in 'Working...' 'Writing sunrise/sunset times to' 'Writing calendar to' 'Writing table to' \
+                  'Writing data to' 'Writing page to' 'Unknown option:' 'Missing value for' \
+                  'Bad value for reminder minutes' 'Unable to write table file' 'Unable to write data file'; do
     LC_ALL=C grep -q -F -- "$progress" "$guide" || fail "not explained: $progress"
   done
   ;;

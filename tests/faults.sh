@@ -45,9 +45,9 @@ first_call_matching() {  # syscall pattern
 
 case $case_name in
 help-switches)
-  # Anything but a clock switch is help: status 0, nothing read (standard
-  # input is a directory, so a read would fail), nothing written.
-  for arg in '?' /12 /H /24x -24.0 --help /h /DST dst -Dst /STD std /ICS; do
+  # A first argument that is nothing known is help: status 0, nothing read
+  # (standard input is a directory, so a read would fail), nothing written.
+  for arg in '?' /12 /H /24x -24.0 --bogus --h /h dst -x; do
     "$korvex" "$arg" /24 < / > out 2> err
     expect_status $? 0 "$arg"
     cmp -s out "$fixtures/help/stdout" || fail "help text for '$arg'"
@@ -55,8 +55,21 @@ help-switches)
     rm -f out err
     expect_files ""
   done
-  for arg in /24 -24 24; do
-    printf '%s' "$typical_input" | "$korvex" "$arg" extra > out 2> err
+  # --help adds the options block after the same text.
+  "$korvex" --help /24 < / > out 2> err
+  expect_status $? 0 "--help"
+  cmp -s <(head -c "$(wc -c < "$fixtures/help/stdout")" out) "$fixtures/help/stdout" || fail "help text of --help"
+  grep -q -- '--output-dir=DIR' out || fail "no options block after --help"
+  rm -f out err
+  # Any later argument that is nothing known stops the run before anything is asked.
+  "$korvex" /24 extra < / > out 2> err
+  expect_status $? 2 "/24 extra"
+  [ -s out ] && fail "the screen of an unknown option"
+  expect_last_error "Unknown option: extra"
+  rm -f out err
+  expect_files ""
+  for arg in /24 -24 24 --24 /24 -24; do
+    printf '%s' "$typical_input" | "$korvex" "$arg" > out 2> err
     expect_status $? 0 "$arg"
     cmp -s FAST151.LST "$fixtures/typical-24h/FAST151.LST" || fail "24-hour listing for '$arg'"
     rm -f out err FAST151.LST
@@ -66,7 +79,7 @@ clock-switches)
   # Switches together: every one after the first applies as well, in any
   # order and either form; a later argument that is no switch is ignored.
   sydney=$fixtures/dst-all-fast
-  for args in "/dst /24" "-24 -dst" "-dst 24" "/24 extra /dst" "-dst /DST /24" "/24" "/std -24 -dst"; do
+  for args in "/dst /24" "-24 -dst" "-dst 24" "/24 /std /dst" "-dst /DST /24" "--std --24 -DST"; do
     # shellcheck disable=SC2086  # the arguments split on purpose
     TZ=Australia/Sydney "$korvex" $args < "$sydney/stdin" > out 2> err
     expect_status $? 0 "$args"
@@ -94,9 +107,9 @@ clock-switches)
     fail "the calendar's March 14 is not in standard time under /std"
   grep -a -v DESCRIPTION FAST183.ics | cmp -s - clock_instants || fail "/std moved the calendar's events"
   rm -f out err FAST183.LST FAST183.ics clock_instants
-  # A switch only as itself: /DST after /std is ignored, and the listing stays in standard time.
-  TZ=Australia/Sydney "$korvex" /24 /std /DST < "$sydney/stdin" > out 2> err
-  grep -q -a '  Time Zone: GMT+10' FAST183.LST || fail "/DST read as a switch"
+  # Of /dst and /std the later wins: the listing is in standard time.
+  TZ=Australia/Sydney "$korvex" /24 /DST -STD < "$sydney/stdin" > out 2> err
+  grep -q -a '  Time Zone: GMT+10' FAST183.LST || fail "/std after /dst did not win"
   grep -q -a 'Clocks read 1 hour later than this table all through the Fast (AEDT).' FAST183.LST ||
     fail "no daylight-saving note under /std"
   rm -f out err FAST183.LST

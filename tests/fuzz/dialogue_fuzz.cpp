@@ -3,22 +3,28 @@
 // arbitrary bytes. The first byte chooses the clock (bit 0), whether TZ is
 // set (bit 1), the locale, C or C.UTF-8 (bit 2) and standard time (bit 3, as
 // /std); with TZ set, the bytes up to the first line feed are its value,
-// which is also read as the zone's clock. The rest is standard input.
+// which is also read as the zone's clock. With bit 4, the bytes up to the
+// next line feed are a command line, its arguments split at NUL bytes, read
+// as the program reads its own (its answers given as options). The rest is
+// standard input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/entry.h"
 #include "app/run.h"
 #include "app/zone_clock.h"
+#include "core/calendar.h"
 #include "dialogue/dialogue.h"
 #include "listing/calendar.h"
 #include "listing/listing.h"
 #include "page/page.h"
 #include "solar/search.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -121,23 +127,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         size -= length < size ? length + 1 : length;
     }
 
+    RunOptions options;
+    options.twelveHourClock = (flags & 1) == 0;
+    options.clockTimes = (flags & 8) == 0;
+    if ((flags & 16) != 0) {
+        const void* end = std::memchr(data, '\n', size);
+        const std::size_t length = end != nullptr ? static_cast<const std::uint8_t*>(end) - data : size;
+        std::vector<std::string> arguments(1, "korvex");
+        arguments.emplace_back();
+        for (std::size_t i = 0; i < length; ++i) {
+            if (data[i] == 0) {
+                arguments.emplace_back();
+            } else {
+                arguments.back() += static_cast<char>(data[i]);
+            }
+        }
+        std::vector<const char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+        const EntryChoice choice = chooseEntry(static_cast<int>(argv.size()), argv.data());
+        if (choice.action == EntryAction::Refused && choice.error.empty()) __builtin_trap();
+        if (choice.options.remindMinutes < -1 || choice.options.remindMinutes > 240) __builtin_trap();
+        if (choice.action != EntryAction::Run) return 0;
+        options = choice.options;
+        data += length < size ? length + 1 : length;
+        size -= length < size ? length + 1 : length;
+    }
+
     static std::FILE* sink = std::fopen("/dev/null", "wb");
     std::FILE* in = openInput(data, size);
     if (in == nullptr || sink == nullptr) return 0;
     setenv("LC_ALL", (flags & 4) != 0 ? "C.UTF-8" : "C", 1);
     const ScreenCharset screen = screenCharsetFromLocale();
     writeHelp(sink, screen);
-    const Console console{in, sink, sink, screen};
+    Console console{in, sink, sink, screen};
+    console.quiet = options.quiet;
 
-    RunOptions options;
-    options.twelveHourClock = (flags & 1) == 0;
-    options.clockTimes = (flags & 8) == 0;
     LibraryClock library;
     DialogueInputs inputs;
+    inputs.answers = options.answers;
     inputs.tzValue = tzSet ? tz.c_str() : nullptr;
     inputs.clock = libraryZoneClock(library);
     RunSettings settings;
-    if (askRunSettings(console, inputs, settings)) {
+    bool refused = false;
+    if (askRunSettings(console, inputs, settings, &refused)) {
+        if (refused) __builtin_trap();
+        // A range: its years in order, within the years listed.
+        if (settings.lastYear < settings.year || settings.lastYear > LAST_YEAR) __builtin_trap();
         const EventTable table = computeEventTable(observationFor(settings));
         // Every listed time is a minute of the date's own clock.
         for (int i = 0; i < FAST_DAYS; ++i) {
@@ -168,6 +203,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (characters > LOCATION_CAPACITY) __builtin_trap();
         checkCalendar(settings, options, table);
+        // The CSV and JSON texts: always formatted, nineteen rows and a header.
+        const ShownDays shown = shownDays(settings, options, table, clocks);
+        std::string csv;
+        std::string json;
+        if (!tableText(settings, shown, clocks, options.clockTimes, csv)) __builtin_trap();
+        std::size_t lines = 0;
+        for (std::size_t at = 0; (at = csv.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+        if (lines != FAST_DAYS + 1) __builtin_trap();
+        if (!dataText(settings, options, table, shown, clocks, options.clockTimes, json) || json.back() != '\n') {
+            __builtin_trap();
+        }
+    } else if (refused && !options.answers.place.given && !options.answers.latitude.given &&
+               !options.answers.longitude.given && !options.answers.year.given && !options.answers.zone.given) {
+        __builtin_trap();  // only an answer given can be refused
     }
     std::fclose(in);
     return 0;
