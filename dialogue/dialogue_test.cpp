@@ -454,8 +454,11 @@ TEST(AskRunSettings, APlaceWhoseZoneCannotBeUsedLeavesTzsDefault) {
 }
 
 /// A made-up place, found for every line.
-bool findNowhere(const PlaceQuery& /*query*/, Place& place) {
-    place = Place{};
+PlaceLookup findNowhere(const PlaceQuery& /*query*/) {
+    PlaceLookup lookup;
+    lookup.named = true;
+    lookup.found = true;
+    Place& place = lookup.place;
     place.name = "Nowhere";
     place.state = "Nowhere";
     place.country = "Testland";
@@ -463,7 +466,7 @@ bool findNowhere(const PlaceQuery& /*query*/, Place& place) {
     place.zoneName = "Etc/GMT-11";
     place.latitude = -45.5;
     place.longitude = 170.25;
-    return true;
+    return lookup;
 }
 
 /// A made-up clock: eleven hours east, named "+11" as the zone file does.
@@ -519,7 +522,7 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         TestConsole t(row.line + "\n");
         RunSettings settings;
         std::optional<Place> place;
-        EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
+        EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
         const std::string before = std::string("\nLocation: ") + row.note;  // then São Paulo is found
         EXPECT_EQ(t.out().substr(0, before.size()), before);
     }
@@ -549,7 +552,7 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
         t.console.screen = row.screen;
         RunSettings settings;
         std::optional<Place> place;
-        EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
+        EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
         EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.found);
         EXPECT_EQ(place.has_value(), row.found[0] != '\0');
     }
@@ -573,7 +576,7 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     TestConsole t(std::string(200, 'K') + "\n1995\n");
     RunSettings settings;
     std::optional<Place> place;
-    EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
+    EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
     EXPECT_EQ(std::string(settings.locationName), std::string(LOCATION_CAPACITY, 'K'));
     EXPECT_EQ(t.out(), "\nLocation: ");
     EXPECT_TRUE(askYear(t.console, settings));  // the rest of the long line is not a reply
@@ -581,13 +584,13 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
 
     TestConsole utf8("Z\xC3\xBCrich, Schweiz\n");
     RunSettings zurich;
-    EXPECT_TRUE(askLocation(utf8.console, findPlace, zurich, place));
+    EXPECT_TRUE(askLocation(utf8.console, lookUpPlace, zurich, place));
     EXPECT_STREQ(zurich.locationName, "Z\x81rich, Schweiz");        // code page 437
     EXPECT_STREQ(zurich.locationNameUtf8, "Z\xC3\xBCrich, Schweiz");  // and as typed, for the calendar
 
     TestConsole empty("");
     RunSettings unnamed;
-    EXPECT_TRUE(askLocation(empty.console, findPlace, unnamed, place));
+    EXPECT_TRUE(askLocation(empty.console, lookUpPlace, unnamed, place));
     EXPECT_FALSE(place.has_value());
     EXPECT_STREQ(unnamed.locationName, "");
     EXPECT_STREQ(unnamed.locationNameUtf8, "");
