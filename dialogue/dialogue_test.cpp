@@ -544,7 +544,17 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
         {"sao paulo", ScreenCharset::Cp437, "\nFound: S?o Paulo, Brazil (America/Sao_Paulo)\n"},
         {"Luxembourg", ScreenCharset::Utf8, "\nFound: Luxembourg, Luxembourg (Europe/Luxembourg)\n"},
         {"Qu\xC3\xA9" "bec", ScreenCharset::Utf8, "\nFound: Qu\xC3\xA9" "bec, Quebec, Canada (America/Toronto)\n"},
-        {"Xyzzyville", ScreenCharset::Utf8, ""},
+        // Not found: said, with the names close to it in the same charset.
+        {"Xyzzyville", ScreenCharset::Utf8, "\nNot in the list of places.\n"},
+        {"Zurch", ScreenCharset::Cp437,
+         "\nNot in the list of places.\nNames close to it:\n"
+         "  Zurich, Canton of Zurich, Switzerland\n  Kerch, Autonomous Republic of Crimea, Ukraine\n"
+         "  F\x81rth, Bavaria, Germany\n  H\x81rth, North Rhine-Westphalia, Germany\n  Aurich, Lower Saxony, Germany\n"},
+        {"Haifa, Lebanon", ScreenCharset::Utf8,
+         "\nNot in the list of places.\nNames close to it:\n  Haifa, Haifa District, Israel\n"},
+        // Nothing is said when the name has no key.
+        {", Israel", ScreenCharset::Utf8, ""},
+        {" -- ", ScreenCharset::Utf8, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -554,7 +564,7 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
         std::optional<Place> place;
         EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
         EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.found);
-        EXPECT_EQ(place.has_value(), row.found[0] != '\0');
+        EXPECT_EQ(place.has_value(), std::string(row.found).find("Found") != std::string::npos);
     }
 }
 
@@ -578,7 +588,7 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     std::optional<Place> place;
     EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
     EXPECT_EQ(std::string(settings.locationName), std::string(LOCATION_CAPACITY, 'K'));
-    EXPECT_EQ(t.out(), "\nLocation: ");
+    EXPECT_EQ(t.out(), "\nLocation: \nNot in the list of places.\n");  // a name, found nowhere
     EXPECT_TRUE(askYear(t.console, settings));  // the rest of the long line is not a reply
     EXPECT_EQ(settings.year, 1995);
 
@@ -623,7 +633,8 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         EXPECT_EQ(settings.year, row.year);
         EXPECT_EQ(settings.zoneMinutes, row.zoneMinutes);
         EXPECT_STREQ(settings.zoneName, "");  // typed, so shown as an offset
-        EXPECT_NE(t.out().find("\nLocation: \nLatitude: \nLongitude: \nYear: \nTime Zone (Enter for MST): "),
+        EXPECT_NE(t.out().find("\nLocation: \nNot in the list of places.\n"
+                               "\nLatitude: \nLongitude: \nYear: \nTime Zone (Enter for MST): "),
                   std::string::npos);
         EXPECT_EQ(t.err(), "");
     }
