@@ -15,6 +15,7 @@
 //   typed one (places/close_names.h).
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -56,11 +57,15 @@ bool operator<(const Entry& a, const Entry& b) {
     return a.key != b.key ? a.key < b.key : a.place < b.place;
 }
 
-/// The key of a text, or "" when it is longer than the program keeps (such
-/// a key could never be typed).
+/// The key of a text. A key longer than PLACE_KEY_CAPACITY fails the build:
+/// the capacity must hold every key of the tables, so that a typed key too
+/// long for it can match none.
 std::string keyOf(const std::string& text, std::size_t& longest) {
     std::string key;
-    if (!placeKey(text, key)) return "";
+    if (!placeKey(text, key)) {
+        std::fprintf(stderr, "make_index: the key of \"%s\" is longer than PLACE_KEY_CAPACITY\n", text.c_str());
+        std::exit(1);
+    }
     longest = std::max(longest, key.size());
     return key;
 }
@@ -115,8 +120,7 @@ int main(int argc, char** argv) {
         std::set<std::string> englishKeys;
         keysOfName(PLACE_TEXT + row.name, englishKeys, ownQualifiers[i], longest);
         if (englishKeys.empty()) {
-            std::fprintf(stderr, "make_index: \"%s\" has no key of up to PLACE_KEY_CAPACITY bytes\n",
-                         PLACE_TEXT + row.name);
+            std::fprintf(stderr, "make_index: \"%s\" has no key\n", PLACE_TEXT + row.name);
             return 1;
         }
         std::set<std::string> otherKeys;
