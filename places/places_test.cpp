@@ -258,6 +258,8 @@ TEST(FindPlace, NamesInEveryLanguageStateCodesAndABindingQualifier) {
         {"Sydney, NS", {"Sydney", "Nova Scotia", "CA"}, "CA-NS, over Sydney in New South Wales"},
         {"Sydney, NSW", {"Sydney", "New South Wales", "AU"}, "AU-NSW"},
         {"K\xC3\xB6ln, Deutschland", {"Cologne", "North Rhine-Westphalia", "DE"}, "both in German"},
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0, \xD0\xA0\xD0\xBE\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F",
+         {"Moscow", "Moscow", "RU"}, "both in Russian: a qualifier beyond ASCII"},
         {"San Jos\xC3\xA9, Costa Rica", {"San Jos\xC3\xA9", "San Jos\xC3\xA9", "CR"}, "over San Jose, California"},
         {"Burgdorf", {"Burgdorf, Hanover", "Lower Saxony", "DE"}, "the part before a comma of the name's own"},
         {"Burgdorf, Hanover", {"Burgdorf, Hanover", "Lower Saxony", "DE"}, "and the part after it qualifies"},
