@@ -501,9 +501,10 @@ TEST(FindPlace, AKeyTooLongForTheTableIsNotFound) {
     query = queryOf("Springfield, Oregon");
     for (int i = 0; i < 1000000; ++i) feedPlaceQuery(query, 'x');
     EXPECT_FALSE(findPlace(query, place));
-    // So do more parts than are kept, however short.
+    // So do more parts than are kept, however short; as many are read.
+    static_assert(PLACE_QUALIFIER_CAPACITY == 6, "the lines below have 6 and 7 parts");
     EXPECT_FALSE(findPlace(queryOf("Springfield, Oregon, US, USA, Oregon, US, USA, Oregon"), place));
-    ASSERT_TRUE(findPlace(queryOf("Springfield, Oregon, US, USA, Oregon, US"), place));
+    ASSERT_TRUE(findPlace(queryOf("Springfield, Oregon, US, USA, Oregon, US, USA,, ,"), place));
     expectPlace(place, SPRINGFIELD_OREGON);
 }
 
