@@ -7,7 +7,9 @@
 #include "encoding/utf8.h"
 
 // Places by name, from GeoNames' list of places with 15,000 people or more
-// (as Debian's libgeonames has it; data CC BY 4.0), embedded in the program.
+// and their names in the languages of its catalogues (as Debian's
+// libgeonames has them; data CC BY 4.0), with the codes of ISO 3166 (as
+// Debian's iso-codes has them, LGPL-2.1+), embedded in the program.
 //
 // Names are compared by a key, made the same way for a typed line and for
 // the table's names: the text is decoded as UTF-8, or as code page 437 when
