@@ -66,7 +66,8 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     EXPECT_EQ(asked.screen, "\nLocation: \nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n");
     EXPECT_EQ(asked.settings.year, 2027);
 
-    // A place not found, its coordinates and zone given: nothing asked, nothing read.
+    // A place not found, its coordinates and zone given: nothing asked, nothing read; the
+    // screen says the place is not in the list.
     GivenAnswers farm;
     farm.place = given("Our farm");
     farm.latitude = given("48 11 45 N");
@@ -75,7 +76,7 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     farm.zone = given("7");
     const GivenRun unfound = givenRun(farm, "never read\n");
     ASSERT_TRUE(unfound.result);
-    EXPECT_EQ(unfound.screen, "");
+    EXPECT_EQ(unfound.screen, "\nNot in the list of places.\n");
     EXPECT_STREQ(unfound.settings.locationName, "Our farm");
     EXPECT_EQ(unfound.settings.zoneMinutes, 420);
 
@@ -84,7 +85,7 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     typed.zone = GivenAnswer{};
     const GivenRun fromTz = givenRun(typed, "never read\n", "MST7");
     ASSERT_TRUE(fromTz.result);
-    EXPECT_EQ(fromTz.screen, "");
+    EXPECT_EQ(fromTz.screen, "\nNot in the list of places.\n");
     EXPECT_EQ(fromTz.settings.zoneMinutes, 420);
     EXPECT_STREQ(fromTz.settings.zoneName, "MST");
 
@@ -105,7 +106,7 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     partial.year = given("1995");
     const GivenRun prompts = givenRun(partial, "48 11 45 N\n114 18 47 W\n7\n");
     ASSERT_TRUE(prompts.result);
-    EXPECT_EQ(prompts.screen, "\nLatitude: \nLongitude: \nTime Zone: ");
+    EXPECT_EQ(prompts.screen, "\nNot in the list of places.\n\nLatitude: \nLongitude: \nTime Zone: ");
     // The input ends at an asked question: the end of input, not a refusal.
     const GivenRun ended = givenRun(partial, "48 11 45 N\n");
     EXPECT_FALSE(ended.result);

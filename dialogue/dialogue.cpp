@@ -28,6 +28,8 @@ constexpr const char* LOST_CHARACTER_NOTE =
     "\nNote: %d character of the place name has no code page 437 form; the listing shows ? for it.\n";
 constexpr const char* LOST_CHARACTERS_NOTE =
     "\nNote: %d characters of the place name have no code page 437 form; the listing shows ? for them.\n";
+constexpr const char* NOT_FOUND_LINE = "\nNot in the list of places.\n";
+constexpr const char* CLOSE_NAMES_LINE = "Names close to it:\n";
 constexpr const char* TZ_UNUSABLE_LINE = "\nThe zone in TZ cannot be used; type the zone.\n";
 constexpr const char* FAR_ZONE_NOTE =
     "\nNote: this zone is %d hours from the sun's time here; zones east of Greenwich are negative.\n";
@@ -334,11 +336,25 @@ bool splitYearRange(const char* reply, std::string& first, std::string& last) {
     return *skipSpaces(p) == '\0';
 }
 
+/// A place as the Found line and the close names show it, in UTF-8: its
+/// name, its state unless that is empty or the name itself, its country.
+std::string placeNames(const Place& place) {
+    std::string names = std::string(place.name) + ", ";
+    if (place.state[0] != '\0' && std::strcmp(place.state, place.name) != 0) names += std::string(place.state) + ", ";
+    return names + place.country;
+}
+
 /// The line that names the place found, in UTF-8.
 std::string foundLine(const Place& place) {
-    std::string line = std::string("\nFound: ") + place.name + ", ";
-    if (place.state[0] != '\0' && std::strcmp(place.state, place.name) != 0) line += std::string(place.state) + ", ";
-    return line + place.country + " (" + place.zoneName + ")\n";
+    return "\nFound: " + placeNames(place) + " (" + place.zoneName + ")\n";
+}
+
+/// The lines that say that no place was found, in UTF-8, with the names close to it.
+std::string notFoundLines(const PlaceLookup& lookup) {
+    std::string lines = NOT_FOUND_LINE;
+    if (lookup.closeCount > 0) lines += CLOSE_NAMES_LINE;
+    for (int i = 0; i < lookup.closeCount; ++i) lines += "  " + placeNames(lookup.close[i]) + "\n";
+    return lines;
 }
 
 }  // namespace
@@ -422,10 +438,13 @@ bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settin
         writeOut(console, note);
     }
     found.reset();
-    Place place;
-    if (read.outcome == ReplyOutcome::Line && finder != nullptr && finder(line.query, place)) {
-        found = place;
-        writeOut(console, screenTextFromUtf8(foundLine(place).c_str(), console.screen).c_str());
+    if (read.outcome != ReplyOutcome::Line || finder == nullptr) return true;
+    const PlaceLookup lookup = finder(line.query);
+    if (lookup.found) {
+        found = lookup.place;
+        writeOut(console, screenTextFromUtf8(foundLine(lookup.place).c_str(), console.screen).c_str());
+    } else if (lookup.named) {
+        writeOut(console, screenTextFromUtf8(notFoundLines(lookup).c_str(), console.screen).c_str());
     }
     return true;
 }

@@ -47,9 +47,9 @@ YearCheck parseYearRange(const char* reply, int& year, int& lastYear);
 /// only when Accepted.
 ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 
-/// Finds the place that a place line names: places' findPlace in a run, a
-/// table of made-up places under test.
-using PlaceFinder = bool (*)(const PlaceQuery& query, Place& place);
+/// Looks up the place that a place line names, or the names close to it:
+/// places' lookUpPlace in a run, made-up places under test.
+using PlaceFinder = PlaceLookup (*)(const PlaceQuery& query);
 
 /// What the dialogue takes from outside besides its console, handed down
 /// by the run, which alone reads the environment.
@@ -59,7 +59,7 @@ struct DialogueInputs {
                                             // before the clock sets TZ for the C library
     const char* zoneDirectory = nullptr;    // TZDIR's: where zone files are; nullptr or empty: the system's
     ZoneClock clock;                        // a zone file's clock, for its standard time in the year asked
-    PlaceFinder findPlace = &::findPlace;   // the places by name
+    PlaceFinder findPlace = &::lookUpPlace;  // the places by name
 };
 
 /// The whole dialogue: every answer, the coordinates signed (south and east
@@ -80,7 +80,10 @@ void showBanner(const Console& console);
 /// 437 form. When finder (not nullptr) finds the name, found is set and a
 /// line names it in the screen's charset: "\nFound: Haifa, Haifa District,
 /// Israel (Asia/Jerusalem)\n" (the state left out when empty or the name
-/// itself).
+/// itself). When the name has a key but no place is found, the lines that
+/// say so follow: "\nNot in the list of places.\n", and when there are
+/// names close to it, "Names close to it:\n" and a line for each,
+/// "  Paris, Texas, United States of America\n".
 /// Returns false only after a read error.
 /// Each ask function takes, in source, an answer given as an option: read
 /// once without its prompt, its messages naming the option, and false when

@@ -708,8 +708,11 @@ TEST(AskRunSettings, APlaceWhoseZoneCannotBeUsedLeavesTzsDefault) {
 }
 
 /// A made-up place, found for every line.
-bool findNowhere(const PlaceQuery& /*query*/, Place& place) {
-    place = Place{};
+PlaceLookup findNowhere(const PlaceQuery& /*query*/) {
+    PlaceLookup lookup;
+    lookup.named = true;
+    lookup.found = true;
+    Place& place = lookup.place;
     place.name = "Nowhere";
     place.state = "Nowhere";
     place.country = "Testland";
@@ -717,7 +720,7 @@ bool findNowhere(const PlaceQuery& /*query*/, Place& place) {
     place.zoneName = "Etc/GMT-11";
     place.latitude = -45.5;
     place.longitude = 170.25;
-    return true;
+    return lookup;
 }
 
 /// A made-up clock: eleven hours east, named "+11" as the zone file does.
@@ -774,7 +777,7 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         TestConsole t(row.line + "\n");
         RunSettings settings;
         std::optional<Place> place;
-        EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
+        EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
         const std::string before = std::string("\nLocation: ") + row.note;  // then São Paulo is found
         EXPECT_EQ(t.out().substr(0, before.size()), before);
     }
@@ -796,7 +799,17 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
         {"sao paulo", ScreenCharset::Cp437, "\nFound: Sao Paulo, Brazil (America/Sao_Paulo)\n"},
         {"Luxembourg", ScreenCharset::Utf8, "\nFound: Luxembourg, Luxembourg (Europe/Luxembourg)\n"},
         {"Qu\xC3\xA9" "bec", ScreenCharset::Utf8, "\nFound: Qu\xC3\xA9" "bec, Quebec, Canada (America/Toronto)\n"},
-        {"Xyzzyville", ScreenCharset::Utf8, ""},
+        // Not found: said, with the names close to it in the same charset.
+        {"Xyzzyville", ScreenCharset::Utf8, "\nNot in the list of places.\n"},
+        {"Zurch", ScreenCharset::Cp437,
+         "\nNot in the list of places.\nNames close to it:\n"
+         "  Zurich, Canton of Zurich, Switzerland\n  Kerch, Autonomous Republic of Crimea, Ukraine\n"
+         "  F\x81rth, Bavaria, Germany\n  H\x81rth, North Rhine-Westphalia, Germany\n  Aurich, Lower Saxony, Germany\n"},
+        {"Haifa, Lebanon", ScreenCharset::Utf8,
+         "\nNot in the list of places.\nNames close to it:\n  Haifa, Haifa District, Israel\n"},
+        // Nothing is said when the name has no key.
+        {", Israel", ScreenCharset::Utf8, ""},
+        {" -- ", ScreenCharset::Utf8, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -804,9 +817,9 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
         t.console.screen = row.screen;
         RunSettings settings;
         std::optional<Place> place;
-        EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
+        EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
         EXPECT_EQ(t.out(), std::string("\nLocation: ") + row.found);
-        EXPECT_EQ(place.has_value(), row.found[0] != '\0');
+        EXPECT_EQ(place.has_value(), std::string(row.found).find("Found") != std::string::npos);
     }
 }
 
@@ -828,21 +841,21 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     TestConsole t(std::string(200, 'K') + "\n1995\n");
     RunSettings settings;
     std::optional<Place> place;
-    EXPECT_TRUE(askLocation(t.console, findPlace, settings, place));
+    EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
     EXPECT_EQ(std::string(settings.locationName), std::string(LOCATION_CAPACITY, 'K'));
-    EXPECT_EQ(t.out(), "\nLocation: ");
+    EXPECT_EQ(t.out(), "\nLocation: \nNot in the list of places.\n");  // a name, found nowhere
     EXPECT_TRUE(askYear(t.console, settings));  // the rest of the long line is not a reply
     EXPECT_EQ(settings.year, 1995);
 
     TestConsole utf8("Z\xC3\xBCrich, Schweiz\n");
     RunSettings zurich;
-    EXPECT_TRUE(askLocation(utf8.console, findPlace, zurich, place));
+    EXPECT_TRUE(askLocation(utf8.console, lookUpPlace, zurich, place));
     EXPECT_STREQ(zurich.locationName, "Z\x81rich, Schweiz");        // code page 437
     EXPECT_STREQ(zurich.locationNameUtf8, "Z\xC3\xBCrich, Schweiz");  // and as typed, for the calendar
 
     TestConsole empty("");
     RunSettings unnamed;
-    EXPECT_TRUE(askLocation(empty.console, findPlace, unnamed, place));
+    EXPECT_TRUE(askLocation(empty.console, lookUpPlace, unnamed, place));
     EXPECT_FALSE(place.has_value());
     EXPECT_STREQ(unnamed.locationName, "");
     EXPECT_STREQ(unnamed.locationNameUtf8, "");
@@ -876,7 +889,8 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         EXPECT_EQ(settings.year, row.year);
         EXPECT_EQ(settings.zoneMinutes, row.zoneMinutes);
         EXPECT_STREQ(settings.zoneName, row.zoneName);
-        EXPECT_NE(t.out().find("\nLocation: \nLatitude: \nLongitude: \nYear: \nTime Zone (Enter for MST): "),
+        EXPECT_NE(t.out().find("\nLocation: \nNot in the list of places.\n"
+                               "\nLatitude: \nLongitude: \nYear: \nTime Zone (Enter for MST): "),
                   std::string::npos);
         EXPECT_EQ(t.err(), "");
     }

@@ -1,5 +1,8 @@
 #include "places/places.h"
 
+#include <cstring>
+
+#include "places/close_names.h"
 #include "places/key_internal.h"
 #include "places/place_index.h"
 #include "places/place_table.h"
@@ -8,24 +11,106 @@ namespace {
 
 /// Compares a key with a NUL-terminated key of the index, byte by byte as
 /// unsigned values (as the index was sorted): <0, 0 or >0.
-int compareKey(const PlaceKeyText& key, const char* indexed) {
-    for (int i = 0; i < key.length; ++i) {
-        const auto a = static_cast<unsigned char>(key.bytes[i]);
+int compareKey(const char* key, int length, const char* indexed) {
+    for (int i = 0; i < length; ++i) {
+        const auto a = static_cast<unsigned char>(key[i]);
         const auto b = static_cast<unsigned char>(indexed[i]);
         if (b == 0 || a != b) return b == 0 ? 1 : a - b;
     }
-    return indexed[key.length] == '\0' ? 0 : -1;
+    return indexed[length] == '\0' ? 0 : -1;
 }
 
-bool sameKey(const PlaceKeyText& key, std::uint32_t offset) {
-    return compareKey(key, PLACE_KEY_TEXT + offset) == 0;
+/// The entries of a sorted list of names whose key is the name's: [first, end).
+struct NameRun {
+    int first = 0;
+    int end = 0;
+};
+
+NameRun namesWithKey(const PlaceName* names, int count, const PlaceKeyText& name) {
+    // The first entry whose key is not below the name's, by halving.
+    int first = 0;
+    int left = count;
+    while (left > 0) {
+        const int half = left / 2;
+        if (compareKey(name.bytes, name.length, PLACE_KEY_TEXT + names[first + half].key) > 0) {
+            first += half + 1;
+            left -= half + 1;
+        } else {
+            left = half;
+        }
+    }
+    NameRun run{first, first};
+    // Equal keys are one text of the pool.
+    if (first < count && compareKey(name.bytes, name.length, PLACE_KEY_TEXT + names[first].key) == 0) {
+        while (run.end < count && names[run.end].key == names[first].key) ++run.end;
+    }
+    return run;
 }
 
-/// Whether the qualifier names the place's state, country or country code.
-bool qualifies(const PlaceKeyText& qualifier, std::uint32_t place) {
-    const PlaceKeys& keys = PLACE_KEYS[place];
-    return sameKey(qualifier, keys.state) || sameKey(qualifier, keys.country) ||
-           sameKey(qualifier, keys.countryCode);
+/// One part of the qualifier, its blanks removed.
+struct QualifierPart {
+    char bytes[PLACE_KEY_CAPACITY];
+    int length = 0;
+};
+
+/// The qualifier's parts that have a key.
+struct Qualifier {
+    QualifierPart parts[PLACE_QUALIFIER_CAPACITY];
+    int count = 0;
+    bool fitsNothing = false;  // a part too long, or too many parts: no place has them
+};
+
+Qualifier qualifierOf(const PlaceLineKeys& keys) {
+    Qualifier qualifier;
+    for (int p = 0; p <= keys.part; ++p) {
+        const PlaceKeyText& key = keys.qualifiers[p];
+        if (key.length == 0 && !key.tooLong) continue;
+        if (key.tooLong || p == PLACE_QUALIFIER_CAPACITY) {
+            qualifier.fitsNothing = true;
+            continue;
+        }
+        QualifierPart& part = qualifier.parts[qualifier.count++];
+        for (int i = 0; i < key.length; ++i) {
+            if (key.bytes[i] != ' ') part.bytes[part.length++] = key.bytes[i];
+        }
+    }
+    return qualifier;
+}
+
+bool given(const Qualifier& qualifier) {
+    return qualifier.count > 0 || qualifier.fitsNothing;
+}
+
+/// Whether one group of qualifier keys holds the part, by halving.
+bool groupHolds(std::uint32_t group, const QualifierPart& part) {
+    int first = static_cast<int>(QUALIFIER_GROUP_STARTS[group]);
+    int left = static_cast<int>(QUALIFIER_GROUP_STARTS[group + 1]) - first;
+    while (left > 0) {
+        const int half = left / 2;
+        const int order = compareKey(part.bytes, part.length, PLACE_KEY_TEXT + QUALIFIER_KEYS[first + half]);
+        if (order == 0) return true;
+        if (order > 0) {
+            first += half + 1;
+            left -= half + 1;
+        } else {
+            left = half;
+        }
+    }
+    return false;
+}
+
+/// Whether every part of the qualifier names the place's state, country or
+/// the part after a comma of its own name.
+bool fits(const Qualifier& qualifier, std::uint32_t place) {
+    if (qualifier.fitsNothing) return false;
+    const PlaceQualifiers& groups = PLACE_QUALIFIERS[place];
+    for (int p = 0; p < qualifier.count; ++p) {
+        const QualifierPart& part = qualifier.parts[p];
+        if (!groupHolds(groups.state, part) && !groupHolds(groups.country, part) && !groupHolds(groups.own, part)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Place placeAt(std::uint32_t index) {
@@ -42,46 +127,159 @@ Place placeAt(std::uint32_t index) {
     return place;
 }
 
-}  // namespace
-
-bool findPlace(const PlaceQuery& fed, Place& place) {
-    PlaceQuery query = fed;
-    releaseHeldBytes(query, true);
-    const bool utf8 = readAsUtf8(query);
-    const PlaceKeyText& name = utf8 ? query.utf8Name : query.cp437Name;
-    const PlaceKeyText& qualifier = utf8 ? query.utf8Qualifier : query.cp437Qualifier;
-    if (name.tooLong) return false;
-
-    // The first place whose name's key is not below the name's, by halving.
-    int first = 0;
-    int count = PLACE_COUNT;
-    while (count > 0) {
-        const int half = count / 2;
-        if (compareKey(name, PLACE_KEY_TEXT + PLACE_KEYS[PLACES_BY_NAME_KEY[first + half]].name) > 0) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    int end = first;
-    while (end < PLACE_COUNT && sameKey(name, PLACE_KEYS[PLACES_BY_NAME_KEY[end]].name)) ++end;
-    if (end == first) return false;
-
-    bool qualified = false;
-    if (qualifier.length > 0 && !qualifier.tooLong) {
-        for (int i = first; i < end && !qualified; ++i) qualified = qualifies(qualifier, PLACES_BY_NAME_KEY[i]);
-    }
-    // Candidates with the same key are in the table's order: a later one
-    // wins only with more people.
-    std::uint32_t best = 0;
+/// The candidate of a run that fits the qualifier (any, when none is given)
+/// with the most people; entries of one key are in the table's order, so a
+/// later one wins only with more people.
+bool bestOf(const PlaceName* names, NameRun run, const Qualifier& qualifier, std::uint32_t& best) {
     bool found = false;
-    for (int i = first; i < end; ++i) {
-        const std::uint32_t candidate = PLACES_BY_NAME_KEY[i];
-        if (qualified && !qualifies(qualifier, candidate)) continue;
+    for (int i = run.first; i < run.end; ++i) {
+        const std::uint32_t candidate = names[i].place;
+        if (given(qualifier) && !fits(qualifier, candidate)) continue;
         if (!found || PLACE_ROWS[candidate].population > PLACE_ROWS[best].population) best = candidate;
         found = true;
     }
-    place = placeAt(best);
-    return true;
+    return found;
+}
+
+/// The closest places so far, in their order, each place once.
+struct CloseList {
+    std::uint32_t places[PLACE_CLOSE_CAPACITY] = {};
+    int distances[PLACE_CLOSE_CAPACITY] = {};
+    int count = 0;
+};
+
+/// Whether a place at a distance comes before another: nearer, then more
+/// people, then earlier in the table.
+bool before(int distance, std::uint32_t place, int otherDistance, std::uint32_t other) {
+    if (distance != otherDistance) return distance < otherDistance;
+    const std::uint32_t people = PLACE_ROWS[place].population;
+    const std::uint32_t otherPeople = PLACE_ROWS[other].population;
+    if (people != otherPeople) return people > otherPeople;
+    return place < other;
+}
+
+void offer(CloseList& list, std::uint32_t place, int distance) {
+    for (int i = 0; i < list.count; ++i) {
+        if (list.places[i] != place) continue;
+        if (distance >= list.distances[i]) return;  // already there, as close or closer
+        for (int j = i; j + 1 < list.count; ++j) {  // nearer now: taken out, put in again below
+            list.places[j] = list.places[j + 1];
+            list.distances[j] = list.distances[j + 1];
+        }
+        --list.count;
+        break;
+    }
+    int at = list.count;
+    while (at > 0 && before(distance, place, list.distances[at - 1], list.places[at - 1])) --at;
+    if (at >= PLACE_CLOSE_CAPACITY) return;
+    const int last = list.count < PLACE_CLOSE_CAPACITY ? list.count : PLACE_CLOSE_CAPACITY - 1;
+    for (int j = last; j > at; --j) {
+        list.places[j] = list.places[j - 1];
+        list.distances[j] = list.distances[j - 1];
+    }
+    list.places[at] = place;
+    list.distances[at] = distance;
+    if (list.count < PLACE_CLOSE_CAPACITY) ++list.count;
+}
+
+/// The close names, and those of them that fit the qualifier.
+struct CloseNames {
+    CloseList all;
+    CloseList fitting;
+};
+
+void offerPlace(CloseNames& close, const Qualifier& qualifier, std::uint32_t place, int distance) {
+    offer(close.all, place, distance);
+    if (given(qualifier) && fits(qualifier, place)) offer(close.fitting, place, distance);
+}
+
+/// Keys checked already, so that a key that several deletions lead to is
+/// measured once; past the capacity a key may be measured again.
+struct CheckedKeys {
+    static constexpr int CAPACITY = 256;
+    std::uint32_t keys[CAPACITY] = {};
+    int count = 0;
+
+    bool checkOnce(std::uint32_t key) {
+        for (int i = 0; i < count; ++i) {
+            if (keys[i] == key) return false;
+        }
+        if (count < CAPACITY) keys[count++] = key;
+        return true;
+    }
+};
+
+/// Offers the places whose English name key is within the distance that
+/// the name's length allows, through the deletion index.
+void offerNearNames(CloseNames& close, const PlaceKeyText& name, const Qualifier& qualifier) {
+    char32_t typed[PLACE_KEY_CAPACITY];
+    const int length = keyCharacters(name.bytes, name.length, typed, PLACE_KEY_CAPACITY);
+    const int limit = length <= 4 ? 1 : CLOSE_INDEX_DELETIONS;
+    std::uint32_t hashes[CLOSE_VARIANT_CAPACITY];
+    const int variants = deletionHashes(typed, length, limit, hashes);
+    CheckedKeys checked;
+    for (int v = 0; v < variants; ++v) {
+        const std::uint32_t bucket = closeBucket(hashes[v]);
+        const std::uint32_t tag = closeTag(hashes[v]);
+        for (std::uint32_t e = CLOSE_BUCKET_STARTS[bucket]; e < CLOSE_BUCKET_STARTS[bucket + 1]; ++e) {
+            if (CLOSE_ENTRIES[e] >> 16 != tag) continue;
+            const auto first = static_cast<int>(CLOSE_ENTRIES[e] & 0xFFFFu);
+            const std::uint32_t key = ENGLISH_NAMES[first].key;
+            if (!checked.checkOnce(key)) continue;
+            const char* text = PLACE_KEY_TEXT + key;
+            char32_t characters[PLACE_KEY_CAPACITY];
+            const int count = keyCharacters(text, static_cast<int>(std::strlen(text)), characters, PLACE_KEY_CAPACITY);
+            const int distance = closeDistance(typed, length, characters, count, limit);
+            if (distance > limit) continue;
+            for (int i = first; i < ENGLISH_NAME_COUNT && ENGLISH_NAMES[i].key == key; ++i) {
+                offerPlace(close, qualifier, ENGLISH_NAMES[i].place, distance);
+            }
+        }
+    }
+}
+
+void keepClose(PlaceLookup& lookup, const CloseList& list) {
+    lookup.closeCount = list.count;
+    for (int i = 0; i < list.count; ++i) lookup.close[i] = placeAt(list.places[i]);
+}
+
+}  // namespace
+
+PlaceLookup lookUpPlace(const PlaceQuery& fed) {
+    PlaceQuery query = fed;
+    releaseHeldBytes(query, true);
+    const PlaceLineKeys& keys = readAsUtf8(query) ? query.utf8 : query.cp437;
+    const PlaceKeyText& name = keys.name;
+    PlaceLookup lookup;
+    lookup.named = name.length > 0 || name.tooLong;
+    if (name.length == 0 || name.tooLong) return lookup;  // a key too long is close to no name either
+    const Qualifier qualifier = qualifierOf(keys);
+
+    // The English names first, then the others.
+    const NameRun english = namesWithKey(ENGLISH_NAMES, ENGLISH_NAME_COUNT, name);
+    const NameRun translated = namesWithKey(TRANSLATED_NAMES, TRANSLATED_NAME_COUNT, name);
+    std::uint32_t best = 0;
+    if (bestOf(ENGLISH_NAMES, english, qualifier, best) || bestOf(TRANSLATED_NAMES, translated, qualifier, best)) {
+        lookup.found = true;
+        lookup.place = placeAt(best);
+        return lookup;
+    }
+
+    CloseNames close;
+    if (english.end > english.first || translated.end > translated.first) {
+        // The name was found, but the qualifier fits none of its places.
+        for (int i = english.first; i < english.end; ++i) offer(close.all, ENGLISH_NAMES[i].place, 0);
+        for (int i = translated.first; i < translated.end; ++i) offer(close.all, TRANSLATED_NAMES[i].place, 0);
+        keepClose(lookup, close.all);
+        return lookup;
+    }
+    offerNearNames(close, name, qualifier);
+    keepClose(lookup, close.fitting.count > 0 ? close.fitting : close.all);
+    return lookup;
+}
+
+bool findPlace(const PlaceQuery& query, Place& place) {
+    const PlaceLookup lookup = lookUpPlace(query);
+    if (lookup.found) place = lookup.place;
+    return lookup.found;
 }

@@ -99,17 +99,37 @@ void keepCharacter(PlaceKeyText& key, char32_t c) {
     for (int i = 0; i < DECOMPOSITION_CAPACITY && parts[i] != 0; ++i) keepBase(key, parts[i]);
 }
 
+/// The key that the text's next character goes to, in one reading.
+PlaceKeyText& keyBeingRead(PlaceLineKeys& keys, bool afterComma) {
+    return afterComma ? keys.qualifiers[keys.part] : keys.name;
+}
+
+/// A comma after the first ends a part of the qualifier; a part without a
+/// key is read again.
+void endQualifierPart(PlaceLineKeys& keys) {
+    const PlaceKeyText& part = keys.qualifiers[keys.part];
+    if ((part.length > 0 || part.tooLong) && keys.part < PLACE_QUALIFIER_CAPACITY) {
+        ++keys.part;
+    } else {
+        keys.qualifiers[keys.part].blankPending = false;
+    }
+}
+
 /// One byte of the text after its byte order mark, in both readings.
 void decodeByte(PlaceQuery& query, unsigned char byte, bool splitAtComma) {
-    if (splitAtComma && byte == ',' && !query.afterComma) {
+    if (splitAtComma && byte == ',') {
+        if (query.decoder.continuationBytes != 0) query.decoder.wellFormed = false;  // a character cut short
+        if (query.afterComma) {
+            endQualifierPart(query.utf8);
+            endQualifierPart(query.cp437);
+        }
         query.afterComma = true;
-        if (query.utf8.continuationBytes != 0) query.utf8.wellFormed = false;  // a character cut short
         return;
     }
-    keepCharacter(query.afterComma ? query.cp437Qualifier : query.cp437Name, codePointFromCp437(byte));
+    keepCharacter(keyBeingRead(query.cp437, query.afterComma), codePointFromCp437(byte));
     char32_t character = 0;
-    if (decodeUtf8Byte(query.utf8, byte, character)) {
-        keepCharacter(query.afterComma ? query.utf8Qualifier : query.utf8Name, character);
+    if (decodeUtf8Byte(query.decoder, byte, character)) {
+        keepCharacter(keyBeingRead(query.utf8, query.afterComma), character);
     }
 }
 
@@ -136,7 +156,7 @@ void releaseHeldBytes(PlaceQuery& query, bool splitAtComma) {
 }
 
 bool readAsUtf8(const PlaceQuery& query) {
-    return endsWellFormed(query.utf8);
+    return endsWellFormed(query.decoder);
 }
 
 void feedPlaceQuery(PlaceQuery& query, unsigned char byte) {
@@ -147,7 +167,7 @@ bool placeKey(const std::string& text, std::string& key) {
     PlaceQuery query;
     for (const char c : text) feedQueryByte(query, static_cast<unsigned char>(c), false);
     releaseHeldBytes(query, false);
-    const PlaceKeyText& whole = readAsUtf8(query) ? query.utf8Name : query.cp437Name;
+    const PlaceKeyText& whole = readAsUtf8(query) ? query.utf8.name : query.cp437.name;
     if (whole.tooLong) return false;
     key.assign(whole.bytes, static_cast<std::size_t>(whole.length));
     return true;

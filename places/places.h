@@ -7,7 +7,9 @@
 #include "encoding/utf8.h"
 
 // Places by name, from GeoNames' list of places with 15,000 people or more
-// (as Debian's libgeonames has it; data CC BY 4.0), embedded in the program.
+// and their names in the languages of its catalogues (as Debian's
+// libgeonames has them; data CC BY 4.0), with the codes of ISO 3166 (as
+// Debian's iso-codes has them, LGPL-2.1+), embedded in the program.
 //
 // Names are compared by a key, made the same way for a typed line and for
 // the table's names: the text is decoded as UTF-8, or as code page 437 when
@@ -21,11 +23,25 @@
 // stays as it is. "Zürich" and "ZURICH" have the key "zurich", "St. John's"
 // has "st johns".
 //
-// A place line is split at its first comma into a name and a qualifier. The
-// places whose name has the name's key are the candidates; when the
-// qualifier's key is not empty and some candidates' state, country or
-// country code has that key, only they stay. The candidate with the most
+// A place line is split at its first comma into a name and a qualifier, and
+// the qualifier at its further commas into parts. The places whose English
+// name key (their name's, or the part's before a comma of the name's own)
+// is the name's key are the candidates; when there are none, or when the
+// line has a qualifier and none of them fits it, the places whose name in
+// another language (libgeonames' catalogues) has that key are. A place fits
+// a qualifier when each of its parts with a key names, keys compared with
+// their blanks removed, the place's state or country in any language, one
+// of their ISO 3166 codes (US-ME's "ME", "USA", "US", and "UK" for GB), or
+// the part after a comma of the place's own name. A qualifier is binding:
+// when no candidate fits it, no place is found. The candidate with the most
 // people is found, the first in the table on a tie.
+//
+// When no place is found, the names close to the typed one are: the places
+// the name matched when the qualifier fitted none of them; else the places
+// whose English name key is within an optimal string alignment distance of
+// 1 of the name's key (of 2 when that has more than 4 characters), those
+// that fit the qualifier alone when some do. At most PLACE_CLOSE_CAPACITY,
+// by distance, then the most people, then the table's order.
 
 /// Longest key kept, in bytes of UTF-8: longer than every key of the table
 /// (the build fails otherwise), so that a longer key cannot match.
@@ -52,16 +68,27 @@ struct PlaceKeyText {
     bool tooLong = false;                 // the key has outgrown PLACE_KEY_CAPACITY: it matches nothing
 };
 
+/// Parts of a qualifier kept; a qualifier with more parts that have a key fits no place.
+constexpr int PLACE_QUALIFIER_CAPACITY = 6;
+
+/// The keys of one reading of a place line.
+struct PlaceLineKeys {
+    PlaceKeyText name;  // key of the text before the first comma
+    // Keys of the qualifier's parts, one after each comma; a part without a
+    // key is written over by the next. The last holds any part beyond the
+    // capacity.
+    PlaceKeyText qualifiers[PLACE_QUALIFIER_CAPACITY + 1];
+    int part = 0;       // the part being read: 0..PLACE_QUALIFIER_CAPACITY
+};
+
 /// A place line part way through, fed one byte at a time in bounded space
 /// however long the line: whether it is UTF-8 is known only at its end, so
 /// the keys of both readings are kept.
 struct PlaceQuery {
-    PlaceKeyText utf8Name;          // key of the text before the first comma, read as UTF-8
-    PlaceKeyText utf8Qualifier;     // key of the text after it, read as UTF-8
-    PlaceKeyText cp437Name;         // the same two, read as code page 437
-    PlaceKeyText cp437Qualifier;
+    PlaceLineKeys utf8;             // the line read as UTF-8
+    PlaceLineKeys cp437;            // the line read as code page 437
     bool afterComma = false;        // the first comma has been seen
-    Utf8Decoder utf8;               // the line read as UTF-8 so far
+    Utf8Decoder decoder;            // the line read as UTF-8 so far
     int lineBytes = 0;              // bytes fed, counted up to 3 (for the byte order mark)
     int heldBytes = 0;              // 0..2: leading bytes that may start a byte order mark
 };
@@ -70,8 +97,24 @@ struct PlaceQuery {
 /// (and a CR before it) excluded.
 void feedPlaceQuery(PlaceQuery& query, unsigned char byte);
 
+/// Names close to a name that was not found, at most this many.
+constexpr int PLACE_CLOSE_CAPACITY = 5;
+
+/// What a place line finds.
+struct PlaceLookup {
+    bool named = false;    // the name has a key: when nothing is found, that is worth saying
+    bool found = false;    // place holds the place found
+    Place place;
+    int closeCount = 0;    // 0..PLACE_CLOSE_CAPACITY, when nothing is found
+    Place close[PLACE_CLOSE_CAPACITY];  // the names close to it, the closest first
+};
+
+/// Looks up the place that the line fed so far names, or the names close
+/// to it when none is found.
+PlaceLookup lookUpPlace(const PlaceQuery& query);
+
 /// Finds the place that the line fed so far names. Returns false, place
-/// untouched, when no place has the name's key.
+/// untouched, when none is found.
 bool findPlace(const PlaceQuery& query, Place& place);
 
 /// Writes the key of a whole text (no split at a comma) into key; returns

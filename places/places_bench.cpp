@@ -1,6 +1,8 @@
 // The place lookup as the dialogue makes it: a line fed byte by byte, then
-// the search of the index, for a name with one place and for one of eight
-// places that a qualifier chooses among.
+// the search of the index, for a name with one place, for one of eight
+// places that a qualifier chooses among, for a name in another language,
+// with a state code, and for names not found, with and without names close
+// to them.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,10 +15,8 @@ void benchmarkLookup(benchmark::State& state, const std::string& line) {
     for (auto _ : state) {
         PlaceQuery query;
         for (const char c : line) feedPlaceQuery(query, static_cast<unsigned char>(c));
-        Place place;
-        const bool found = findPlace(query, place);
-        benchmark::DoNotOptimize(found);
-        benchmark::DoNotOptimize(place);
+        const PlaceLookup lookup = lookUpPlace(query);
+        benchmark::DoNotOptimize(lookup);
     }
 }
 
@@ -30,9 +30,24 @@ void BM_FindPlaceQualified(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPlaceQualified);
 
+void BM_FindPlaceTranslated(benchmark::State& state) {
+    benchmarkLookup(state, "M\xC3\xBCnchen");
+}
+BENCHMARK(BM_FindPlaceTranslated);
+
+void BM_FindPlaceStateCode(benchmark::State& state) {
+    benchmarkLookup(state, "Kalispell, MT");
+}
+BENCHMARK(BM_FindPlaceStateCode);
+
 void BM_FindPlaceNotFound(benchmark::State& state) {
     benchmarkLookup(state, "Xyzzyville");
 }
 BENCHMARK(BM_FindPlaceNotFound);
+
+void BM_FindPlaceCloseNames(benchmark::State& state) {
+    benchmarkLookup(state, "Chicgo");
+}
+BENCHMARK(BM_FindPlaceCloseNames);
 
 }  // namespace
