@@ -10,17 +10,19 @@ case $2 in
 guide)
   guide=$top/doc/KORVEX.TXT
   [ -s "$guide" ] || { echo "FAIL: no $guide"; exit 1; }
-  # Code page 437: printable ASCII, CR, LF, and the accented letters of the
-  # names only; no UTF-8 sequences.
-  other=$(LC_ALL=C tr -d '\040-\176\r\n\201\240\241\243' < "$guide" | wc -c)
-  [ "$other" -eq 0 ] && echo -n || fail "$other bytes outside the expected code page 437 set"
-  LC_ALL=C grep -q $'Bah\xa0\x27\xa1' "$guide" || fail "Bahá'í is not in code page 437"
+  # UTF-8, well formed, with no control bytes but CR and LF; the accented
+  # letters of the names as they are written.
+  iconv -f UTF-8 -t UTF-8 "$guide" > /dev/null 2>&1 || fail "not well-formed UTF-8"
+  controls=$(LC_ALL=C tr -d '\040-\377\r\n' < "$guide" | wc -c)
+  [ "$controls" -eq 0 ] || fail "$controls control bytes"
+  grep -q "Bahá'í" "$guide" || fail "Bahá'í is not written in UTF-8"
   # CR LF line ends, every one, and the last line ended.
   bare_lf=$(LC_ALL=C grep -c -v $'\r$' "$guide")
   [ "$bare_lf" -eq 0 ] || fail "$bare_lf lines end without CR"
   [ "$(tail -c 2 "$guide" | od -An -tx1 | tr -d ' ')" = 0d0a ] || fail "the last line has no CR LF"
   cr_inside=$(LC_ALL=C sed 's/\r$//' "$guide" | LC_ALL=C grep -c $'\r')
   [ "$cr_inside" -eq 0 ] || fail "$cr_inside lines hold a CR before their end"
+  # awk counts bytes: a line of at most 78 bytes is at most 78 characters.
   long=$(LC_ALL=C sed 's/\r$//' "$guide" | LC_ALL=C awk 'length($0) > 78' | head -n 3)
   [ -z "$long" ] || fail "lines longer than 78 characters: $long"
   # Every message the program can print is explained, taken from the code
