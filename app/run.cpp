@@ -55,15 +55,16 @@ bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& o
                     long long calendarStamp) {
     const EventTable table = computeEventTable(observationFor(settings));
     const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
+    // What the listing shows of the year, made once for every file and the screen.
+    const ShownDays shown = shownDays(settings, options, table, clocks);
     const std::string listingName = listingFileName(settings.year);
-    if (!writeListingFile(console, files, listingName.c_str(), settings, options, table, clocks)) return false;
-    // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
-    for (const std::string& line : clockNoteLines(settings, options, clocks)) writeOut(console, (line + "\n").c_str());
+    if (!writeListingFile(console, files, listingName.c_str(), settings, shown)) return false;
+    // The notes go to the screen too, once the listing is in place, for the one at the keyboard.
+    for (const std::string& line : wrapNotes(shown.notes)) writeOut(console, (line + "\n").c_str());
     const std::string unavailable = clockTimesUnavailableLine(options, clocks);
     if (!unavailable.empty()) writeOut(console, (unavailable + "\n").c_str());
 
     // The other files come only once the listing is in place.
-    const ShownDays shown = shownDays(settings, options, table, clocks);
     if (options.calendarFile) {
         const std::string calendarName = calendarFileName(settings.year);
         if (!writeCalendarFile(console, files, calendarName.c_str(), settings, table, shown, calendarStamp,
@@ -82,22 +83,22 @@ bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& o
     if (options.dataFile &&
         !writeTextFile(console, files, dataName.c_str(), "Writing data to %s...\n", "Unable to write data file",
                        [&](std::string& text) {
-                           return dataText(settings, options, table, shown, clocks, clockTimes, text);
+                           return dataText(settings, table, shown, clocks, clockTimes, text);
                        })) {
         return false;
     }
     // The page comes last, once the other files are in place.
     const std::string pageName = pageFileName(settings.year);
-    return !options.pageFile || writePageFile(console, files, pageName.c_str(), settings, options, table, clocks);
+    return !options.pageFile || writePageFile(console, files, pageName.c_str(), settings, options, shown);
 }
 
 }  // namespace
 
 bool writeListingFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                      const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
-    const FileWriteResult result = writeFileSafely(
-        console, files, fileName, "Writing sunrise/sunset times to %s...\n",
-        [&](std::FILE* stream) { return writeListing(stream, settings, options, table, clocks); });
+                      const ShownDays& shown) {
+    const FileWriteResult result =
+        writeFileSafely(console, files, fileName, "Writing sunrise/sunset times to %s...\n",
+                        [&](std::FILE* stream) { return writeListing(stream, settings, shown); });
     switch (result.outcome) {
         case FileWrite::Written:
             return true;
@@ -121,9 +122,9 @@ bool writeCalendarFile(const Console& console, RunFiles& files, const char* file
 }
 
 bool writePageFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                   const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
+                   const RunOptions& options, const ShownDays& shown) {
     return writeTextFile(console, files, fileName, "Writing page to %s...\n", "Unable to write page file",
-                         [&](std::string& text) { return pageText(settings, options, table, clocks, text); });
+                         [&](std::string& text) { return pageText(settings, options, shown, text); });
 }
 
 long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds) {

@@ -341,12 +341,11 @@ std::string pageAngleText(double angle, char positiveLetter, char negativeLetter
     return text;
 }
 
-bool pageText(const RunSettings& settings, const RunOptions& options, const EventTable& table,
-              const DayClocks& clocks, std::string& text) {
+bool pageText(const RunSettings& settings, const RunOptions& options, const ShownDays& shown, std::string& text) {
     text.clear();
-    const ShownDays shown = shownDays(settings, options, table, clocks);
+    if (!shown.whole) return false;
     const std::string place = escapedHtml(settings.locationNameUtf8);
-    const std::string zone = escapedHtml(shownZoneText(settings, options, clocks));
+    const std::string zone = escapedHtml(shown.zoneText);
     std::string years;
     if (!formatText(years, "%d BE <span class=\"year\">(%d)</span>", settings.year - BAHAI_ERA_OFFSET,
                     settings.year)) {
@@ -389,10 +388,9 @@ bool pageText(const RunSettings& settings, const RunOptions& options, const Even
     }
     page += "</figcaption>\n" + chartSvg(settings, options, shown) + "</figure>\n";
 
-    const std::vector<std::string> notes = listingNotes(settings, options, clocks);
-    if (!notes.empty()) {
+    if (!shown.notes.empty()) {
         page += "<div class=\"notes\">\n";
-        for (const std::string& note : notes) page += "<p>" + escapedHtml(trimmed(note)) + "</p>\n";
+        for (const std::string& note : shown.notes) page += "<p>" + escapedHtml(trimmed(note)) + "</p>\n";
         page += "</div>\n";
     }
     page += "<footer>KORVEX " KORVEX_VERSION_TEXT "</footer>\n</main>\n</body>\n</html>\n";

@@ -126,14 +126,14 @@ bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClo
     return true;
 }
 
-bool dataText(const RunSettings& settings, const RunOptions& options, const EventTable& table,
-              const ShownDays& shown, const DayClocks& clocks, bool clockTimes, std::string& text) {
+bool dataText(const RunSettings& settings, const EventTable& table, const ShownDays& shown, const DayClocks& clocks,
+              bool clockTimes, std::string& text) {
     text.clear();
     nlohmann::ordered_json document;
     document["place"] = calendarPlaceText(settings);
     document["latitude"] = roundedCoordinate(settings.latitude);
     document["longitude"] = roundedCoordinate(-settings.longitude);  // kept west positive
-    document["zone"] = shownZoneText(settings, options, clocks);
+    document["zone"] = shown.zoneText;
     document["year"] = settings.year;
     document["badi_year"] = settings.year - BAHAI_ERA_OFFSET;
     document["clock_times"] = clockTimes;

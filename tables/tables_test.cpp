@@ -140,7 +140,7 @@ TEST(DataText, ParsedBackGivesTheDocumentInItsOrder) {
     const RunSettings settings = settings2027(300, "EST", "America/New_York");
     const RunOptions options = withClockTimes(true);
     std::string text;
-    ASSERT_TRUE(dataText(settings, options, table, shownDays(settings, options, table, clocks), clocks, true, text));
+    ASSERT_TRUE(dataText(settings, table, shownDays(settings, options, table, clocks), clocks, true, text));
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -186,8 +186,8 @@ TEST(DataText, CoordinatesRoundToSixDecimalsWithoutANegativeZero) {
     settings.locationNameUtf8[0] = ' ';
     settings.locationNameUtf8[1] = '\0';
     std::string text;
-    ASSERT_TRUE(dataText(settings, RunOptions{}, table, shownDays(settings, RunOptions{}, table, DayClocks{}),
-                         DayClocks{}, false, text));
+    ASSERT_TRUE(
+        dataText(settings, table, shownDays(settings, RunOptions{}, table, DayClocks{}), DayClocks{}, false, text));
     EXPECT_NE(text.find("\"latitude\": 51.477878,"), std::string::npos) << text.substr(0, 120);
     EXPECT_NE(text.find("\"longitude\": 0.0,"), std::string::npos) << "-0 of the west-positive zero";
     EXPECT_NE(text.find("\"place\": \"\","), std::string::npos) << "blanks only: no place, as in the calendar";
