@@ -55,6 +55,6 @@ constexpr int EXIT_RUN_REFUSED = 2;
 /// files and the page, all into options.outputDirectory; returns the exit
 /// status: EXIT_RUN_REFUSED when an answer given as an option was refused.
 [[nodiscard]] int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
-        long long calendarStamp);
+                      long long calendarStamp);
 
 #endif

@@ -54,7 +54,8 @@ struct ShownDays {
 
 /// The header's Time Zone text: zoneText, or in clock times the names of the
 /// days' offsets, each once in order of first use, joined by "/" ("EST/EDT").
-[[nodiscard]] std::string shownZoneText(const RunSettings& settings, const RunOptions& options, const DayClocks& clocks);
+[[nodiscard]] std::string shownZoneText(const RunSettings& settings, const RunOptions& options,
+                                        const DayClocks& clocks);
 
 /// The note's sentences, one for each run of equal differences, each whole
 /// on one line (wrapNotes wraps them): "  Clocks read 1 hour later than

@@ -24,7 +24,9 @@
 /// An angle as the page shows it, in whole seconds (rounded, as a place's
 /// coordinates are offered) with the real symbols: "32° 49′ 6″ N". angle is
 /// in degrees; positiveLetter names angle >= 0, negativeLetter angle < 0.
-[[nodiscard]] std::string pageAngleText(double angle, char positiveLetter, char negativeLetter);
+/// Writes it into text and returns true, or returns false, text unchanged,
+/// when it could not be formatted.
+[[nodiscard]] bool pageAngleText(double angle, char positiveLetter, char negativeLetter, std::string& text);
 
 /// The whole page for the year of settings as the listing shows it (shown):
 /// the heading with the Fast's Bahá'í and Gregorian years, the place

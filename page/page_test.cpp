@@ -120,7 +120,9 @@ TEST(Page, AnglesInWholeSecondsWithRealSymbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        EXPECT_EQ(pageAngleText(row.angle, row.positive, row.negative), row.text);
+        std::string text;
+        ASSERT_TRUE(pageAngleText(row.angle, row.positive, row.negative, text));
+        EXPECT_EQ(text, row.text);
     }
 }
 

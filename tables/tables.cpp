@@ -94,12 +94,10 @@ int shownOffsetMinutes(const RunSettings& settings, const DayClocks& clocks, boo
     return -settings.zoneMinutes + (clockTimes ? clocks.days[i].differenceMinutes : 0);
 }
 
-std::string offsetText(int minutesEast) {
+bool offsetText(int minutesEast, std::string& text) {
     const int magnitude = std::abs(minutesEast);
-    std::string text;
-    formatText(text, OFFSET_FORMAT, minutesEast < 0 ? '-' : '+', magnitude / MINUTES_PER_HOUR,
-               magnitude % MINUTES_PER_HOUR);
-    return text;
+    return formatText(text, OFFSET_FORMAT, minutesEast < 0 ? '-' : '+', magnitude / MINUTES_PER_HOUR,
+                      magnitude % MINUTES_PER_HOUR);
 }
 
 bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClocks& clocks, bool clockTimes,
@@ -112,12 +110,12 @@ bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClo
         std::string date;
         std::string sunrise;
         std::string sunset;
+        std::string offset;
         std::string row;
         if (!dateText(settings.year, firstDay + i, 0, date) || !timeText(day.sunrise, sunrise) ||
-            !timeText(day.sunset, sunset) ||
+            !timeText(day.sunset, sunset) || !offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i), offset) ||
             !formatText(row, DAY_ROW_FORMAT, i + 1, date.c_str(), WEEKDAY_NAMES[weekdayOf(settings.year, firstDay + i)],
-                        sunrise.c_str(), sunset.c_str(), csvField(day.zoneName).c_str(),
-                        offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i)).c_str())) {
+                        sunrise.c_str(), sunset.c_str(), csvField(day.zoneName).c_str(), offset.c_str())) {
             return false;
         }
         out += row + LINE_END;
@@ -142,12 +140,13 @@ bool dataText(const RunSettings& settings, const EventTable& table, const ShownD
     for (int i = 0; i < FAST_DAYS; ++i) {
         const int dayOfYear = firstDay + i;
         const int difference = clockTimes ? clocks.days[i].differenceMinutes : 0;
-        const std::string offset = offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i));
+        std::string offset;
         nlohmann::ordered_json day;
         std::string date;
         nlohmann::ordered_json sunrise;
         nlohmann::ordered_json sunset;
-        if (!dateText(settings.year, dayOfYear, 0, date) ||
+        if (!offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i), offset) ||
+            !dateText(settings.year, dayOfYear, 0, date) ||
             !instantValue(settings, dayOfYear, table.sunrise[i], shown.days[i].sunrise, difference, offset, sunrise) ||
             !instantValue(settings, dayOfYear, table.sunset[i], shown.days[i].sunset, difference, offset, sunset)) {
             return false;

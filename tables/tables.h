@@ -22,9 +22,10 @@
 /// are clock times (clockTimes).
 [[nodiscard]] int shownOffsetMinutes(const RunSettings& settings, const DayClocks& clocks, bool clockTimes, int i);
 
-/// An offset east of Greenwich as ISO 8601 writes it: "+02:00", "-04:00",
-/// "+05:30", and "+00:00" at Greenwich.
-[[nodiscard]] std::string offsetText(int minutesEast);
+/// Writes an offset east of Greenwich into text as ISO 8601 writes it:
+/// "+02:00", "-04:00", "+05:30", and "+00:00" at Greenwich. Returns false,
+/// text unchanged, when it could not be formatted.
+[[nodiscard]] bool offsetText(int minutesEast, std::string& text);
 
 /// The CSV file: the header "day,date,weekday,sunrise,sunset,zone,utc_offset",
 /// then a row a day, "1,2027-03-02,Tuesday,06:07,17:38,IST,+02:00": the

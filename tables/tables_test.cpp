@@ -82,7 +82,9 @@ TEST(Tables, OffsetsAsIsoWritesThem) {
                         {-570, "-09:30"}, {765, "+12:45"}, {840, "+14:00"}, {-30, "-00:30"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(offsetText(row.minutesEast), row.text);
+        std::string text;
+        ASSERT_TRUE(offsetText(row.minutesEast, text));
+        EXPECT_EQ(text, row.text);
     }
 }
 
