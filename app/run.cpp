@@ -21,8 +21,9 @@ namespace {
 /// file fileName among the run's files, safely (writeFileSafely);
 /// failureMessage, with the system's reason, reports any failure, whether or
 /// not the file was created.
-bool writeTextFile(const Console& console, RunFiles& files, const char* fileName, const char* writingFormat,
-                   const char* failureMessage, const std::function<bool(std::string&)>& formatText) {
+[[nodiscard]] bool writeTextFile(const Console& console, RunFiles& files, const char* fileName,
+                                 const char* writingFormat, const char* failureMessage,
+                                 const std::function<bool(std::string&)>& formatText) {
     const FileWriteResult result = writeFileSafely(console, files, fileName, writingFormat, [&](std::FILE* stream) {
         std::string text;
         if (!formatText(text)) return false;
@@ -35,13 +36,13 @@ bool writeTextFile(const Console& console, RunFiles& files, const char* fileName
 
 /// Whether the rows follow the zone's clock: clock times asked, and a zone
 /// whose clock the C library reads.
-bool rowsFollowClock(const RunSettings& settings, const RunOptions& options, const char* zoneDirectory) {
+[[nodiscard]] bool rowsFollowClock(const RunSettings& settings, const RunOptions& options, const char* zoneDirectory) {
     std::string tzValue;
     return options.clockTimes && zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue);
 }
 
 /// How many files each year of the run writes.
-int filesPerYear(const RunOptions& options) {
+[[nodiscard]] int filesPerYear(const RunOptions& options) {
     return 1 + (options.calendarFile ? 1 : 0) + (options.tableFile ? 1 : 0) + (options.dataFile ? 1 : 0) +
            (options.pageFile ? 1 : 0);
 }
@@ -50,9 +51,9 @@ int filesPerYear(const RunOptions& options) {
 /// clock's note on the screen), the calendar, the CSV and the JSON files,
 /// and the page. Returns false after reporting the first that could not be
 /// written.
-bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
-                    const RunSettings& settings, const char* zoneDirectory, const ZoneClock& clock,
-                    long long calendarStamp) {
+[[nodiscard]] bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
+                                  const RunSettings& settings, const char* zoneDirectory, const ZoneClock& clock,
+                                  long long calendarStamp) {
     const EventTable table = computeEventTable(observationFor(settings));
     const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
     // What the listing shows of the year, made once for every file and the screen.

@@ -30,7 +30,7 @@ constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wedn
 constexpr std::size_t CLOCK_NAME_MINIMUM = 2;
 constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
 
-bool isClockName(const std::string& name) {
+[[nodiscard]] bool isClockName(const std::string& name) {
     if (name.size() < CLOCK_NAME_MINIMUM || name.size() > CLOCK_NAME_MAXIMUM) return false;
     for (char c : name) {
         if (c < 'A' || c > 'Z') return false;
@@ -39,19 +39,19 @@ bool isClockName(const std::string& name) {
 }
 
 /// The clock's offset as minutes west of Greenwich, as zones are carried.
-int clockZoneMinutes(const ClockReading& reading) {
+[[nodiscard]] int clockZoneMinutes(const ClockReading& reading) {
     return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
 }
 
 /// "Sunday, March 14": the full weekday and the date of day index of the Fast.
-std::string dayText(int year, int index) {
+[[nodiscard]] std::string dayText(int year, int index) {
     const int dayOfMarch = fastFirstDayOfMarch(year) + index;
     return std::string(WEEKDAY_NAMES[weekdayOf(year, fastFirstDayOfYear(year) + index)]) + ", March " +
            std::to_string(dayOfMarch);
 }
 
 /// Where a run lies in the Fast, as the note says it.
-std::string spanText(int year, const ClockRun& run) {
+[[nodiscard]] std::string spanText(int year, const ClockRun& run) {
     const bool fromFirst = run.firstDay == 0;
     const bool toLast = run.lastDay == FAST_DAYS - 1;
     if (fromFirst && toLast) return "all through the Fast";
@@ -62,12 +62,12 @@ std::string spanText(int year, const ClockRun& run) {
 }
 
 /// The clock's name in a note: its own when isClockName, else its GMT offset.
-std::string clockNameText(const ClockReading& reading) {
+[[nodiscard]] std::string clockNameText(const ClockReading& reading) {
     return isClockName(reading.abbreviation) ? reading.abbreviation : zoneLabel(clockZoneMinutes(reading));
 }
 
 /// The listing's name for a day's zone in clock times.
-std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
+[[nodiscard]] std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
     if (day.differenceMinutes == 0) return zoneText(settings);
     return zoneDisplayName(day.reading.abbreviation, clockZoneMinutes(day.reading));
 }

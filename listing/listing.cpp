@@ -41,7 +41,7 @@ constexpr const char* WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 constexpr std::size_t INT_TEXT_MAX = std::numeric_limits<int>::digits10 + 2;
 
 /// True when snprintf wrote its whole text into a buffer of size bytes.
-bool formattedWhole(int length, std::size_t size) {
+[[nodiscard]] bool formattedWhole(int length, std::size_t size) {
     return length >= 0 && static_cast<std::size_t>(length) < size;
 }
 
@@ -61,7 +61,7 @@ struct DisplayAngle {
 /// The angle as the header shows it. Seconds that the header's "%5.2f" would
 /// round up to "60.00" show as 0 and carry into the minutes, and 60 minutes
 /// into the degrees: 48 11 59.996 shows as 48 12 0.00.
-DisplayAngle displayAngle(double angle, char positiveLetter, char negativeLetter) {
+[[nodiscard]] DisplayAngle displayAngle(double angle, char positiveLetter, char negativeLetter) {
     DisplayAngle display{degreesToDms(std::fabs(angle)), angle < 0.0 ? negativeLetter : positiveLetter};
     char seconds[16];
     const int length = std::snprintf(seconds, sizeof seconds, SECONDS_FORMAT, display.dms.seconds);

@@ -105,12 +105,12 @@ struct Axis {
     int endMinutes = MINUTES_PER_DAY;   // a whole hour; above a day for the next
 };
 
-int floorToHour(int minutes) {
+[[nodiscard]] int floorToHour(int minutes) {
     return minutes >= 0 ? minutes / MINUTES_PER_HOUR * MINUTES_PER_HOUR
                         : -((-minutes + MINUTES_PER_HOUR - 1) / MINUTES_PER_HOUR * MINUTES_PER_HOUR);
 }
 
-int ceilToHour(int minutes) {
+[[nodiscard]] int ceilToHour(int minutes) {
     return -floorToHour(-minutes);
 }
 
@@ -119,7 +119,7 @@ int ceilToHour(int minutes) {
 /// the times pass midnight; a sunset after its sunrise. A day without a
 /// sunrise starts at the axis start, one without a sunset ends at its end, and
 /// then the axis holds the whole day, midnight to midnight.
-Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
+[[nodiscard]] Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
     int reference = -1;
     bool open = false;
     int lowest = MINUTES_PER_DAY;
@@ -167,14 +167,14 @@ Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
 }
 
 /// x of minutes on axis, in the picture's units.
-double xOf(const Axis& axis, int minutes) {
+[[nodiscard]] double xOf(const Axis& axis, int minutes) {
     return PLOT_LEFT + static_cast<double>(PLOT_WIDTH) * (minutes - axis.startMinutes) /
                            (axis.endMinutes - axis.startMinutes);
 }
 
 /// An hour of the axis as the listing's clock names it: "6 AM", "12 PM",
 /// "18:00". Returns false, text unchanged, when it could not be formatted.
-bool hourLabel(int minutes, bool twelveHourClock, std::string& text) {
+[[nodiscard]] bool hourLabel(int minutes, bool twelveHourClock, std::string& text) {
     int hour = (minutes / MINUTES_PER_HOUR) % HOURS_PER_DAY;
     if (hour < 0) hour += HOURS_PER_DAY;
     if (!twelveHourClock) return formatText(text, "%.2d:00", hour);
@@ -184,11 +184,11 @@ bool hourLabel(int minutes, bool twelveHourClock, std::string& text) {
 
 /// "11 h 31 min": the length of a day's fast. Returns false, text
 /// unchanged, when it could not be formatted.
-bool lengthText(int minutes, std::string& text) {
+[[nodiscard]] bool lengthText(int minutes, std::string& text) {
     return formatText(text, "%d h %d min", minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR);
 }
 
-std::string trimmed(const std::string& text) {
+[[nodiscard]] std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     const std::size_t last = text.find_last_not_of(' ');
@@ -196,12 +196,12 @@ std::string trimmed(const std::string& text) {
 }
 
 /// A shown time in the table: the listing's text without its blanks, or "none".
-std::string timeCell(const EventTime& time, const std::string& shownText) {
+[[nodiscard]] std::string timeCell(const EventTime& time, const std::string& shownText) {
     if (!time.happens()) return "<td class=\"none\">none</td>";
     return "<td>" + escapedHtml(trimmed(shownText)) + "</td>";
 }
 
-bool isForbiddenInHtml(char32_t c) {
+[[nodiscard]] bool isForbiddenInHtml(char32_t c) {
     if (c < 0x20) return c != '\t' && c != '\n' && c != '\f' && c != '\r';
     if (c >= 0x7F && c <= 0x9F) return true;
     if (c >= 0xFDD0 && c <= 0xFDEF) return true;
@@ -211,7 +211,8 @@ bool isForbiddenInHtml(char32_t c) {
 /// The picture: the hour grid and its labels, each day's label, bar and
 /// length. Writes it into svg and returns true, or returns false when a part
 /// could not be formatted.
-bool chartSvg(const RunSettings& settings, const RunOptions& options, const ShownDays& shown, std::string& svg) {
+[[nodiscard]] bool chartSvg(const RunSettings& settings, const RunOptions& options, const ShownDays& shown,
+                            std::string& svg) {
     DayBar bars[FAST_DAYS];
     const Axis axis = layOutBars(shown, bars);
     const int spanHours = (axis.endMinutes - axis.startMinutes) / MINUTES_PER_HOUR;
@@ -291,7 +292,7 @@ bool chartSvg(const RunSettings& settings, const RunOptions& options, const Show
 
 /// Whether any day lacks a sunrise or a sunset: then the picture's key says
 /// how such a day is drawn.
-bool hasOpenDays(const ShownDays& shown) {
+[[nodiscard]] bool hasOpenDays(const ShownDays& shown) {
     for (const ShownDay& day : shown.days) {
         if (!day.sunrise.happens() || !day.sunset.happens()) return true;
     }

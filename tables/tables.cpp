@@ -26,20 +26,20 @@ constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wedn
                                           "Thursday", "Friday", "Saturday"};
 
 /// The date of a day of the year, moved by dayShift days, as DATE_FORMAT writes it.
-bool dateText(int year, int dayOfYear, int dayShift, std::string& text) {
+[[nodiscard]] bool dateText(int year, int dayOfYear, int dayShift, std::string& text) {
     const CalendarDate date = dateOfDayNumber(dayNumber(year, dayOfYear) + dayShift);
     return formatText(text, DATE_FORMAT, date.year, date.month, date.day);
 }
 
 /// A time as HH:MM, or empty for none.
-bool timeText(const EventTime& time, std::string& text) {
+[[nodiscard]] bool timeText(const EventTime& time, std::string& text) {
     text.clear();
     return !time.happens() || formatText(text, TIME_FORMAT, time.hour(), time.minute());
 }
 
 /// A field as RFC 4180 writes it: quoted, its quotes doubled, only when it
 /// holds a comma, a quote, a CR or an LF.
-std::string csvField(const std::string& field) {
+[[nodiscard]] std::string csvField(const std::string& field) {
     if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
     std::string quoted = "\"";
     for (const char c : field) {
@@ -50,21 +50,22 @@ std::string csvField(const std::string& field) {
 }
 
 /// Days by which the clock moves an event off its row's date: -1, 0 or +1.
-int dayShiftOf(const EventTime& listed, int differenceMinutes) {
+[[nodiscard]] int dayShiftOf(const EventTime& listed, int differenceMinutes) {
     const int minutes = listed.minutesOfDay() + differenceMinutes;
     if (minutes < 0) return -1;
     return minutes >= MINUTES_PER_DAY ? 1 : 0;
 }
 
 /// degrees rounded to 6 decimals, a negative zero as zero.
-double roundedCoordinate(double degrees) {
+[[nodiscard]] double roundedCoordinate(double degrees) {
     const double rounded = std::round(degrees * COORDINATE_SCALE) / COORDINATE_SCALE;
     return rounded == 0.0 ? 0.0 : rounded;
 }
 
 /// One event as an ISO 8601 local time with its offset, or null.
-bool instantValue(const RunSettings& settings, int dayOfYear, const EventTime& listed, const EventTime& shown,
-                  int differenceMinutes, const std::string& offset, nlohmann::ordered_json& value) {
+[[nodiscard]] bool instantValue(const RunSettings& settings, int dayOfYear, const EventTime& listed,
+                                const EventTime& shown, int differenceMinutes, const std::string& offset,
+                                nlohmann::ordered_json& value) {
     value = nullptr;
     if (!shown.happens()) return true;
     std::string date;
