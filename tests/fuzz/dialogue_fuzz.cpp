@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (in == nullptr || sink == nullptr) return 0;
     setenv("LC_ALL", (flags & 4) != 0 ? "C.UTF-8" : "C", 1);
     const ScreenCharset screen = screenCharsetFromLocale();
-    writeHelp(sink, screen);
+    if (!writeHelp(sink, screen)) __builtin_trap();  // the help is written whole in either charset
     Console console{in, sink, sink, screen};
     console.quiet = options.quiet;
 
