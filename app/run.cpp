@@ -47,8 +47,8 @@ namespace {
            (options.pageFile ? 1 : 0);
 }
 
-/// Every file of one year of the run, in order: the listing (and the
-/// clock's note on the screen), the calendar, the CSV and the JSON files,
+/// Every file of one year of the run, in order: the listing (and its notes
+/// on the screen), the calendar, the CSV and the JSON files,
 /// and the page. Returns false after reporting the first that could not be
 /// written.
 [[nodiscard]] bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
