@@ -76,7 +76,7 @@ constexpr Switch SHORT_OPTIONS[] = {{"-h", Effect::Help}, {"-V", Effect::Version
 /// The longest reminder, in minutes: four hours.
 constexpr int REMIND_MINUTES_LIMIT = 240;
 
-bool sameIgnoringCase(const char* a, const char* b) {
+[[nodiscard]] bool sameIgnoringCase(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b) {
         const char x = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a + ('a' - 'A')) : *a;
         if (x != *b) return false;  // b is lower case
@@ -100,7 +100,7 @@ const LongOption* findLongOption(const std::string& name) {
 }
 
 /// The minutes of a reminder: digits only (leading zeros too), 0..240.
-bool parseRemindMinutes(const std::string& text, int& minutes) {
+[[nodiscard]] bool parseRemindMinutes(const std::string& text, int& minutes) {
     if (text.empty()) return false;
     long value = 0;
     for (const char c : text) {
@@ -113,7 +113,7 @@ bool parseRemindMinutes(const std::string& text, int& minutes) {
 }
 
 /// The argument as an error message shows it: control bytes as '?'.
-std::string shownArgument(const char* argument) {
+[[nodiscard]] std::string shownArgument(const char* argument) {
     std::string shown = argument;
     for (char& c : shown) {
         const unsigned char byte = static_cast<unsigned char>(c);
@@ -124,7 +124,7 @@ std::string shownArgument(const char* argument) {
 
 /// Applies an effect that takes no value. Returns the action that ends the
 /// reading (Help, Version) or Run to go on.
-EntryAction applyFlag(Effect effect, RunOptions& options) {
+[[nodiscard]] EntryAction applyFlag(Effect effect, RunOptions& options) {
     switch (effect) {
         case Effect::TwentyFourHours:
             options.twelveHourClock = false;
@@ -163,7 +163,7 @@ EntryAction applyFlag(Effect effect, RunOptions& options) {
 }
 
 /// Applies an option's value; false when the value is refused (a reminder).
-bool applyValue(Effect effect, const std::string& value, RunOptions& options) {
+[[nodiscard]] bool applyValue(Effect effect, const std::string& value, RunOptions& options) {
     GivenAnswers& answers = options.answers;
     GivenAnswer* answer = nullptr;
     switch (effect) {

@@ -38,20 +38,20 @@ struct EntryChoice {
 /// end is "Missing value for --place"; a reminder that is not 0..240 in
 /// digits, "Bad value for reminder minutes (--remind)". --remind implies
 /// a calendar file.
-EntryChoice chooseEntry(int argc, const char* const* argv);
+[[nodiscard]] EntryChoice chooseEntry(int argc, const char* const* argv);
 
 /// Sets the character type, and only it, from the environment (so that
 /// numbers are read alike in every locale) and says how the console shows
 /// the banner's and the help's accented letters: in UTF-8 when that is the
 /// codeset of the character type, otherwise as code page 437 bytes.
-ScreenCharset screenCharsetFromLocale();
+[[nodiscard]] ScreenCharset screenCharsetFromLocale();
 
 /// Writes the help text to stream, its accented letters as screen shows
 /// them, followed by the options block when withOptions, and flushes it.
 /// Returns false when writing or flushing failed.
-bool writeHelp(std::FILE* stream, ScreenCharset screen, bool withOptions = false);
+[[nodiscard]] bool writeHelp(std::FILE* stream, ScreenCharset screen, bool withOptions = false);
 
 /// Writes "korvex 2.13\n" and flushes it; false when that failed.
-bool writeVersion(std::FILE* stream);
+[[nodiscard]] bool writeVersion(std::FILE* stream);
 
 #endif

@@ -149,7 +149,7 @@ TEST(ChooseEntry, TheFirstThatStopsTheRunDecides) {
 
 std::string versionWritten() {
     std::FILE* stream = std::tmpfile();
-    writeVersion(stream);
+    EXPECT_TRUE(writeVersion(stream));
     std::rewind(stream);
     std::string written;
     for (int c; (c = std::fgetc(stream)) != EOF;) written += static_cast<char>(c);
@@ -163,7 +163,7 @@ TEST(WriteVersion, IsTheVersionNumber) {
 
 std::string helpWritten(ScreenCharset screen, bool withOptions = false) {
     std::FILE* stream = std::tmpfile();
-    writeHelp(stream, screen, withOptions);
+    EXPECT_TRUE(writeHelp(stream, screen, withOptions));
     std::rewind(stream);
     std::string written;
     for (int c; (c = std::fgetc(stream)) != EOF;) written += static_cast<char>(c);

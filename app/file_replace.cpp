@@ -23,7 +23,7 @@ constexpr mode_t PERMISSION_BITS = 0777;
 /// Creates a new file beside path, never one that exists already ("x":
 /// exclusive creation), so that two runs at once each write their own.
 /// Returns the open stream and its name, or nullptr with errno set.
-std::FILE* createTemporary(const std::string& path, std::string& temporaryName) {
+[[nodiscard]] std::FILE* createTemporary(const std::string& path, std::string& temporaryName) {
     static constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::uint64_t seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -41,7 +41,7 @@ std::FILE* createTemporary(const std::string& path, std::string& temporaryName) 
 }
 
 /// The error of a failed step: errno, as the step left it.
-int failure(bool ok) {
+[[nodiscard]] int failure(bool ok) {
     return ok ? 0 : errno;
 }
 

@@ -14,7 +14,7 @@
 
 /// fileName in directory (--output-dir, as given; empty: the current one):
 /// "out/FAST183.LST", with no second '/' when directory ends in one.
-std::string outputPath(const std::string& directory, const std::string& fileName);
+[[nodiscard]] std::string outputPath(const std::string& directory, const std::string& fileName);
 
 /// The files one run writes into one directory. When there are more than
 /// one, their renames happen under one exclusive flock on the directory,
@@ -31,9 +31,9 @@ public:
     RunFiles& operator=(const RunFiles&) = delete;
 
     /// fileName within the directory.
-    std::string pathOf(const char* fileName) const;
+    [[nodiscard]] std::string pathOf(const char* fileName) const;
     /// The directory to open: "." for the current one.
-    const char* directoryPath() const;
+    [[nodiscard]] const char* directoryPath() const;
     /// Before a rename: takes the lock, once, when the run writes more than one file.
     void lockForRename();
     /// After a rename or its failure: the lock goes after the last file's.
@@ -67,11 +67,12 @@ struct FileWriteResult {
 /// was. A file the user may not write (access W_OK) is refused before
 /// anything is made. A signal that ends the run in between removes the
 /// temporary file first. A quiet console shows nothing.
-FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const char* fileName,
-                                const char* writingFormat, const std::function<bool(std::FILE*)>& writeContent);
+[[nodiscard]] FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const char* fileName,
+                                              const char* writingFormat,
+                                              const std::function<bool(std::FILE*)>& writeContent);
 
 /// message, then ": " and the C locale's words for error (strerror), unless
 /// error is 0: "Unable to write listing file: No space left on device".
-std::string withReason(const char* message, int error);
+[[nodiscard]] std::string withReason(const char* message, int error);
 
 #endif

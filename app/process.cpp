@@ -34,7 +34,7 @@ void forEachExitSignal(Each&& each) {
     for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) each(signalNumber);
 }
 
-sigset_t exitSignalSet() {
+[[nodiscard]] sigset_t exitSignalSet() {
     sigset_t set;
     sigemptyset(&set);
     forEachExitSignal([&set](int signalNumber) { sigaddset(&set, signalNumber); });
@@ -60,7 +60,7 @@ void removeAndRaise(int signalNumber) {
 
 /// Opens /dev/null on fd if fd is closed. Returns true with wasClosed set,
 /// or false.
-bool openIfClosed(int fd, int flags, bool& wasClosed) {
+[[nodiscard]] bool openIfClosed(int fd, int flags, bool& wasClosed) {
     wasClosed = fcntl(fd, F_GETFD) == -1 && errno == EBADF;
     if (!wasClosed) return true;
     // Every lower descriptor is open by now, so open takes fd itself.

@@ -8,7 +8,7 @@
 /// the program opens later can take the place of a standard stream. Call it
 /// before anything else. outputWasClosed tells whether fd 1 was closed.
 /// Returns false when /dev/null could not be opened.
-bool openClosedStandardFds(bool& outputWasClosed);
+[[nodiscard]] bool openClosedStandardFds(bool& outputWasClosed);
 
 /// Holds back the exit signals (SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ,
 /// SIGQUIT, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGPWR,
@@ -27,7 +27,7 @@ void disarmTemporaryRemoval();
 
 /// Writes the data of an open descriptor to the storage device (fsync).
 /// Returns whether it succeeded.
-bool syncDescriptor(int fd);
+[[nodiscard]] bool syncDescriptor(int fd);
 /// Writes a directory's entries to the storage device, so that a rename in
 /// it survives a crash. A failure is not reported: the file is complete
 /// either way.

@@ -21,8 +21,9 @@ namespace {
 /// file fileName among the run's files, safely (writeFileSafely);
 /// failureMessage, with the system's reason, reports any failure, whether or
 /// not the file was created.
-bool writeTextFile(const Console& console, RunFiles& files, const char* fileName, const char* writingFormat,
-                   const char* failureMessage, const std::function<bool(std::string&)>& formatText) {
+[[nodiscard]] bool writeTextFile(const Console& console, RunFiles& files, const char* fileName,
+                                 const char* writingFormat, const char* failureMessage,
+                                 const std::function<bool(std::string&)>& formatText) {
     const FileWriteResult result = writeFileSafely(console, files, fileName, writingFormat, [&](std::FILE* stream) {
         std::string text;
         if (!formatText(text)) return false;
@@ -35,35 +36,36 @@ bool writeTextFile(const Console& console, RunFiles& files, const char* fileName
 
 /// Whether the rows follow the zone's clock: clock times asked, and a zone
 /// whose clock the C library reads.
-bool rowsFollowClock(const RunSettings& settings, const RunOptions& options, const char* zoneDirectory) {
+[[nodiscard]] bool rowsFollowClock(const RunSettings& settings, const RunOptions& options, const char* zoneDirectory) {
     std::string tzValue;
     return options.clockTimes && zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue);
 }
 
 /// How many files each year of the run writes.
-int filesPerYear(const RunOptions& options) {
+[[nodiscard]] int filesPerYear(const RunOptions& options) {
     return 1 + (options.calendarFile ? 1 : 0) + (options.tableFile ? 1 : 0) + (options.dataFile ? 1 : 0) +
            (options.pageFile ? 1 : 0);
 }
 
-/// Every file of one year of the run, in order: the listing (and the
-/// clock's note on the screen), the calendar, the CSV and the JSON files,
+/// Every file of one year of the run, in order: the listing (and its notes
+/// on the screen), the calendar, the CSV and the JSON files,
 /// and the page. Returns false after reporting the first that could not be
 /// written.
-bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
-                    const RunSettings& settings, const char* zoneDirectory, const ZoneClock& clock,
-                    long long calendarStamp) {
+[[nodiscard]] bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
+                                  const RunSettings& settings, const char* zoneDirectory, const ZoneClock& clock,
+                                  long long calendarStamp) {
     const EventTable table = computeEventTable(observationFor(settings));
     const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
+    // What the listing shows of the year, made once for every file and the screen.
+    const ShownDays shown = shownDays(settings, options, table, clocks);
     const std::string listingName = listingFileName(settings.year);
-    if (!writeListingFile(console, files, listingName.c_str(), settings, options, table, clocks)) return false;
-    // The note goes to the screen too, once the listing is in place, for the one at the keyboard.
-    for (const std::string& line : clockNoteLines(settings, options, clocks)) writeOut(console, (line + "\n").c_str());
+    if (!writeListingFile(console, files, listingName.c_str(), settings, shown)) return false;
+    // The notes go to the screen too, once the listing is in place, for the one at the keyboard.
+    for (const std::string& line : wrapNotes(shown.notes)) writeOut(console, (line + "\n").c_str());
     const std::string unavailable = clockTimesUnavailableLine(options, clocks);
     if (!unavailable.empty()) writeOut(console, (unavailable + "\n").c_str());
 
     // The other files come only once the listing is in place.
-    const ShownDays shown = shownDays(settings, options, table, clocks);
     if (options.calendarFile) {
         const std::string calendarName = calendarFileName(settings.year);
         if (!writeCalendarFile(console, files, calendarName.c_str(), settings, table, shown, calendarStamp,
@@ -82,22 +84,22 @@ bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& o
     if (options.dataFile &&
         !writeTextFile(console, files, dataName.c_str(), "Writing data to %s...\n", "Unable to write data file",
                        [&](std::string& text) {
-                           return dataText(settings, options, table, shown, clocks, clockTimes, text);
+                           return dataText(settings, table, shown, clocks, clockTimes, text);
                        })) {
         return false;
     }
     // The page comes last, once the other files are in place.
     const std::string pageName = pageFileName(settings.year);
-    return !options.pageFile || writePageFile(console, files, pageName.c_str(), settings, options, table, clocks);
+    return !options.pageFile || writePageFile(console, files, pageName.c_str(), settings, options, shown);
 }
 
 }  // namespace
 
 bool writeListingFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                      const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
-    const FileWriteResult result = writeFileSafely(
-        console, files, fileName, "Writing sunrise/sunset times to %s...\n",
-        [&](std::FILE* stream) { return writeListing(stream, settings, options, table, clocks); });
+                      const ShownDays& shown) {
+    const FileWriteResult result =
+        writeFileSafely(console, files, fileName, "Writing sunrise/sunset times to %s...\n",
+                        [&](std::FILE* stream) { return writeListing(stream, settings, shown); });
     switch (result.outcome) {
         case FileWrite::Written:
             return true;
@@ -121,9 +123,9 @@ bool writeCalendarFile(const Console& console, RunFiles& files, const char* file
 }
 
 bool writePageFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                   const RunOptions& options, const EventTable& table, const DayClocks& clocks) {
+                   const RunOptions& options, const ShownDays& shown) {
     return writeTextFile(console, files, fileName, "Writing page to %s...\n", "Unable to write page file",
-                         [&](std::string& text) { return pageText(settings, options, table, clocks, text); });
+                         [&](std::string& text) { return pageText(settings, options, shown, text); });
 }
 
 long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds) {

@@ -2,12 +2,12 @@
 #define KORVEX_APP_RUN_H
 
 #include "app/file_replace.h"
-#include "clock/clock.h"
 #include "core/observation.h"
 #include "core/events.h"
 #include "core/run_settings.h"
 #include "dialogue/console.h"
 #include "listing/calendar.h"
+#include "listing/clock_note.h"
 
 /// Exit statuses of a run.
 constexpr int EXIT_RUN_OK = 0;
@@ -19,33 +19,33 @@ constexpr int EXIT_RUN_REFUSED = 2;
 /// writeFileSafely): a failed write never leaves a partial listing or harms
 /// an earlier one. Returns whether it was written; false after reporting
 /// "Unable to open listing file" or "Unable to write listing file", with the
-/// system's reason.
-bool writeListingFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                      const RunOptions& options, const EventTable& table, const DayClocks& clocks);
+/// system's reason. shown is the year as the listing shows it (shownDays).
+[[nodiscard]] bool writeListingFile(const Console& console, RunFiles& files, const char* fileName,
+                                    const RunSettings& settings, const ShownDays& shown);
 
 /// Writes the calendar file under fileName among the run's files, with the
 /// same care as writeListingFile: the days of table, shown as the listing
 /// shows them, stamped stampSeconds. Returns whether it was written; false
 /// after reporting "Unable to write calendar file", with the system's reason.
 /// With remindMinutes 0..240 each timed event carries its alarms.
-bool writeCalendarFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                       const EventTable& table, const ShownDays& shown, long long stampSeconds,
-                       int remindMinutes = -1);
+[[nodiscard]] bool writeCalendarFile(const Console& console, RunFiles& files, const char* fileName,
+                                     const RunSettings& settings, const EventTable& table, const ShownDays& shown,
+                                     long long stampSeconds, int remindMinutes = -1);
 
 /// Writes the page under fileName among the run's files, with the same
-/// care as writeListingFile: the listing of settings and options as an HTML
-/// page (see page/page.h). Returns whether it was written; false after
+/// care as writeListingFile: the year as the listing shows it (shown) as an
+/// HTML page (see page/page.h). Returns whether it was written; false after
 /// reporting "Unable to write page file", with the system's reason.
-bool writePageFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                   const RunOptions& options, const EventTable& table, const DayClocks& clocks);
+[[nodiscard]] bool writePageFile(const Console& console, RunFiles& files, const char* fileName,
+                                 const RunSettings& settings, const RunOptions& options, const ShownDays& shown);
 
 /// The calendar's stamp: SOURCE_DATE_EPOCH's value (nullptr: unset) when it
 /// is ASCII digits only and at most LAST_CALENDAR_STAMP_SECONDS, the
 /// reproducible-builds convention; otherwise clockSeconds, the time of the run.
-long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds);
+[[nodiscard]] long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds);
 
 /// What the search looks at: the place, the year and the zone of the answers.
-Observation observationFor(const RunSettings& settings);
+[[nodiscard]] Observation observationFor(const RunSettings& settings);
 
 /// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
 /// the answers given as options taken in their turn, then for each year
@@ -54,7 +54,7 @@ Observation observationFor(const RunSettings& settings);
 /// file stamped calendarStamp (seconds since 1970), the CSV and the JSON
 /// files and the page, all into options.outputDirectory; returns the exit
 /// status: EXIT_RUN_REFUSED when an answer given as an option was refused.
-int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
-        long long calendarStamp);
+[[nodiscard]] int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
+                      long long calendarStamp);
 
 #endif

@@ -8,7 +8,7 @@ namespace {
 constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;  // a day with neither event is read at 12:00
 
 /// Minutes after the day's 00:00 of the instant that gives day's difference.
-int readingMinutes(const EventTime& sunrise, const EventTime& sunset) {
+[[nodiscard]] int readingMinutes(const EventTime& sunrise, const EventTime& sunset) {
     if (sunrise.happens()) return sunrise.minutesOfDay();
     if (sunset.happens()) return sunset.minutesOfDay();
     return NOON_MINUTES;

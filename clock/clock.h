@@ -34,11 +34,11 @@ struct DayClocks {
 /// toward zero) minus the listing's offset east of Greenwich. zone is the
 /// text clock reads the zone's clock from (see ZoneClock); a clock without
 /// read gives every day the listing's zone and no zoneHasClock.
-DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock,
-                        const char* zone);
+[[nodiscard]] DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock,
+                                      const char* zone);
 
 /// True when some day's clock differs from the listing's zone.
-bool clockDiffers(const DayClocks& clocks);
+[[nodiscard]] bool clockDiffers(const DayClocks& clocks);
 
 /// A longest stretch of consecutive days with the same non-zero difference.
 struct ClockRun {
@@ -49,9 +49,9 @@ struct ClockRun {
 };
 
 /// The runs of clocks, in the order of their days.
-std::vector<ClockRun> clockRuns(const DayClocks& clocks);
+[[nodiscard]] std::vector<ClockRun> clockRuns(const DayClocks& clocks);
 
 /// time moved by minutes, modulo a day; a day without the event stays so.
-EventTime shiftedTime(const EventTime& time, int minutes);
+[[nodiscard]] EventTime shiftedTime(const EventTime& time, int minutes);
 
 #endif

@@ -27,7 +27,7 @@ constexpr long long YEARS_PER_ERA = 400;
 constexpr int NAW_RUZ_ON_MARCH_21[] = {2015, 2018, 2019, 2022, 2023, 2026, 2027,
                                        2031, 2035, 2039, 2043, 2047, 2051, 2055};
 
-bool nawRuzOnMarch21(int year) {
+[[nodiscard]] bool nawRuzOnMarch21(int year) {
     for (int listed : NAW_RUZ_ON_MARCH_21) {
         if (listed == year) return true;
     }

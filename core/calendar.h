@@ -21,30 +21,30 @@ constexpr int FIRST_BAHAI_YEAR = FIRST_YEAR - BAHAI_ERA_OFFSET;
 constexpr int LAST_BAHAI_YEAR = LAST_YEAR - BAHAI_ERA_OFFSET;
 
 /// True for a Gregorian leap year (in 1980..2080, every year divisible by 4).
-bool isLeapYear(int year);
+[[nodiscard]] bool isLeapYear(int year);
 
 /// Day of March on which the Fast (day 1 of `Alá) begins: 2 up to 2015; from
 /// 2016, 1 or 2, the nineteenth day before Naw-Rúz. Years after LAST_YEAR
 /// are not known and give 2.
-int fastFirstDayOfMarch(int year);
+[[nodiscard]] int fastFirstDayOfMarch(int year);
 
 /// The same day as a day of the year, 1 = January 1: 60..62.
-int fastFirstDayOfYear(int year);
+[[nodiscard]] int fastFirstDayOfYear(int year);
 
 /// Days of the proleptic Gregorian calendar up to and including a date given
 /// as year (>= 1) and day of the year: January 1 of year 1 is day 1. The
 /// difference of two is the days between them.
-long dayNumber(int year, int dayOfYear);
+[[nodiscard]] long dayNumber(int year, int dayOfYear);
 
 /// Weekday of a date given as year and day of the year (1 = January 1),
 /// 0 = Sunday .. 6 = Saturday. For any year >= 1.
-int weekdayOf(int year, int dayOfYear);
+[[nodiscard]] int weekdayOf(int year, int dayOfYear);
 
 /// Seconds from 1970-01-01 00:00 UTC to a minute of a local clock: the
 /// minutes after 00:00 of a date given as year and day of the year, on a
 /// clock zoneMinutes west of Greenwich. Minutes outside 0..1439 count on into
 /// the dates before or after. Negative before 1970.
-long long utcSecondsOf(int year, int dayOfYear, int clockMinutes, int zoneMinutes);
+[[nodiscard]] long long utcSecondsOf(int year, int dayOfYear, int clockMinutes, int zoneMinutes);
 
 /// A date of the proleptic Gregorian calendar.
 struct CalendarDate {
@@ -54,6 +54,6 @@ struct CalendarDate {
 };
 
 /// The date of a day number as dayNumber counts them (1: January 1 of year 1).
-CalendarDate dateOfDayNumber(long long day);
+[[nodiscard]] CalendarDate dateOfDayNumber(long long day);
 
 #endif

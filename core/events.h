@@ -24,12 +24,12 @@ public:
 
     /// An event at hour:minute. Any hour but 0..23 or minute but 0..59 is a
     /// fault of the program, never of its input, and ends it at once.
-    static EventTime at(int hour, int minute);
+    [[nodiscard]] static EventTime at(int hour, int minute);
 
-    bool happens() const { return hour_ != NO_EVENT_HOUR; }
-    int hour() const { return hour_; }            // 0..23, or NO_EVENT_HOUR
-    int minute() const { return minute_; }        // 0..59; 0 without an event
-    int minutesOfDay() const { return hour_ * 60 + minute_; }  // 0..1439 when it happens
+    [[nodiscard]] bool happens() const { return hour_ != NO_EVENT_HOUR; }
+    [[nodiscard]] int hour() const { return hour_; }            // 0..23, or NO_EVENT_HOUR
+    [[nodiscard]] int minute() const { return minute_; }        // 0..59; 0 without an event
+    [[nodiscard]] int minutesOfDay() const { return hour_ * 60 + minute_; }  // 0..1439 when it happens
 
 private:
     std::int16_t hour_ = NO_EVENT_HOUR;

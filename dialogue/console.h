@@ -67,7 +67,7 @@ void reportAnswerError(const Console& console, const AnswerSource& source, const
 /// error; KORVEX will abort" (never TooLong). Every reader of the dialogue
 /// reads through this.
 template <typename Keep>
-ReplyOutcome readLineBytes(const Console& console, Keep&& keep) {
+[[nodiscard]] ReplyOutcome readLineBytes(const Console& console, Keep&& keep) {
     bool lineStarted = false;  // a byte of this line has been read
     bool crHeld = false;       // a CR that ends the line if an LF, or the end of input, follows it
     for (;;) {
@@ -96,10 +96,10 @@ ReplyOutcome readLineBytes(const Console& console, Keep&& keep) {
 /// cut and read as another value; EndOfInput with an empty buffer when the
 /// input ends before a line starts; ReadError, the buffer empty, after
 /// reporting "Read error; KORVEX will abort".
-Reply readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
+[[nodiscard]] Reply readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
 
 /// Writes prompt, then reads a reply as readReply does.
-Reply askReply(const Console& console, const char* prompt, char* buffer, int capacity = REPLY_CAPACITY);
+[[nodiscard]] Reply askReply(const Console& console, const char* prompt, char* buffer, int capacity = REPLY_CAPACITY);
 
 /// Calls read(console) with the console's input holding nothing but text
 /// and a line end, so that an answer given as an option is read by the same
@@ -107,7 +107,7 @@ Reply askReply(const Console& console, const char* prompt, char* buffer, int cap
 /// ReadError after reporting "Read error; KORVEX will abort" when that
 /// input cannot be made.
 template <typename Read>
-Reply readGivenLine(const Console& console, const char* text, Read&& read) {
+[[nodiscard]] Reply readGivenLine(const Console& console, const char* text, Read&& read) {
     std::string bytes = std::string(text) + "\n";
     std::FILE* stream = fmemopen(&bytes[0], bytes.size(), "r");
     if (stream == nullptr) {
@@ -123,12 +123,12 @@ Reply readGivenLine(const Console& console, const char* text, Read&& read) {
 
 /// The reply to one question: source.given read as its line (readGivenLine),
 /// or prompt written and a line read (askReply).
-Reply takeReply(const Console& console, const AnswerSource& source, const char* prompt, char* buffer,
-                int capacity = REPLY_CAPACITY);
+[[nodiscard]] Reply takeReply(const Console& console, const AnswerSource& source, const char* prompt, char* buffer,
+                              int capacity = REPLY_CAPACITY);
 
 /// Reports the end of input when outcome is EndOfInput, and returns true
 /// when the dialogue cannot go on: at the end of input, or after a read
 /// error (already reported by the reader).
-bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome);
+[[nodiscard]] bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome);
 
 #endif

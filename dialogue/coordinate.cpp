@@ -27,7 +27,7 @@ constexpr unsigned char CP437_ORDINAL = 0xA7;
 
 /// The reply with its symbols blanked: ' and " always, the UTF-8 symbols in
 /// a reply that is well-formed UTF-8, and the code page 437 ones in any other.
-std::string blankSymbols(const char* reply) {
+[[nodiscard]] std::string blankSymbols(const char* reply) {
     std::string text(reply);
     const bool utf8 = isWellFormedUtf8(reply);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -53,7 +53,7 @@ std::string blankSymbols(const char* reply) {
 /// Reads the word at p (up to a blank) into word, keeping its first
 /// HEMISPHERE_WORD_CAPACITY characters, and moves p past it. Returns false
 /// when there is no word at p.
-bool readWord(const char*& p, char (&word)[HEMISPHERE_WORD_CAPACITY + 1]) {
+[[nodiscard]] bool readWord(const char*& p, char (&word)[HEMISPHERE_WORD_CAPACITY + 1]) {
     if (*p == '\0' || isSpace(*p)) return false;
     int length = 0;
     for (; *p != '\0' && !isSpace(*p); ++p) {
@@ -66,7 +66,7 @@ bool readWord(const char*& p, char (&word)[HEMISPHERE_WORD_CAPACITY + 1]) {
 /// True when what follows a number at p lets it be one of a coordinate:
 /// the end, a blank, or a glued hemisphere word without digits (45N), so
 /// that "1e1" and "0x20" are never 1 E or 0.
-bool endsCoordinateNumber(const char* p) {
+[[nodiscard]] bool endsCoordinateNumber(const char* p) {
     if (*p == '\0' || isSpace(*p)) return true;
     if (!isLetter(*p)) return false;
     for (; *p != '\0' && !isSpace(*p); ++p) {
@@ -88,7 +88,7 @@ const char* readDecimalDegrees(const char* p, double& degrees, bool commaMayFoll
     return end;
 }
 
-double limitOf(CoordinateKind kind) {
+[[nodiscard]] double limitOf(CoordinateKind kind) {
     return kind == CoordinateKind::Longitude ? LONGITUDE_LIMIT : LATITUDE_LIMIT;
 }
 

@@ -28,7 +28,7 @@ constexpr int HEMISPHERE_WORD_CAPACITY = 9;
 /// Degrees, minutes and seconds to decimal degrees. Valid components: 0 <=
 /// degrees <= limit, 0 <= minutes < 60, 0 <= seconds < 60 (OutOfRange
 /// otherwise); their total is at most limit (TooBig otherwise).
-DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
+[[nodiscard]] DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
 
 /// One reply read as "degrees minutes seconds word", "degrees minutes word"
 /// or "degrees word".
@@ -53,7 +53,7 @@ struct CoordinateAttempt {
 /// Symbols count as blanks: ' and " always; in a reply that is well-formed
 /// UTF-8 the degree sign, the masculine ordinal, the prime and the double
 /// prime; in any other, code page 437's degree sign and ordinal (0xF8, 0xA7).
-CoordinateAttempt scanCoordinate(const char* reply);
+[[nodiscard]] CoordinateAttempt scanCoordinate(const char* reply);
 
 /// A reply of decimal degrees, as maps and phones give them (ISO 6709:
 /// north and east positive).
@@ -69,7 +69,7 @@ struct DecimalDegreesReply {
 /// alone ("40.7128, -74.0060"), with nothing else but blanks and the
 /// symbols that scanCoordinate takes as blanks. A sign stands right before
 /// the digits; a MINUS SIGN in a well-formed UTF-8 reply is one.
-DecimalDegreesReply scanDecimalDegrees(const char* reply);
+[[nodiscard]] DecimalDegreesReply scanDecimalDegrees(const char* reply);
 
 /// What one reply comes to: an accepted value and sign, or up to two messages
 /// to report, in order.
@@ -89,7 +89,7 @@ struct CoordinateCheck {
 /// pairAllowed and kind is Latitude), each within the kind's limit (a
 /// pair's longitude within 180) or "One or more values is out of range";
 /// otherwise degrees, minutes, seconds and the hemisphere's letter.
-CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pairAllowed = false);
+[[nodiscard]] CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pairAllowed = false);
 
 /// A valid answer: value in decimal degrees and the hemisphere's sign.
 struct Coordinate {
@@ -102,14 +102,14 @@ struct Coordinate {
 /// The answer that decimal degrees (north or east positive) give: the sign
 /// S or W below zero, N for a latitude of zero or more, E for a longitude
 /// above zero and W for zero, as coordinateReplyText writes the letter.
-Coordinate coordinateFromDegrees(double degrees, CoordinateKind kind);
+[[nodiscard]] Coordinate coordinateFromDegrees(double degrees, CoordinateKind kind);
 
 /// A place's coordinate as a reply would give it: degrees north or east
 /// positive (a latitude or longitude of the place table), rounded to whole
 /// seconds (s = floor(|degrees| * 3600 + 0.5)), as "d m s L" with L S for a
 /// negative latitude, else N, and E for a positive longitude, else W:
 /// 32.81841 N is "32 49 6 N".
-std::string coordinateReplyText(double degrees, CoordinateKind kind);
+[[nodiscard]] std::string coordinateReplyText(double degrees, CoordinateKind kind);
 
 /// Writes prompt and reads replies until one is valid; a reply longer than
 /// REPLY_CAPACITY is "Bad or missing coordinate value". An empty line reads
@@ -123,8 +123,8 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind);
 /// prompt; its messages name the option. Returns true with result set, or
 /// false when the input ended or could not be read, or the given answer was
 /// refused (already reported).
-bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                   const char* defaultReply = nullptr, const double* defaultDegrees = nullptr,
-                   const AnswerSource& source = AnswerSource{});
+[[nodiscard]] bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
+                                 const char* defaultReply = nullptr, const double* defaultDegrees = nullptr,
+                                 const AnswerSource& source = AnswerSource{});
 
 #endif

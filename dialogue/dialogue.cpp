@@ -46,7 +46,7 @@ constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this 
 
 /// True when p may follow a number of a zone reply: the end or a blank, so
 /// that "5abc", "5e3" and "5.5.5" are no zones ("1 east" is still 1).
-bool endsZoneNumber(const char* p) {
+[[nodiscard]] bool endsZoneNumber(const char* p) {
     return *p == '\0' || isSpace(*p);
 }
 
@@ -54,7 +54,7 @@ bool endsZoneNumber(const char* p) {
 /// start of text (after white space), followed by the end or a blank.
 /// Returns false when the text is not in that form; otherwise check holds
 /// the outcome, and secondsWest the signed offset when it is Accepted.
-bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) {
+[[nodiscard]] bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) {
     ClockOffset offset;
     const char* end = readClockOffset(skipSpaces(text), offset);
     if (end == nullptr || !offset.hasMinutes) return false;
@@ -69,7 +69,7 @@ bool parseClockZone(const char* text, ZoneCheck& check, long long& secondsWest) 
 
 /// True when reply has a decimal comma, "[+|-]digits,digits" after white
 /// space, with its position in at.
-bool findDecimalComma(const char* reply, std::size_t& at) {
+[[nodiscard]] bool findDecimalComma(const char* reply, std::size_t& at) {
     const char* p = skipSpaces(reply);
     if (*p == '-' || *p == '+') ++p;
     if (!isDigit(*p)) return false;
@@ -82,7 +82,7 @@ bool findDecimalComma(const char* reply, std::size_t& at) {
 /// A zone of secondsWest (east negates it) within ZONE_EAST_LIMIT_SECONDS
 /// east and ZONE_WEST_LIMIT_SECONDS west; zoneMinutes (truncated toward
 /// zero, as for TZ) is written only when Accepted.
-ZoneCheck zoneWithinRange(long long secondsWest, bool east, int& zoneMinutes) {
+[[nodiscard]] ZoneCheck zoneWithinRange(long long secondsWest, bool east, int& zoneMinutes) {
     if (east) secondsWest = -secondsWest;
     if (secondsWest < -ZONE_EAST_LIMIT_SECONDS || secondsWest > ZONE_WEST_LIMIT_SECONDS) return ZoneCheck::OutOfRange;
     zoneMinutes = static_cast<int>(secondsWest / SECONDS_PER_MINUTE);
@@ -96,7 +96,7 @@ ZoneCheck zoneWithinRange(long long secondsWest, bool east, int& zoneMinutes) {
 /// (hours written east of Greenwich). The result must lie from
 /// ZONE_EAST_LIMIT_HOURS east to ZONE_WEST_LIMIT_HOURS west; zoneMinutes
 /// (truncated toward zero) is written only when Accepted.
-ZoneCheck readZoneHours(const char* text, bool east, int& zoneMinutes) {
+[[nodiscard]] ZoneCheck readZoneHours(const char* text, bool east, int& zoneMinutes) {
     ZoneCheck check = ZoneCheck::NotANumber;
     long long secondsWest = 0;
     if (parseClockZone(text, check, secondsWest)) {
@@ -127,7 +127,7 @@ ZoneCheck readZoneHours(const char* text, bool east, int& zoneMinutes) {
 /// as a clock writes a zone after UTC or GMT ("UTC+0200", "GMT-0330").
 /// Returns false when p holds no such form; otherwise the outcome, with
 /// minutes of 60 or more no zone at all.
-bool readFourDigitZone(const char* p, bool east, int& zoneMinutes, ZoneCheck& check) {
+[[nodiscard]] bool readFourDigitZone(const char* p, bool east, int& zoneMinutes, ZoneCheck& check) {
     constexpr int DIGITS = 4;
     for (int i = 0; i < DIGITS; ++i) {
         if (!isDigit(p[i])) return false;
@@ -145,7 +145,7 @@ bool readFourDigitZone(const char* p, bool east, int& zoneMinutes, ZoneCheck& ch
 }
 
 /// True when p starts with UTC or GMT, in any case.
-bool isGreenwichName(const char* p) {
+[[nodiscard]] bool isGreenwichName(const char* p) {
     for (const char* name : {"UTC", "GMT"}) {
         bool same = true;
         for (std::size_t i = 0; i < GREENWICH_NAME_LENGTH && same; ++i) {
@@ -157,19 +157,19 @@ bool isGreenwichName(const char* p) {
 }
 
 /// The label of the zone an empty answer keeps, as the listing would show it.
-std::string offeredLabel(const TzDefault& fromTz) {
+[[nodiscard]] std::string offeredLabel(const TzDefault& fromTz) {
     return zoneDisplayName(fromTz.zone.name, fromTz.zone.zoneMinutes);
 }
 
 /// The zone prompt, naming the zone an empty answer keeps, as the listing
 /// would show it: "\nTime Zone (Enter for EST): ".
-std::string zonePrompt(const TzDefault& fromTz) {
+[[nodiscard]] std::string zonePrompt(const TzDefault& fromTz) {
     if (!fromTz.given) return ZONE_PROMPT;
     return "\nTime Zone (Enter for " + offeredLabel(fromTz) + "): ";
 }
 
 /// reply with the blanks around it left out.
-std::string trimmed(const char* reply) {
+[[nodiscard]] std::string trimmed(const char* reply) {
     const char* first = skipSpaces(reply);
     const char* last = first + std::strlen(first);
     while (last > first && isSpace(last[-1])) --last;
@@ -179,7 +179,7 @@ std::string trimmed(const char* reply) {
 /// True when reply is the label that the prompt offers ("est" at "Enter for
 /// EST"), compared without regard to the case of A to Z: it takes the
 /// default, as Enter does.
-bool typesOfferedLabel(const char* reply, const TzDefault& offered) {
+[[nodiscard]] bool typesOfferedLabel(const char* reply, const TzDefault& offered) {
     if (!offered.given) return false;
     const std::string typed = trimmed(withPlainMinus(reply).c_str());  // "GMT\u22125" too
     const std::string label = offeredLabel(offered);
@@ -203,8 +203,8 @@ enum class ZoneNameCheck {
 /// holds a '/': "America/New_York", a zone file as TZ may name one
 /// (zoneFromPlace, then resolveTzDefault for year), named as the file system
 /// compares names, with case. A leading ':' is TZ's way, not a reply's.
-ZoneNameCheck readZoneName(const char* reply, const std::string& zoneDirectory, int year, const ZoneClock& clock,
-                           TzDefault& named) {
+[[nodiscard]] ZoneNameCheck readZoneName(const char* reply, const std::string& zoneDirectory, int year,
+                                         const ZoneClock& clock, TzDefault& named) {
     const std::string name = trimmed(reply);
     if (name.find('/') == std::string::npos) return ZoneNameCheck::NotAName;
     if (name[0] == ':') return ZoneNameCheck::Unusable;
@@ -221,7 +221,7 @@ void takeZone(const TzDefault& zone, RunSettings& settings) {
 
 /// The typed form of a zone, as the prompt reads hours west: "-1", "5",
 /// "-5:30", "9:30".
-std::string typedZoneText(int zoneMinutes) {
+[[nodiscard]] std::string typedZoneText(int zoneMinutes) {
     const int size = std::abs(zoneMinutes);
     char text[32];
     if (size % MINUTES_PER_HOUR == 0) {
@@ -236,7 +236,7 @@ std::string typedZoneText(int zoneMinutes) {
 /// Notes a typed zone that is the found place's own standard time with the
 /// sign turned, as Europe writes its zones ("+1" in Köln): returns false,
 /// writing nothing, when it is not.
-bool noteMirroredZone(const Console& console, const TzDefault* place, int typedMinutes) {
+[[nodiscard]] bool noteMirroredZone(const Console& console, const TzDefault* place, int typedMinutes) {
     if (place == nullptr || !place->given || !place->zone.zoneFile) return false;
     const int placeMinutes = place->zone.zoneMinutes;
     if (placeMinutes == 0 || typedMinutes != -placeMinutes) return false;
@@ -272,8 +272,9 @@ struct CoordinateOffer {
 /// offer (north and east positive) is the default, shown in the prompt as
 /// it is read: "\nLatitude (Enter for 32 49 6 N): ". A pair typed at the
 /// latitude prompt leaves its longitude in pairLongitude.
-bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name, const CoordinateOffer& offer,
-                         double& value, AnswerSource source, std::optional<double>* pairLongitude = nullptr) {
+[[nodiscard]] bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name,
+                                       const CoordinateOffer& offer, double& value, AnswerSource source,
+                                       std::optional<double>* pairLongitude = nullptr) {
     std::string prompt = std::string("\n") + name + ": ";
     std::string defaultReply;
     if (offer.degrees) {
@@ -294,22 +295,23 @@ bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char
 
 /// The latitude and longitude, with the place's own as defaults when one
 /// was found; a pair typed at the latitude offers its longitude instead.
-bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings,
-                 std::optional<double>& pairLongitude, const AnswerSource& source) {
+[[nodiscard]] bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings,
+                               std::optional<double>& pairLongitude, const AnswerSource& source) {
     const CoordinateOffer offer{place ? std::optional<double>(place->latitude) : std::nullopt, false};
     return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, offer, settings.latitude, source,
                                &pairLongitude);
 }
 
-bool askLongitude(const Console& console, const std::optional<Place>& place, const std::optional<double>& pairLongitude,
-                  RunSettings& settings, const AnswerSource& source) {
+[[nodiscard]] bool askLongitude(const Console& console, const std::optional<Place>& place,
+                                const std::optional<double>& pairLongitude, RunSettings& settings,
+                                const AnswerSource& source) {
     CoordinateOffer offer{place ? std::optional<double>(place->longitude) : std::nullopt, false};
     if (pairLongitude) offer = CoordinateOffer{pairLongitude, true};
     return askSignedCoordinate(console, CoordinateKind::Longitude, LONGITUDE_NAME, offer, settings.longitude, source);
 }
 
 /// The answer source of a question: its option's value, when given.
-AnswerSource answerSource(const GivenAnswer& answer, const char* option, bool anyGiven) {
+[[nodiscard]] AnswerSource answerSource(const GivenAnswer& answer, const char* option, bool anyGiven) {
     AnswerSource source;
     source.given = answer.given ? answer.text.c_str() : nullptr;
     source.option = option;
@@ -320,7 +322,7 @@ AnswerSource answerSource(const GivenAnswer& answer, const char* option, bool an
 /// True when reply is a range of years, "first-last" with blanks around
 /// the '-' and around the whole, both numbers of digits; their texts go to
 /// first and last.
-bool splitYearRange(const char* reply, std::string& first, std::string& last) {
+[[nodiscard]] bool splitYearRange(const char* reply, std::string& first, std::string& last) {
     const char* p = skipSpaces(reply);
     const char* start = p;
     while (isDigit(*p)) ++p;
@@ -338,19 +340,19 @@ bool splitYearRange(const char* reply, std::string& first, std::string& last) {
 
 /// A place as the Found line and the close names show it, in UTF-8: its
 /// name, its state unless that is empty or the name itself, its country.
-std::string placeNames(const Place& place) {
+[[nodiscard]] std::string placeNames(const Place& place) {
     std::string names = std::string(place.name) + ", ";
     if (place.state[0] != '\0' && std::strcmp(place.state, place.name) != 0) names += std::string(place.state) + ", ";
     return names + place.country;
 }
 
 /// The line that names the place found, in UTF-8.
-std::string foundLine(const Place& place) {
+[[nodiscard]] std::string foundLine(const Place& place) {
     return "\nFound: " + placeNames(place) + " (" + place.zoneName + ")\n";
 }
 
 /// The lines that say that no place was found, in UTF-8, with the names close to it.
-std::string notFoundLines(const PlaceLookup& lookup) {
+[[nodiscard]] std::string notFoundLines(const PlaceLookup& lookup) {
     std::string lines = NOT_FOUND_LINE;
     if (lookup.closeCount > 0) lines += CLOSE_NAMES_LINE;
     for (int i = 0; i < lookup.closeCount; ++i) lines += "  " + placeNames(lookup.close[i]) + "\n";

@@ -22,7 +22,7 @@ enum class ZoneCheck { Accepted, NotANumber, OutOfRange };
 /// Gregorian 1980..2080 or Bahá'í 136..236, from the leading integer of
 /// reply; 237..999 are TooLate (past the last Bahá'í year), anything else
 /// below 1980 TooEarly. year is written only when Accepted.
-YearCheck parseYear(const char* reply, int& year);
+[[nodiscard]] YearCheck parseYear(const char* reply, int& year);
 
 /// A year reply that may be a range: two numbers of digits joined by '-',
 /// blanks allowed around the '-' and around the whole ("2027-2030", " 183 -
@@ -30,7 +30,7 @@ YearCheck parseYear(const char* reply, int& year);
 /// both must be of one era with the first not after the last (else
 /// NotANumber). Any other reply is parseYear's, lastYear set to year.
 /// year and lastYear are written only when Accepted.
-YearCheck parseYearRange(const char* reply, int& year, int& lastYear);
+[[nodiscard]] YearCheck parseYearRange(const char* reply, int& year, int& lastYear);
 
 /// Hours west of Greenwich, -14..12, from the start of reply: a plain
 /// decimal number ("5.5", or "5,5" with a decimal comma; see readDecimal),
@@ -45,7 +45,7 @@ YearCheck parseYearRange(const char* reply, int& year, int& lastYear);
 /// "UTC+5abc" are NotANumber); text after the blank is ignored, except
 /// after UTC or GMT alone. zoneMinutes (truncated toward zero) is written
 /// only when Accepted.
-ZoneCheck parseZone(const char* reply, int& zoneMinutes);
+[[nodiscard]] ZoneCheck parseZone(const char* reply, int& zoneMinutes);
 
 /// Looks up the place that a place line names, or the names close to it:
 /// places' lookUpPlace in a run, made-up places under test.
@@ -69,8 +69,8 @@ struct DialogueInputs {
 /// given, each question with a default and no option takes its default
 /// without a prompt. refused (when not nullptr) is set when the dialogue
 /// stopped at a given answer it refused.
-bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings,
-                    bool* refused = nullptr);
+[[nodiscard]] bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings,
+                                  bool* refused = nullptr);
 
 /// The greeting line and the hint to ask for help.
 void showBanner(const Console& console);
@@ -88,10 +88,10 @@ void showBanner(const Console& console);
 /// Each ask function takes, in source, an answer given as an option: read
 /// once without its prompt, its messages naming the option, and false when
 /// refused.
-bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found,
-                 const AnswerSource& source = AnswerSource{});
+[[nodiscard]] bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings,
+                               std::optional<Place>& found, const AnswerSource& source = AnswerSource{});
 /// A year, or a range of years (parseYearRange) into year and lastYear.
-bool askYear(const Console& console, RunSettings& settings, const AnswerSource& source = AnswerSource{});
+[[nodiscard]] bool askYear(const Console& console, RunSettings& settings, const AnswerSource& source = AnswerSource{});
 /// An empty reply, or the end of input, keeps the zone of the place found by
 /// name (fromPlace, when not nullptr, see zoneFromPlace) when it is usable,
 /// else the zone from TZ when there is one; the prompt then names it as the
@@ -115,8 +115,8 @@ bool askYear(const Console& console, RunSettings& settings, const AnswerSource& 
 /// which is typed -1 here.\n".
 /// With source.takesDefault and no answer given, a zone offered is kept
 /// without the prompt (the line about TZ belongs to the prompt).
-bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
-                 TzDefault* fromPlace = nullptr, const AnswerSource& source = AnswerSource{});
+[[nodiscard]] bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
+                               TzDefault* fromPlace = nullptr, const AnswerSource& source = AnswerSource{});
 
 /// The zone of settings for another year of a range: a zone taken from a
 /// zone file (the place's, TZ's) gets that year's standard time, its name

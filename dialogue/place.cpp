@@ -13,7 +13,7 @@ constexpr char32_t ELLIPSIS = 0x2026;
 constexpr char NOT_IN_CP437_MARK = '?';
 
 /// Blank for the control bytes that would reach a printer as commands.
-char printable(unsigned char byte) {
+[[nodiscard]] char printable(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F ? ' ' : static_cast<char>(byte);
 }
 
@@ -69,7 +69,7 @@ constexpr char32_t LAST_COMBINING_MARK = 0x036F;
 /// marks, in code page 437 into form (room for DECOMPOSITION_CAPACITY):
 /// ã is a, ά is α. Returns how many bytes it took, or 0 when the character
 /// has no decomposition or a part of it has no code page 437 form.
-int decomposedForm(char32_t codePoint, char* form) {
+[[nodiscard]] int decomposedForm(char32_t codePoint, char* form) {
     const char32_t* parts = canonicalDecomposition(codePoint);
     if (parts == nullptr) return 0;
     int length = 0;
@@ -90,7 +90,7 @@ constexpr int CP437_FORM_MAX = DECOMPOSITION_CAPACITY > 3 ? DECOMPOSITION_CAPACI
 /// CP437_FORM_MAX): its byte, the plain form of a quote, dash or ellipsis,
 /// its decomposition's letters, the plain letters of a letter without one,
 /// or NOT_IN_CP437_MARK, with lost set. Returns how many bytes it took.
-int cp437Form(char32_t codePoint, char* form, bool& lost) {
+[[nodiscard]] int cp437Form(char32_t codePoint, char* form, bool& lost) {
     lost = false;
     unsigned char byte = 0;
     if (cp437FromCodePoint(codePoint, byte)) {
@@ -125,7 +125,7 @@ void keepCharacter(PlaceLine& line, char32_t codePoint) {
 }
 
 /// True when the line is read as UTF-8, so that the name is its decoded form.
-bool readsAsUtf8(const PlaceLine& line) {
+[[nodiscard]] bool readsAsUtf8(const PlaceLine& line) {
     return endsWellFormed(line.decoder) && line.nonAscii;
 }
 

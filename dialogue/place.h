@@ -50,7 +50,7 @@ int finishPlaceLine(const PlaceLine& line, char* name);
 /// How many of the characters of the name that finishPlaceLine writes stand
 /// for characters code page 437 lacks (the "?" of the rule above, not a "?"
 /// typed as such); 0 for a line kept as bytes.
-int lostCharacterCount(const PlaceLine& line);
+[[nodiscard]] int lostCharacterCount(const PlaceLine& line);
 
 /// Reads the place line, LF or CR LF ended, into name as finishPlaceLine
 /// writes it, discarding the rest of a long line; a last line without its
@@ -58,7 +58,7 @@ int lostCharacterCount(const PlaceLine& line);
 /// Returns Line with the name's length (a long line is cut, never TooLong),
 /// or, with an empty name, EndOfInput when the input has ended before the
 /// line, or ReadError after reporting "Read error; KORVEX will abort".
-Reply readPlaceLine(const Console& console, char* name, PlaceLine& line);
+[[nodiscard]] Reply readPlaceLine(const Console& console, char* name, PlaceLine& line);
 
 /// Writes the name the calendar gets, in UTF-8 and NUL-terminated, into
 /// name (room for LOCATION_UTF8_CAPACITY bytes and the NUL); returns its
@@ -69,6 +69,6 @@ int finishPlaceLineUtf8(const PlaceLine& line, char* name);
 /// a UTF-8 screen, otherwise in code page 437 by the rule of the listing's
 /// name (plain quotes and dashes, "?" for what code page 437 lacks), however
 /// long the text.
-std::string screenTextFromUtf8(const char* text, ScreenCharset screen);
+[[nodiscard]] std::string screenTextFromUtf8(const char* text, ScreenCharset screen);
 
 #endif

@@ -14,13 +14,13 @@ enum class ScreenCharset {
 };
 
 /// The Unicode character that a code page 437 byte stands for.
-char32_t codePointFromCp437(unsigned char byte);
+[[nodiscard]] char32_t codePointFromCp437(unsigned char byte);
 
 /// The code page 437 byte for a Unicode character: true with byte set, or
 /// false when code page 437 lacks the character.
-bool cp437FromCodePoint(char32_t codePoint, unsigned char& byte);
+[[nodiscard]] bool cp437FromCodePoint(char32_t codePoint, unsigned char& byte);
 
 /// A code page 437 text as the console shows it: unchanged, or in UTF-8.
-std::string screenText(const char* text, ScreenCharset screen);
+[[nodiscard]] std::string screenText(const char* text, ScreenCharset screen);
 
 #endif

@@ -7,7 +7,7 @@ constexpr unsigned char CONTINUATION_HIGHEST = 0xBF;
 
 /// Starts a character at its lead byte. Returns false for a byte that
 /// cannot lead one: a continuation byte, C0, C1 or F5..FF.
-bool startCharacter(Utf8Decoder& decoder, unsigned char byte) {
+[[nodiscard]] bool startCharacter(Utf8Decoder& decoder, unsigned char byte) {
     decoder.lowest = CONTINUATION_LOWEST;
     decoder.highest = CONTINUATION_HIGHEST;
     if (byte >= 0xC2 && byte <= 0xDF) {

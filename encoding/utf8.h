@@ -27,13 +27,13 @@ bool decodeUtf8Byte(Utf8Decoder& decoder, unsigned char byte, char32_t& characte
 
 /// True when the bytes taken so far are well-formed UTF-8 and end on a
 /// character's last byte.
-bool endsWellFormed(const Utf8Decoder& decoder);
+[[nodiscard]] bool endsWellFormed(const Utf8Decoder& decoder);
 
 /// True when text (NUL-terminated) is well-formed UTF-8 throughout.
-bool isWellFormedUtf8(const char* text);
+[[nodiscard]] bool isWellFormedUtf8(const char* text);
 
 /// Writes codePoint (at most U+10FFFF, not a surrogate) in UTF-8 into bytes
 /// (room for UTF8_CHARACTER_MAX); returns how many bytes it took, 1..4.
-int encodeUtf8(char32_t codePoint, char* bytes);
+[[nodiscard]] int encodeUtf8(char32_t codePoint, char* bytes);
 
 #endif

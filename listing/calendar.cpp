@@ -24,7 +24,7 @@ constexpr const char* UTC_FORMAT = "%.4d%.2d%.2dT%.2d%.2d%.2dZ";            // 2
 constexpr const char* DATE_FORMAT = "%.4d%.2d%.2d";                          // 20270302
 
 /// A text value as RFC 5545 writes it: backslash, semicolon and comma escaped.
-std::string escaped(const std::string& text) {
+[[nodiscard]] std::string escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         if (c == '\\' || c == ';' || c == ',') out += '\\';
@@ -34,13 +34,13 @@ std::string escaped(const std::string& text) {
 }
 
 /// text without its leading and trailing blanks.
-std::string trimmed(const std::string& text) {
+[[nodiscard]] std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool isContinuationByte(char byte) {
+[[nodiscard]] bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
@@ -68,7 +68,7 @@ void addLine(std::string& out, const std::string& line) {
 }
 
 /// The date of a day of the year as DATE_FORMAT writes it.
-bool dateText(int year, int dayOfYear, std::string& text) {
+[[nodiscard]] bool dateText(int year, int dayOfYear, std::string& text) {
     const CalendarDate date = dateOfDayNumber(dayNumber(year, dayOfYear));
     return formatText(text, DATE_FORMAT, date.year, date.month, date.day);
 }
@@ -78,7 +78,7 @@ struct UidAngle {
     double magnitude;  // degrees, >= 0
     char letter;
 };
-UidAngle uidAngle(double angle, char positiveLetter, char negativeLetter) {
+[[nodiscard]] UidAngle uidAngle(double angle, char positiveLetter, char negativeLetter) {
     return {std::fabs(angle), angle < 0.0 ? negativeLetter : positiveLetter};
 }
 

@@ -18,15 +18,15 @@ constexpr long long LAST_CALENDAR_STAMP_SECONDS = 253402300799LL;
 
 /// The place as the calendar names it, in UTF-8: settings.locationNameUtf8,
 /// or empty when that holds nothing but blanks.
-std::string calendarPlaceText(const RunSettings& settings);
+[[nodiscard]] std::string calendarPlaceText(const RunSettings& settings);
 
 /// The listing's name with ".ics": FAST151.ics for 1995.
-std::string calendarFileName(int year);
+[[nodiscard]] std::string calendarFileName(int year);
 
 /// Writes seconds since 1970-01-01 00:00 UTC (0..LAST_CALENDAR_STAMP_SECONDS)
 /// into text as iCalendar writes a UTC time: 19950302T141700Z. Returns false,
 /// text unchanged, when it could not be formatted.
-bool utcStampText(long long seconds, std::string& text);
+[[nodiscard]] bool utcStampText(long long seconds, std::string& text);
 
 /// The whole calendar file: for each day of table (times on the standard
 /// clock of settings.zoneMinutes), a timed event from sunrise to sunset, or
@@ -39,7 +39,7 @@ bool utcStampText(long long seconds, std::string& text);
 /// not be formatted.
 /// With remindMinutes 0..240, every timed event carries two alarms, that
 /// many minutes before its start (sunrise) and its end (sunset); -1: none.
-bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
-                  long long stampSeconds, std::string& text, int remindMinutes = -1);
+[[nodiscard]] bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
+                                long long stampSeconds, std::string& text, int remindMinutes = -1);
 
 #endif

@@ -1,11 +1,11 @@
 #include "listing/clock_note.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/zone.h"
-#include "listing/listing.h"
 #include "listing/text_format.h"
 
 namespace {
@@ -19,6 +19,9 @@ constexpr const char* CLOCK_TIMES_UNAVAILABLE_LINE =
 constexpr const char* CONTINUATION_INDENT = "    ";
 constexpr const char* ZONE_NAME_SEPARATOR = "/";
 
+/// Characters of the longest short in decimal, its sign included.
+constexpr std::size_t SHORT_TEXT_MAX = std::numeric_limits<short>::digits10 + 2;
+
 constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
 
@@ -27,7 +30,7 @@ constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wedn
 constexpr std::size_t CLOCK_NAME_MINIMUM = 2;
 constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
 
-bool isClockName(const std::string& name) {
+[[nodiscard]] bool isClockName(const std::string& name) {
     if (name.size() < CLOCK_NAME_MINIMUM || name.size() > CLOCK_NAME_MAXIMUM) return false;
     for (char c : name) {
         if (c < 'A' || c > 'Z') return false;
@@ -36,19 +39,19 @@ bool isClockName(const std::string& name) {
 }
 
 /// The clock's offset as minutes west of Greenwich, as zones are carried.
-int clockZoneMinutes(const ClockReading& reading) {
+[[nodiscard]] int clockZoneMinutes(const ClockReading& reading) {
     return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
 }
 
 /// "Sunday, March 14": the full weekday and the date of day index of the Fast.
-std::string dayText(int year, int index) {
+[[nodiscard]] std::string dayText(int year, int index) {
     const int dayOfMarch = fastFirstDayOfMarch(year) + index;
     return std::string(WEEKDAY_NAMES[weekdayOf(year, fastFirstDayOfYear(year) + index)]) + ", March " +
            std::to_string(dayOfMarch);
 }
 
 /// Where a run lies in the Fast, as the note says it.
-std::string spanText(int year, const ClockRun& run) {
+[[nodiscard]] std::string spanText(int year, const ClockRun& run) {
     const bool fromFirst = run.firstDay == 0;
     const bool toLast = run.lastDay == FAST_DAYS - 1;
     if (fromFirst && toLast) return "all through the Fast";
@@ -59,17 +62,43 @@ std::string spanText(int year, const ClockRun& run) {
 }
 
 /// The clock's name in a note: its own when isClockName, else its GMT offset.
-std::string clockNameText(const ClockReading& reading) {
+[[nodiscard]] std::string clockNameText(const ClockReading& reading) {
     return isClockName(reading.abbreviation) ? reading.abbreviation : zoneLabel(clockZoneMinutes(reading));
 }
 
 /// The listing's name for a day's zone in clock times.
-std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
+[[nodiscard]] std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
     if (day.differenceMinutes == 0) return zoneText(settings);
     return zoneDisplayName(day.reading.abbreviation, clockZoneMinutes(day.reading));
 }
 
 }  // namespace
+
+std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
+    char text[32];
+    // The longest form: " hh:mm  " with both numbers as long as a short can be.
+    static_assert(sizeof text > 2 * SHORT_TEXT_MAX + 4, "any time fits");
+    const int hour = eventTime.hour();
+    const int minute = eventTime.minute();
+    if (hour == NO_EVENT_HOUR) {
+        std::snprintf(text, sizeof text, " (none)");
+    } else if (!twelveHourClock) {
+        std::snprintf(text, sizeof text, " %.2d:%.2d  ", hour, minute);
+    } else if (hour > 12) {
+        std::snprintf(text, sizeof text, "%2d:%.2dPM", hour - 12, minute);
+    } else if (hour == 12) {
+        std::snprintf(text, sizeof text, "12:%.2dPM", minute);
+    } else if (hour > 0) {
+        std::snprintf(text, sizeof text, "%2d:%.2dAM", hour, minute);
+    } else {
+        std::snprintf(text, sizeof text, "12:%.2dAM", minute);
+    }
+    return text;
+}
+
+std::string zoneText(const RunSettings& settings) {
+    return zoneDisplayName(settings.zoneName, settings.zoneMinutes);
+}
 
 ShownDays shownDays(const RunSettings& settings, const RunOptions& options, const EventTable& table,
                     const DayClocks& clocks) {
@@ -85,6 +114,8 @@ ShownDays shownDays(const RunSettings& settings, const RunOptions& options, cons
         day.sunsetText = formatEventTime(day.sunset, options.twelveHourClock);
         day.zoneName = options.clockTimes ? dayZoneName(settings, clock) : standard;
     }
+    shown.zoneText = shownZoneText(settings, options, clocks);
+    shown.whole = clockNotes(settings, options, clocks, shown.notes);
     return shown;
 }
 
@@ -103,9 +134,9 @@ std::string shownZoneText(const RunSettings& settings, const RunOptions& options
     return text;
 }
 
-std::vector<std::string> clockNotes(const RunSettings& settings, const RunOptions& options,
-                                    const DayClocks& clocks) {
-    std::vector<std::string> notes;
+bool clockNotes(const RunSettings& settings, const RunOptions& options, const DayClocks& clocks,
+                std::vector<std::string>& notes) {
+    std::vector<std::string> sentences;
     const std::string standard = zoneText(settings);
     for (const ClockRun& run : clockRuns(clocks)) {
         const std::string size = durationText(run.differenceMinutes);
@@ -113,24 +144,22 @@ std::vector<std::string> clockNotes(const RunSettings& settings, const RunOption
         const std::string span = spanText(settings.year, run);
         const std::string name = clockNameText(run.reading);
         std::string line;
-        if (options.clockTimes) {
-            formatText(line, CLOCK_TIMES_NOTE_FORMAT, size.c_str(), direction, standard.c_str(), span.c_str(),
-                       name.c_str());
-        } else {
-            formatText(line, CLOCK_NOTE_FORMAT, size.c_str(), direction, span.c_str(), name.c_str());
-        }
-        notes.push_back(line);
+        const bool formatted =
+            options.clockTimes ? formatText(line, CLOCK_TIMES_NOTE_FORMAT, size.c_str(), direction, standard.c_str(),
+                                            span.c_str(), name.c_str())
+                               : formatText(line, CLOCK_NOTE_FORMAT, size.c_str(), direction, span.c_str(), name.c_str());
+        if (!formatted) return false;
+        sentences.push_back(line);
     }
-    return notes;
+    notes = sentences;
+    return true;
 }
 
 std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOptions& options,
                                         const DayClocks& clocks) {
-    std::vector<std::string> lines;
-    for (const std::string& note : clockNotes(settings, options, clocks)) {
-        for (const std::string& part : wrapNoteLine(note)) lines.push_back(part);
-    }
-    return lines;
+    std::vector<std::string> notes;
+    if (!clockNotes(settings, options, clocks, notes)) return {};
+    return wrapNotes(notes);
 }
 
 std::string clockTimesUnavailableLine(const RunOptions& options, const DayClocks& clocks) {
@@ -149,5 +178,13 @@ std::vector<std::string> wrapNoteLine(const std::string& line) {
         rest = CONTINUATION_INDENT + rest.substr(cut + 1);
     }
     lines.push_back(rest);
+    return lines;
+}
+
+std::vector<std::string> wrapNotes(const std::vector<std::string>& notes) {
+    std::vector<std::string> lines;
+    for (const std::string& note : notes) {
+        for (const std::string& part : wrapNoteLine(note)) lines.push_back(part);
+    }
     return lines;
 }

@@ -10,7 +10,8 @@
 
 // What the listing shows of the zone's clock: the times of each day (on the
 // clock, or in standard time with /std), the header's zone names, and the
-// note under the table wherever the clock differs from the times.
+// note under the table wherever the clock differs from the times. The
+// calendar, the CSV and JSON files and the page show the same.
 
 /// Longest note line, in characters; a longer one is wrapped.
 constexpr std::size_t NOTE_LINE_WIDTH = 78;
@@ -25,45 +26,65 @@ struct ShownDay {
                               // times on a day the clock differs, the clock's name ("EDT", "GMT+11")
 };
 
-/// The nineteen days of the listing.
+/// What the listing shows of a year: its nineteen days, the zone they are
+/// in and the notes under them. The run makes it once a year (shownDays) and
+/// hands it to every file and to the screen.
 struct ShownDays {
-    ShownDay days[FAST_DAYS];  // index 0 is day 1 of `Alá
+    ShownDay days[FAST_DAYS];        // index 0 is day 1 of `Alá
+    std::string zoneText;            // the header's Time Zone text: shownZoneText
+    std::vector<std::string> notes;  // the notes under the table, each whole (the listing and the
+                                     // screen wrap them, wrapNotes; the page does not): today the
+                                     // clock's note, clockNotes
+    bool whole = true;               // false when a note could not be formatted: then no file
+                                     // shows the year
 };
 
-/// The days as the listing's rows show them. In clock times (the default,
+/// The time as a listing column: "7:17AM" after a blank, " 07:17  ", " (none)".
+[[nodiscard]] std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock);
+/// The header's zone: zoneDisplayName of the name kept from TZ (MST, CET)
+/// and the zone's minutes; a typed zone has no name and shows its offset.
+[[nodiscard]] std::string zoneText(const RunSettings& settings);
+
+/// The year as the listing shows it. In clock times (the default,
 /// options.clockTimes) both times of a day move by that day's difference,
 /// modulo a day; under /std, or where the clock never differs, they are the
 /// table's.
-ShownDays shownDays(const RunSettings& settings, const RunOptions& options, const EventTable& table,
-                    const DayClocks& clocks);
+[[nodiscard]] ShownDays shownDays(const RunSettings& settings, const RunOptions& options, const EventTable& table,
+                                  const DayClocks& clocks);
 
 /// The header's Time Zone text: zoneText, or in clock times the names of the
 /// days' offsets, each once in order of first use, joined by "/" ("EST/EDT").
-std::string shownZoneText(const RunSettings& settings, const RunOptions& options, const DayClocks& clocks);
+[[nodiscard]] std::string shownZoneText(const RunSettings& settings, const RunOptions& options,
+                                        const DayClocks& clocks);
 
 /// The note's sentences, one for each run of equal differences, each whole
-/// on one line (clockNoteLines wraps them): "  Clocks read 1 hour later than
-/// this table from Sunday, March 14 (EDT)." Empty when the clock never differs.
-std::vector<std::string> clockNotes(const RunSettings& settings, const RunOptions& options,
-                                    const DayClocks& clocks);
+/// on one line (wrapNotes wraps them): "  Clocks read 1 hour later than
+/// this table from Sunday, March 14 (EDT)." Writes them into notes, empty when
+/// the clock never differs, and returns true, or returns false with notes
+/// unchanged when a sentence could not be formatted.
+[[nodiscard]] bool clockNotes(const RunSettings& settings, const RunOptions& options, const DayClocks& clocks,
+                              std::vector<std::string>& notes);
 
-/// The note, one run of equal differences after another, wrapped to
-/// NOTE_LINE_WIDTH: in clock times "  Times are clock times, 1 hour later
+/// The clock's note, one run of equal differences after another, wrapped
+/// (wrapNotes of clockNotes): in clock times "  Times are clock times, 1 hour later
 /// than EST from Sunday, March 14 (EDT).", under /std "  Clocks read 1 hour
-/// later than this table from ...". Empty when the clock never differs.
-std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOptions& options,
-                                        const DayClocks& clocks);
+/// later than this table from ...". Empty when the clock never differs, and
+/// when a sentence could not be formatted.
+[[nodiscard]] std::vector<std::string> clockNoteLines(const RunSettings& settings, const RunOptions& options,
+                                                      const DayClocks& clocks);
 
 /// The screen's line when clock times were asked for (options.clockTimesAsked)
 /// and the zone has no clock of its own: "  Clock times need a zone name,
 /// such as America/New_York; these times are standard time.". Empty
 /// otherwise, also for a zone whose clock keeps standard time all through.
-std::string clockTimesUnavailableLine(const RunOptions& options, const DayClocks& clocks);
+[[nodiscard]] std::string clockTimesUnavailableLine(const RunOptions& options, const DayClocks& clocks);
 
 /// line as lines of at most NOTE_LINE_WIDTH characters: cut at the last
 /// blank after the leading ones with at most that many characters before it,
 /// the blank dropped, the rest on the next line after four blanks. A line
 /// with no such blank stays whole.
-std::vector<std::string> wrapNoteLine(const std::string& line);
+[[nodiscard]] std::vector<std::string> wrapNoteLine(const std::string& line);
+/// The lines of notes, each wrapped (wrapNoteLine), in order.
+[[nodiscard]] std::vector<std::string> wrapNotes(const std::vector<std::string>& notes);
 
 #endif

@@ -48,7 +48,7 @@ RunOptions standardTime() {
 std::string listingOf(const RunSettings& settings, const RunOptions& options, const EventTable& table,
                       const DayClocks& clocks) {
     std::FILE* stream = std::tmpfile();
-    EXPECT_TRUE(writeListing(stream, settings, options, table, clocks));
+    EXPECT_TRUE(writeListing(stream, settings, shownDays(settings, options, table, clocks)));
     std::string bytes;
     std::rewind(stream);
     for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);

@@ -10,8 +10,6 @@
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
-#include "core/zone.h"
-#include "listing/clock_note.h"
 
 namespace {
 
@@ -39,12 +37,11 @@ constexpr const char* SECONDS_FORMAT = "%5.2f";  // the seconds of the Latitude 
 
 constexpr const char* WEEKDAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-/// Characters of the longest int in decimal, its sign included; of a short.
+/// Characters of the longest int in decimal, its sign included.
 constexpr std::size_t INT_TEXT_MAX = std::numeric_limits<int>::digits10 + 2;
-constexpr std::size_t SHORT_TEXT_MAX = std::numeric_limits<short>::digits10 + 2;
 
 /// True when snprintf wrote its whole text into a buffer of size bytes.
-bool formattedWhole(int length, std::size_t size) {
+[[nodiscard]] bool formattedWhole(int length, std::size_t size) {
     return length >= 0 && static_cast<std::size_t>(length) < size;
 }
 
@@ -64,7 +61,7 @@ struct DisplayAngle {
 /// The angle as the header shows it. Seconds that the header's "%5.2f" would
 /// round up to "60.00" show as 0 and carry into the minutes, and 60 minutes
 /// into the degrees: 48 11 59.996 shows as 48 12 0.00.
-DisplayAngle displayAngle(double angle, char positiveLetter, char negativeLetter) {
+[[nodiscard]] DisplayAngle displayAngle(double angle, char positiveLetter, char negativeLetter) {
     DisplayAngle display{degreesToDms(std::fabs(angle)), angle < 0.0 ? negativeLetter : positiveLetter};
     char seconds[16];
     const int length = std::snprintf(seconds, sizeof seconds, SECONDS_FORMAT, display.dms.seconds);
@@ -97,10 +94,6 @@ Dms degreesToDms(double x) {
     return dms;
 }
 
-std::string zoneText(const RunSettings& settings) {
-    return zoneDisplayName(settings.zoneName, settings.zoneMinutes);
-}
-
 std::string yearLabel(int year) {
     char text[32];
     static_assert(sizeof text > 2 * INT_TEXT_MAX + 5, "any year fits");
@@ -116,38 +109,10 @@ const char* weekdayName(int i) {
     return WEEKDAYS[i % 7];
 }
 
-std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
-    char text[32];
-    // The longest form: " hh:mm  " with both numbers as long as a short can be.
-    static_assert(sizeof text > 2 * SHORT_TEXT_MAX + 4, "any time fits");
-    const int hour = eventTime.hour();
-    const int minute = eventTime.minute();
-    if (hour == NO_EVENT_HOUR) {
-        std::snprintf(text, sizeof text, " (none)");
-    } else if (!twelveHourClock) {
-        std::snprintf(text, sizeof text, " %.2d:%.2d  ", hour, minute);
-    } else if (hour > 12) {
-        std::snprintf(text, sizeof text, "%2d:%.2dPM", hour - 12, minute);
-    } else if (hour == 12) {
-        std::snprintf(text, sizeof text, "12:%.2dPM", minute);
-    } else if (hour > 0) {
-        std::snprintf(text, sizeof text, "%2d:%.2dAM", hour, minute);
-    } else {
-        std::snprintf(text, sizeof text, "12:%.2dAM", minute);
-    }
-    return text;
-}
-
-std::vector<std::string> listingNotes(const RunSettings& settings, const RunOptions& options,
-                                      const DayClocks& clocks) {
-    return clockNotes(settings, options, clocks);
-}
-
-bool writeListing(std::FILE* stream, const RunSettings& settings, const RunOptions& options,
-                  const EventTable& table, const DayClocks& clocks) {
+bool writeListing(std::FILE* stream, const RunSettings& settings, const ShownDays& shown) {
+    if (!shown.whole) return false;
     const DisplayAngle latitude = displayAngle(settings.latitude, 'N', 'S');
     const DisplayAngle longitude = displayAngle(settings.longitude, 'W', 'E');
-    const std::string zone = shownZoneText(settings, options, clocks);
     const std::string yearText = yearLabel(settings.year);
 
     // Place (79) + zone (<= 10, or in clock times a few of them) + year (<= 14) + four angles + fixed text stays far below this.
@@ -157,13 +122,12 @@ bool writeListing(std::FILE* stream, const RunSettings& settings, const RunOptio
                       static_cast<int>(latitude.dms.degrees), static_cast<int>(latitude.dms.minutes),
                       latitude.dms.seconds, latitude.letter, static_cast<int>(longitude.dms.degrees),
                       static_cast<int>(longitude.dms.minutes), longitude.dms.seconds, longitude.letter,
-                      zone.c_str(), yearText.c_str());
+                      shown.zoneText.c_str(), yearText.c_str());
     if (!formattedWhole(headerLength, sizeof header)) return false;
     putText(stream, header);
 
     const int first = firstWeekday(settings.year);
     const int firstOfMarch = fastFirstDayOfMarch(settings.year);
-    const ShownDays shown = shownDays(settings, options, table, clocks);
     for (int i = 0; i < FAST_DAYS; ++i) {
         char row[128];
         const int rowLength = std::snprintf(row, sizeof row, ROW_FORMAT, i + 1, weekdayName(first + i),
@@ -172,10 +136,7 @@ bool writeListing(std::FILE* stream, const RunSettings& settings, const RunOptio
         if (!formattedWhole(rowLength, sizeof row)) return false;
         putText(stream, row);
     }
-    std::vector<std::string> note;
-    for (const std::string& whole : listingNotes(settings, options, clocks)) {
-        for (const std::string& part : wrapNoteLine(whole)) note.push_back(part);
-    }
+    const std::vector<std::string> note = wrapNotes(shown.notes);
     if (!note.empty()) putText(stream, NOTE_START);
     for (const std::string& line : note) {
         char text[NOTE_LINE_WIDTH * 2];

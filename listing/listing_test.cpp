@@ -23,7 +23,7 @@ std::string fixture(const char* run, const char* file) {
 
 std::string listingOf(const RunSettings& settings, const EventTable& table, RunOptions options = RunOptions{}) {
     std::FILE* stream = std::tmpfile();
-    EXPECT_TRUE(writeListing(stream, settings, options, table, DayClocks{}));
+    EXPECT_TRUE(writeListing(stream, settings, shownDays(settings, options, table, DayClocks{})));
     std::string bytes;
     std::rewind(stream);
     for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
@@ -126,6 +126,19 @@ TEST(WriteListing, SecondsThatRoundToSixtyCarry) {
         EXPECT_NE(text.find(row.latitudeLine), std::string::npos) << text.substr(0, 120);
         EXPECT_NE(text.find(row.longitudeLine), std::string::npos) << text.substr(0, 160);
     }
+}
+
+TEST(WriteListing, AYearWhoseNotesCouldNotBeFormattedIsNotWritten) {
+    RunSettings settings;
+    settings.year = 1995;
+    ShownDays shown = shownDays(settings, RunOptions{}, EventTable{}, DayClocks{});
+    shown.notes = {"  A note."};
+    shown.whole = false;  // a sentence of the notes failed
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FALSE(writeListing(stream, settings, shown));
+    EXPECT_EQ(std::ftell(stream), 0L) << "nothing of the listing is written";
+    std::fclose(stream);
 }
 
 TEST(ListingFormats, EventTimes) {

@@ -12,7 +12,8 @@
 /// Formats as std::snprintf does, into a buffer as long as the text needs,
 /// so nothing is ever cut. Returns false, text unchanged, when the format
 /// fails.
-__attribute__((format(printf, 2, 3))) inline bool formatText(std::string& text, const char* formatString, ...) {
+[[nodiscard]] __attribute__((format(printf, 2, 3))) inline bool formatText(std::string& text,
+                                                                           const char* formatString, ...) {
     std::va_list arguments;
     va_start(arguments, formatString);
     std::va_list measuring;

@@ -105,12 +105,12 @@ struct Axis {
     int endMinutes = MINUTES_PER_DAY;   // a whole hour; above a day for the next
 };
 
-int floorToHour(int minutes) {
+[[nodiscard]] int floorToHour(int minutes) {
     return minutes >= 0 ? minutes / MINUTES_PER_HOUR * MINUTES_PER_HOUR
                         : -((-minutes + MINUTES_PER_HOUR - 1) / MINUTES_PER_HOUR * MINUTES_PER_HOUR);
 }
 
-int ceilToHour(int minutes) {
+[[nodiscard]] int ceilToHour(int minutes) {
     return -floorToHour(-minutes);
 }
 
@@ -119,7 +119,7 @@ int ceilToHour(int minutes) {
 /// the times pass midnight; a sunset after its sunrise. A day without a
 /// sunrise starts at the axis start, one without a sunset ends at its end, and
 /// then the axis holds the whole day, midnight to midnight.
-Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
+[[nodiscard]] Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
     int reference = -1;
     bool open = false;
     int lowest = MINUTES_PER_DAY;
@@ -167,33 +167,28 @@ Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
 }
 
 /// x of minutes on axis, in the picture's units.
-double xOf(const Axis& axis, int minutes) {
+[[nodiscard]] double xOf(const Axis& axis, int minutes) {
     return PLOT_LEFT + static_cast<double>(PLOT_WIDTH) * (minutes - axis.startMinutes) /
                            (axis.endMinutes - axis.startMinutes);
 }
 
-/// An hour of the axis as the listing's clock names it: "6 AM", "12 PM", "18:00".
-std::string hourLabel(int minutes, bool twelveHourClock) {
+/// An hour of the axis as the listing's clock names it: "6 AM", "12 PM",
+/// "18:00". Returns false, text unchanged, when it could not be formatted.
+[[nodiscard]] bool hourLabel(int minutes, bool twelveHourClock, std::string& text) {
     int hour = (minutes / MINUTES_PER_HOUR) % HOURS_PER_DAY;
     if (hour < 0) hour += HOURS_PER_DAY;
-    std::string text;
-    if (!twelveHourClock) {
-        formatText(text, "%.2d:00", hour);
-    } else {
-        const int shown = hour % 12 == 0 ? 12 : hour % 12;
-        formatText(text, "%d %s", shown, hour < 12 ? "AM" : "PM");
-    }
-    return text;
+    if (!twelveHourClock) return formatText(text, "%.2d:00", hour);
+    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    return formatText(text, "%d %s", shown, hour < 12 ? "AM" : "PM");
 }
 
-/// "11 h 31 min": the length of a day's fast.
-std::string lengthText(int minutes) {
-    std::string text;
-    formatText(text, "%d h %d min", minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR);
-    return text;
+/// "11 h 31 min": the length of a day's fast. Returns false, text
+/// unchanged, when it could not be formatted.
+[[nodiscard]] bool lengthText(int minutes, std::string& text) {
+    return formatText(text, "%d h %d min", minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR);
 }
 
-std::string trimmed(const std::string& text) {
+[[nodiscard]] std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     const std::size_t last = text.find_last_not_of(' ');
@@ -201,82 +196,103 @@ std::string trimmed(const std::string& text) {
 }
 
 /// A shown time in the table: the listing's text without its blanks, or "none".
-std::string timeCell(const EventTime& time, const std::string& shownText) {
+[[nodiscard]] std::string timeCell(const EventTime& time, const std::string& shownText) {
     if (!time.happens()) return "<td class=\"none\">none</td>";
     return "<td>" + escapedHtml(trimmed(shownText)) + "</td>";
 }
 
-bool isForbiddenInHtml(char32_t c) {
+[[nodiscard]] bool isForbiddenInHtml(char32_t c) {
     if (c < 0x20) return c != '\t' && c != '\n' && c != '\f' && c != '\r';
     if (c >= 0x7F && c <= 0x9F) return true;
     if (c >= 0xFDD0 && c <= 0xFDEF) return true;
     return (c & 0xFFFE) == 0xFFFE;
 }
 
-/// The picture: the hour grid and its labels, each day's label, bar and length.
-std::string chartSvg(const RunSettings& settings, const RunOptions& options, const ShownDays& shown) {
+/// The picture: the hour grid and its labels, each day's label, bar and
+/// length. Writes it into svg and returns true, or returns false when a part
+/// could not be formatted.
+[[nodiscard]] bool chartSvg(const RunSettings& settings, const RunOptions& options, const ShownDays& shown,
+                            std::string& svg) {
     DayBar bars[FAST_DAYS];
     const Axis axis = layOutBars(shown, bars);
     const int spanHours = (axis.endMinutes - axis.startMinutes) / MINUTES_PER_HOUR;
     const int labelStep = spanHours <= 14 ? 1 : (spanHours <= 24 ? 3 : 4);
 
-    std::string svg;
-    formatText(svg,
-               "<svg viewBox=\"0 0 %d %d\" role=\"img\" aria-labelledby=\"chart-title\">\n"
-               "<title id=\"chart-title\">Each day's fast from sunrise to sunset</title>\n"
-               "<defs><pattern id=\"open\" width=\"5\" height=\"5\" patternUnits=\"userSpaceOnUse\" "
-               "patternTransform=\"rotate(45)\"><rect class=\"stripe\" width=\"2.5\" height=\"5\"/></pattern></defs>\n",
-               CHART_WIDTH, CHART_HEIGHT);
+    std::string out;
+    if (!formatText(out,
+                    "<svg viewBox=\"0 0 %d %d\" role=\"img\" aria-labelledby=\"chart-title\">\n"
+                    "<title id=\"chart-title\">Each day's fast from sunrise to sunset</title>\n"
+                    "<defs><pattern id=\"open\" width=\"5\" height=\"5\" patternUnits=\"userSpaceOnUse\" "
+                    "patternTransform=\"rotate(45)\"><rect class=\"stripe\" width=\"2.5\" height=\"5\"/></pattern>"
+                    "</defs>\n",
+                    CHART_WIDTH, CHART_HEIGHT)) {
+        return false;
+    }
     std::string part;
     for (int minutes = axis.startMinutes, n = 0; minutes <= axis.endMinutes; minutes += MINUTES_PER_HOUR, ++n) {
         const double x = xOf(axis, minutes);
         const bool edge = minutes == axis.startMinutes || minutes == axis.endMinutes;
-        formatText(part, "<line class=\"%s\" x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\"/>\n",
-                   edge ? "edge" : "grid", x, PLOT_TOP, x, PLOT_TOP + PLOT_HEIGHT);
-        svg += part;
+        if (!formatText(part, "<line class=\"%s\" x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\"/>\n",
+                        edge ? "edge" : "grid", x, PLOT_TOP, x, PLOT_TOP + PLOT_HEIGHT)) {
+            return false;
+        }
+        out += part;
         if (n % labelStep != 0) continue;
-        formatText(part, "<text class=\"hour\" x=\"%.1f\" y=\"%d\">%s</text>\n", x,
-                   PLOT_TOP + PLOT_HEIGHT + 13, hourLabel(minutes, options.twelveHourClock).c_str());
-        svg += part;
+        std::string label;
+        if (!hourLabel(minutes, options.twelveHourClock, label) ||
+            !formatText(part, "<text class=\"hour\" x=\"%.1f\" y=\"%d\">%s</text>\n", x,
+                        PLOT_TOP + PLOT_HEIGHT + 13, label.c_str())) {
+            return false;
+        }
+        out += part;
     }
     const int first = firstWeekday(settings.year);
     const int firstOfMarch = fastFirstDayOfMarch(settings.year);
     for (int i = 0; i < FAST_DAYS; ++i) {
         const DayBar& bar = bars[i];
         const int top = PLOT_TOP + i * ROW_HEIGHT;
-        formatText(part, "<text class=\"day\" x=\"%d\" y=\"%d\">%s %d</text>\n", LABEL_WIDTH - 6,
-                   top + TEXT_BASELINE, weekdayName(first + i), firstOfMarch + i);
-        svg += part;
+        if (!formatText(part, "<text class=\"day\" x=\"%d\" y=\"%d\">%s %d</text>\n", LABEL_WIDTH - 6,
+                        top + TEXT_BASELINE, weekdayName(first + i), firstOfMarch + i)) {
+            return false;
+        }
+        out += part;
         const double x = xOf(axis, bar.startMinutes);
         const double width = xOf(axis, bar.endMinutes) - x;
         const int barTop = top + (ROW_HEIGHT - BAR_HEIGHT) / 2;
         std::string length;
+        bool formatted = false;
         if (bar.rises && bar.sets) {
-            formatText(part, "<rect class=\"bar\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\" rx=\"2\"/>\n",
-                       x, barTop, width, BAR_HEIGHT);
-            length = lengthText(bar.endMinutes - bar.startMinutes);
+            formatted = formatText(part,
+                                   "<rect class=\"bar\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\" rx=\"2\"/>\n",
+                                   x, barTop, width, BAR_HEIGHT) &&
+                        lengthText(bar.endMinutes - bar.startMinutes, length);
         } else if (bar.rises || bar.sets) {
             // The open side is striped: the fast has no sunrise or no sunset that day.
-            formatText(part, "<rect class=\"open\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n", x,
-                       barTop, width, BAR_HEIGHT);
+            formatted = formatText(part, "<rect class=\"open\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n",
+                                   x, barTop, width, BAR_HEIGHT);
             length = bar.rises ? "no sunset" : "no sunrise";
         } else {
-            formatText(part, "<rect class=\"unknown\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n", x,
-                       barTop, width, BAR_HEIGHT);
+            formatted = formatText(part,
+                                   "<rect class=\"unknown\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n", x,
+                                   barTop, width, BAR_HEIGHT);
             length = "none";
         }
-        svg += part;
-        formatText(part, "<text x=\"%d\" y=\"%d\">%s</text>\n", PLOT_LEFT + PLOT_WIDTH + 6, top + TEXT_BASELINE,
-                   length.c_str());
-        svg += part;
+        if (!formatted) return false;
+        out += part;
+        if (!formatText(part, "<text x=\"%d\" y=\"%d\">%s</text>\n", PLOT_LEFT + PLOT_WIDTH + 6,
+                        top + TEXT_BASELINE, length.c_str())) {
+            return false;
+        }
+        out += part;
     }
-    svg += "</svg>\n";
-    return svg;
+    out += "</svg>\n";
+    svg = out;
+    return true;
 }
 
 /// Whether any day lacks a sunrise or a sunset: then the picture's key says
 /// how such a day is drawn.
-bool hasOpenDays(const ShownDays& shown) {
+[[nodiscard]] bool hasOpenDays(const ShownDays& shown) {
     for (const ShownDay& day : shown.days) {
         if (!day.sunrise.happens() || !day.sunset.happens()) return true;
     }
@@ -332,24 +348,27 @@ std::string escapedHtml(const std::string& text) {
     return escaped;
 }
 
-std::string pageAngleText(double angle, char positiveLetter, char negativeLetter) {
+bool pageAngleText(double angle, char positiveLetter, char negativeLetter, std::string& text) {
     const long seconds = static_cast<long>(std::floor(std::fabs(angle) * ARC_SECONDS_PER_DEGREE + 0.5));
-    std::string text;
-    formatText(text, "%ld\u00b0 %ld\u2032 %ld\u2033 %c", seconds / ARC_SECONDS_PER_DEGREE,
-               seconds % ARC_SECONDS_PER_DEGREE / ARC_SECONDS_PER_MINUTE, seconds % ARC_SECONDS_PER_MINUTE,
-               angle < 0.0 ? negativeLetter : positiveLetter);
-    return text;
+    return formatText(text, "%ld\u00b0 %ld\u2032 %ld\u2033 %c", seconds / ARC_SECONDS_PER_DEGREE,
+                      seconds % ARC_SECONDS_PER_DEGREE / ARC_SECONDS_PER_MINUTE, seconds % ARC_SECONDS_PER_MINUTE,
+                      angle < 0.0 ? negativeLetter : positiveLetter);
 }
 
-bool pageText(const RunSettings& settings, const RunOptions& options, const EventTable& table,
-              const DayClocks& clocks, std::string& text) {
+bool pageText(const RunSettings& settings, const RunOptions& options, const ShownDays& shown, std::string& text) {
     text.clear();
-    const ShownDays shown = shownDays(settings, options, table, clocks);
+    if (!shown.whole) return false;
     const std::string place = escapedHtml(settings.locationNameUtf8);
-    const std::string zone = escapedHtml(shownZoneText(settings, options, clocks));
+    const std::string zone = escapedHtml(shown.zoneText);
     std::string years;
     if (!formatText(years, "%d BE <span class=\"year\">(%d)</span>", settings.year - BAHAI_ERA_OFFSET,
                     settings.year)) {
+        return false;
+    }
+    std::string latitude;
+    std::string longitude;
+    if (!pageAngleText(settings.latitude, 'N', 'S', latitude) ||
+        !pageAngleText(settings.longitude, 'W', 'E', longitude)) {
         return false;
     }
     std::string title;
@@ -364,8 +383,8 @@ bool pageText(const RunSettings& settings, const RunOptions& options, const Even
     page += "<title>" + title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<main>\n";
     page += "<header>\n<h1>" + std::string(BAHAI) + " Fast " + years + "</h1>\n";
     if (!place.empty()) page += "<p class=\"place\" dir=\"auto\">" + place + "</p>\n";
-    page += "<p class=\"where\"><span>" + pageAngleText(settings.latitude, 'N', 'S') + "</span>, <span>" +
-            pageAngleText(settings.longitude, 'W', 'E') + "</span> \u00b7 <span>Time zone: " + zone +
+    page += "<p class=\"where\"><span>" + latitude + "</span>, <span>" + longitude +
+            "</span> \u00b7 <span>Time zone: " + zone +
             "</span></p>\n</header>\n";
 
     page += "<table>\n<thead><tr><th scope=\"col\">Day of " + std::string(ALA) +
@@ -387,12 +406,13 @@ bool pageText(const RunSettings& settings, const RunOptions& options, const Even
         page += "; striped: a day without sunrise or sunset, running to the day's end or from its start; "
                 "dashed: neither";
     }
-    page += "</figcaption>\n" + chartSvg(settings, options, shown) + "</figure>\n";
+    std::string svg;
+    if (!chartSvg(settings, options, shown, svg)) return false;
+    page += "</figcaption>\n" + svg + "</figure>\n";
 
-    const std::vector<std::string> notes = listingNotes(settings, options, clocks);
-    if (!notes.empty()) {
+    if (!shown.notes.empty()) {
         page += "<div class=\"notes\">\n";
-        for (const std::string& note : notes) page += "<p>" + escapedHtml(trimmed(note)) + "</p>\n";
+        for (const std::string& note : shown.notes) page += "<p>" + escapedHtml(trimmed(note)) + "</p>\n";
         page += "</div>\n";
     }
     page += "<footer>KORVEX " KORVEX_VERSION_TEXT "</footer>\n</main>\n</body>\n</html>\n";

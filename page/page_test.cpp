@@ -35,7 +35,7 @@ Case haifa(const char* placeUtf8 = "Haifa") {
 
 std::string pageOf(const Case& c) {
     std::string text;
-    EXPECT_TRUE(pageText(c.settings, c.options, c.table, c.clocks, text));
+    EXPECT_TRUE(pageText(c.settings, c.options, shownDays(c.settings, c.options, c.table, c.clocks), text));
     return text;
 }
 
@@ -120,7 +120,9 @@ TEST(Page, AnglesInWholeSecondsWithRealSymbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        EXPECT_EQ(pageAngleText(row.angle, row.positive, row.negative), row.text);
+        std::string text;
+        ASSERT_TRUE(pageAngleText(row.angle, row.positive, row.negative, text));
+        EXPECT_EQ(text, row.text);
     }
 }
 
@@ -209,6 +211,15 @@ TEST(Page, ClockTimesAndTheNoteAsTheListingHasThem) {
     EXPECT_EQ(countOf(clock, "<td>6:07AM</td>"), FAST_DAYS - 4);
 
     EXPECT_EQ(pageOf(haifa()).find("class=\"notes\""), std::string::npos) << "no note, no notes";
+}
+
+TEST(Page, AYearWhoseNotesCouldNotBeFormattedHasNoPage) {
+    const Case c = haifa();
+    ShownDays shown = shownDays(c.settings, c.options, c.table, c.clocks);
+    shown.whole = false;  // a sentence of the notes failed
+    std::string text = "left over";
+    EXPECT_FALSE(pageText(c.settings, c.options, shown, text));
+    EXPECT_TRUE(text.empty());
 }
 
 TEST(Page, ThePictureHasABarADayOnOneTimeAxis) {

@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint32_t FNV_OFFSET_BASIS = 2166136261u;
 constexpr std::uint32_t FNV_PRIME = 16777619u;
 
-std::uint32_t hashWithout(const char32_t* name, int length, int skipA, int skipB) {
+[[nodiscard]] std::uint32_t hashWithout(const char32_t* name, int length, int skipA, int skipB) {
     std::uint32_t hash = FNV_OFFSET_BASIS;
     for (int i = 0; i < length; ++i) {
         if (i == skipA || i == skipB) continue;

@@ -31,23 +31,23 @@ constexpr std::uint32_t CLOSE_BUCKET_COUNT = std::uint32_t{1} << CLOSE_BUCKET_BI
 
 /// Decodes a key (well-formed UTF-8, as keys are) into at most capacity
 /// characters; returns how many it holds.
-int keyCharacters(const char* key, int length, char32_t* characters, int capacity);
+[[nodiscard]] int keyCharacters(const char* key, int length, char32_t* characters, int capacity);
 
 /// The hashes of the strings made by deleting at most deletions (0..2)
 /// characters of the first CLOSE_PREFIX_CHARACTERS of name, each once,
 /// into hashes (room for CLOSE_VARIANT_CAPACITY); returns how many.
-int deletionHashes(const char32_t* name, int length, int deletions, std::uint32_t* hashes);
+[[nodiscard]] int deletionHashes(const char32_t* name, int length, int deletions, std::uint32_t* hashes);
 
 /// The bucket of a hash, and the tag kept for it in the bucket.
-constexpr std::uint32_t closeBucket(std::uint32_t hash) {
+[[nodiscard]] constexpr std::uint32_t closeBucket(std::uint32_t hash) {
     return hash >> (32 - CLOSE_BUCKET_BITS);
 }
-constexpr std::uint32_t closeTag(std::uint32_t hash) {
+[[nodiscard]] constexpr std::uint32_t closeTag(std::uint32_t hash) {
     return hash & 0xFFFFu;
 }
 
 /// The optimal string alignment distance of a and b when it is at most
 /// limit (0..CLOSE_INDEX_DELETIONS), else limit + 1.
-int closeDistance(const char32_t* a, int aLength, const char32_t* b, int bLength, int limit);
+[[nodiscard]] int closeDistance(const char32_t* a, int aLength, const char32_t* b, int bLength, int limit);
 
 #endif

@@ -31,6 +31,6 @@ extern const CharacterDecomposition OTHER_DECOMPOSITIONS[OTHER_DECOMPOSITION_COU
 
 /// The full canonical decomposition of c, ending at the first 0 or after
 /// DECOMPOSITION_CAPACITY characters; nullptr when c has none.
-const char32_t* canonicalDecomposition(char32_t c);
+[[nodiscard]] const char32_t* canonicalDecomposition(char32_t c);
 
 #endif

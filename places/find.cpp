@@ -11,7 +11,7 @@ namespace {
 
 /// Compares a key with a NUL-terminated key of the index, byte by byte as
 /// unsigned values (as the index was sorted): <0, 0 or >0.
-int compareKey(const char* key, int length, const char* indexed) {
+[[nodiscard]] int compareKey(const char* key, int length, const char* indexed) {
     for (int i = 0; i < length; ++i) {
         const auto a = static_cast<unsigned char>(key[i]);
         const auto b = static_cast<unsigned char>(indexed[i]);
@@ -26,7 +26,7 @@ struct NameRun {
     int end = 0;
 };
 
-NameRun namesWithKey(const PlaceName* names, int count, const PlaceKeyText& name) {
+[[nodiscard]] NameRun namesWithKey(const PlaceName* names, int count, const PlaceKeyText& name) {
     // The first entry whose key is not below the name's, by halving.
     int first = 0;
     int left = count;
@@ -60,7 +60,7 @@ struct Qualifier {
     bool fitsNothing = false;  // a part too long, or too many parts: no place has them
 };
 
-Qualifier qualifierOf(const PlaceLineKeys& keys) {
+[[nodiscard]] Qualifier qualifierOf(const PlaceLineKeys& keys) {
     Qualifier qualifier;
     for (int p = 0; p <= keys.part; ++p) {
         const PlaceKeyText& key = keys.qualifiers[p];
@@ -77,12 +77,12 @@ Qualifier qualifierOf(const PlaceLineKeys& keys) {
     return qualifier;
 }
 
-bool given(const Qualifier& qualifier) {
+[[nodiscard]] bool given(const Qualifier& qualifier) {
     return qualifier.count > 0 || qualifier.fitsNothing;
 }
 
 /// Whether one group of qualifier keys holds the part, by halving.
-bool groupHolds(std::uint32_t group, const QualifierPart& part) {
+[[nodiscard]] bool groupHolds(std::uint32_t group, const QualifierPart& part) {
     int first = static_cast<int>(QUALIFIER_GROUP_STARTS[group]);
     int left = static_cast<int>(QUALIFIER_GROUP_STARTS[group + 1]) - first;
     while (left > 0) {
@@ -101,7 +101,7 @@ bool groupHolds(std::uint32_t group, const QualifierPart& part) {
 
 /// Whether every part of the qualifier names the place's state, country or
 /// the part after a comma of its own name.
-bool fits(const Qualifier& qualifier, std::uint32_t place) {
+[[nodiscard]] bool fits(const Qualifier& qualifier, std::uint32_t place) {
     if (qualifier.fitsNothing) return false;
     const PlaceQualifiers& groups = PLACE_QUALIFIERS[place];
     for (int p = 0; p < qualifier.count; ++p) {
@@ -113,7 +113,7 @@ bool fits(const Qualifier& qualifier, std::uint32_t place) {
     return true;
 }
 
-Place placeAt(std::uint32_t index) {
+[[nodiscard]] Place placeAt(std::uint32_t index) {
     const PlaceRow& row = PLACE_ROWS[index];
     Place place;
     place.name = PLACE_TEXT + row.name;
@@ -130,7 +130,7 @@ Place placeAt(std::uint32_t index) {
 /// The candidate of a run that fits the qualifier (any, when none is given)
 /// with the most people; entries of one key are in the table's order, so a
 /// later one wins only with more people.
-bool bestOf(const PlaceName* names, NameRun run, const Qualifier& qualifier, std::uint32_t& best) {
+[[nodiscard]] bool bestOf(const PlaceName* names, NameRun run, const Qualifier& qualifier, std::uint32_t& best) {
     bool found = false;
     for (int i = run.first; i < run.end; ++i) {
         const std::uint32_t candidate = names[i].place;
@@ -150,7 +150,7 @@ struct CloseList {
 
 /// Whether a place at a distance comes before another: nearer, then more
 /// people, then earlier in the table.
-bool before(int distance, std::uint32_t place, int otherDistance, std::uint32_t other) {
+[[nodiscard]] bool before(int distance, std::uint32_t place, int otherDistance, std::uint32_t other) {
     if (distance != otherDistance) return distance < otherDistance;
     const std::uint32_t people = PLACE_ROWS[place].population;
     const std::uint32_t otherPeople = PLACE_ROWS[other].population;

@@ -23,11 +23,11 @@ void keep(PlaceKeyText& key, const char* bytes, int count) {
     for (int i = 0; i < count; ++i) key.bytes[key.length++] = bytes[i];
 }
 
-bool isApostrophe(char32_t c) {
+[[nodiscard]] bool isApostrophe(char32_t c) {
     return c == U'\'' || c == U'`' || c == 0x2018 || c == 0x2019 || c == 0x02BB || c == 0x02BC;
 }
 
-bool isAsciiLetterOrDigit(char32_t c) {
+[[nodiscard]] bool isAsciiLetterOrDigit(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
 }
 
@@ -100,7 +100,7 @@ void keepCharacter(PlaceKeyText& key, char32_t c) {
 }
 
 /// The key that the text's next character goes to, in one reading.
-PlaceKeyText& keyBeingRead(PlaceLineKeys& keys, bool afterComma) {
+[[nodiscard]] PlaceKeyText& keyBeingRead(PlaceLineKeys& keys, bool afterComma) {
     return afterComma ? keys.qualifiers[keys.part] : keys.name;
 }
 

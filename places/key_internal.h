@@ -14,6 +14,6 @@ void feedQueryByte(PlaceQuery& query, unsigned char byte, bool splitAtComma);
 void releaseHeldBytes(PlaceQuery& query, bool splitAtComma);
 
 /// Whether the text fed so far, ended here, is well-formed UTF-8.
-bool readAsUtf8(const PlaceQuery& query);
+[[nodiscard]] bool readAsUtf8(const PlaceQuery& query);
 
 #endif

@@ -111,14 +111,14 @@ struct PlaceLookup {
 
 /// Looks up the place that the line fed so far names, or the names close
 /// to it when none is found.
-PlaceLookup lookUpPlace(const PlaceQuery& query);
+[[nodiscard]] PlaceLookup lookUpPlace(const PlaceQuery& query);
 
 /// Finds the place that the line fed so far names. Returns false, place
 /// untouched, when none is found.
-bool findPlace(const PlaceQuery& query, Place& place);
+[[nodiscard]] bool findPlace(const PlaceQuery& query, Place& place);
 
 /// Writes the key of a whole text (no split at a comma) into key; returns
 /// false when the key is longer than PLACE_KEY_CAPACITY.
-bool placeKey(const std::string& text, std::string& key);
+[[nodiscard]] bool placeKey(const std::string& text, std::string& key);
 
 #endif

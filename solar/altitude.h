@@ -13,19 +13,19 @@ struct ClockInstant {
 
 /// The geometric altitude of the sun's centre, in degrees, at the instant
 /// on the observation's clock and place. Reads nothing else.
-double sunAltitude(const Observation& observation, const ClockInstant& instant);
+[[nodiscard]] double sunAltitude(const Observation& observation, const ClockInstant& instant);
 
 /// Universal time of the instant in hours, not reduced to 0..24 (19:30 at
 /// zone 420 is 26.5). The model's first step, open for checking.
-double universalHours(const Observation& observation, const ClockInstant& instant);
+[[nodiscard]] double universalHours(const Observation& observation, const ClockInstant& instant);
 
 /// Days, with fraction, since 0h UT on 2 January 1980 for the instant. The
 /// model's second step, open for checking.
-double dayCount(const Observation& observation, const ClockInstant& instant);
+[[nodiscard]] double dayCount(const Observation& observation, const ClockInstant& instant);
 
 /// Polynomial arcsine in radians, within 2.2e-8 rad of the true arcsine
 /// (largest at 0, where the cut constants leave 2.18e-8); arguments beyond
 /// +-1 are taken as +-1.
-double arcSine(double x);
+[[nodiscard]] double arcSine(double x);
 
 #endif

@@ -29,12 +29,12 @@ struct SearchClock {
     int minutes = 0;    // after 00:00 of the date, continuous
 };
 
-int hourOf(const SearchClock& clock) {
+[[nodiscard]] int hourOf(const SearchClock& clock) {
     return clock.minutes >= 0 ? clock.minutes / MINUTES_PER_HOUR
                               : -((-clock.minutes - 1) / MINUTES_PER_HOUR) - 1;
 }
 
-int minuteOf(const SearchClock& clock) {
+[[nodiscard]] int minuteOf(const SearchClock& clock) {
     return clock.minutes - hourOf(clock) * MINUTES_PER_HOUR;
 }
 
@@ -49,33 +49,35 @@ void step(SearchClock& clock, int stepMinutes) {
 }
 
 /// The sun's height above the event line at the clock's minute.
-double sample(const Observation& observation, const SearchClock& clock, AltitudeFunction altitude) {
+[[nodiscard]] double sample(const Observation& observation, const SearchClock& clock, AltitudeFunction altitude) {
     return HORIZON_OFFSET + altitude(observation, ClockInstant{clock.dayOfYear, hourOf(clock), minuteOf(clock)});
 }
 
 /// The height above the line at another minute of the clock's date.
-double sampleAt(const Observation& observation, const SearchClock& clock, int minutes, AltitudeFunction altitude) {
+[[nodiscard]] double sampleAt(const Observation& observation, const SearchClock& clock, int minutes,
+                              AltitudeFunction altitude) {
     return sample(observation, SearchClock{clock.dayOfYear, minutes}, altitude);
 }
 
 /// True when the hourly samples have just passed the line in the event's
 /// direction: sunrise counts a sample exactly on the line as daylight,
 /// sunset as night.
-bool passedTheLine(double previous, double height, EventKind kind) {
+[[nodiscard]] bool passedTheLine(double previous, double height, EventKind kind) {
     return kind == EventKind::Sunrise ? height >= 0.0 && previous < 0.0 : height <= 0.0 && previous > 0.0;
 }
 
 /// True when the height goes from one side of the line to the other, in the
 /// direction of the event, between two consecutive minutes. A sample exactly
 /// on the line belongs to both sides.
-bool crosses(double earlier, double later, EventKind kind) {
+[[nodiscard]] bool crosses(double earlier, double later, EventKind kind) {
     return kind == EventKind::Sunset ? earlier >= 0.0 && later <= 0.0 : earlier <= 0.0 && later >= 0.0;
 }
 
 /// Samples every hour, at most 25 times, from the clock. Returns true with
 /// the clock one hour before the first sample past the line, false if none
 /// was passed. The minute is not changed.
-bool coarseSearch(const Observation& observation, SearchClock& clock, EventKind kind, AltitudeFunction altitude) {
+[[nodiscard]] bool coarseSearch(const Observation& observation, SearchClock& clock, EventKind kind,
+                                AltitudeFunction altitude) {
     double previous = kind == EventKind::Sunrise ? COARSE_START_MARKER : -COARSE_START_MARKER;
     for (int i = 0; i < COARSE_SAMPLES; ++i) {
         const double height = sample(observation, clock, altitude);
@@ -92,7 +94,7 @@ bool coarseSearch(const Observation& observation, SearchClock& clock, EventKind 
 /// True when a minute walk has left the date it was meant to search: it ended
 /// at 23:59, where the clock wraps to 00:00 of the same date and the walk
 /// loses the sun, or at a negative hour, the evening before.
-bool leftTheDate(const SearchClock& clock) {
+[[nodiscard]] bool leftTheDate(const SearchClock& clock) {
     return clock.minutes < 0 || clock.minutes == MINUTES_PER_DAY - 1;
 }
 
@@ -112,8 +114,8 @@ struct WalkEnd {
 /// From the hour before the crossing, walks minute by minute to the first
 /// local minimum of the distance from the line (the later of two equal ones).
 /// Returns true with the clock on that minute and its samples in walk.
-bool walkToLine(const Observation& observation, SearchClock& clock, EventKind kind, AltitudeFunction altitude,
-                WalkEnd& walk) {
+[[nodiscard]] bool walkToLine(const Observation& observation, SearchClock& clock, EventKind kind,
+                              AltitudeFunction altitude, WalkEnd& walk) {
     walk = WalkEnd{};
     int savedMinutes = clock.minutes;
     double best = FINE_START_BEST;
@@ -144,8 +146,8 @@ bool walkToLine(const Observation& observation, SearchClock& clock, EventKind ki
 /// they are those neighbours, so that an ordinary day costs no sample more;
 /// a neighbour the walk did not sample (at the start of the walk, or across
 /// the date's wrap at midnight) is sampled here.
-bool walkEndsOnEvent(const Observation& observation, const SearchClock& clock, EventKind kind,
-                     const WalkEnd& walk, AltitudeFunction altitude) {
+[[nodiscard]] bool walkEndsOnEvent(const Observation& observation, const SearchClock& clock, EventKind kind,
+                                   const WalkEnd& walk, AltitudeFunction altitude) {
     const int minutes = clock.minutes;
     const double after =
         walk.afterMinutes == minutes + 1 ? walk.after : sampleAt(observation, clock, minutes + 1, altitude);
@@ -161,7 +163,8 @@ bool walkEndsOnEvent(const Observation& observation, const SearchClock& clock, E
 /// equally near, as the walk does), and belongs to this date when that
 /// minute is 00:00..23:59. Returns false, with the clock unchanged, if there
 /// is none.
-bool nearestCrossing(const Observation& observation, SearchClock& clock, EventKind kind, AltitudeFunction altitude) {
+[[nodiscard]] bool nearestCrossing(const Observation& observation, SearchClock& clock, EventKind kind,
+                                   AltitudeFunction altitude) {
     double heights[MINUTES_PER_DAY + 2];  // minute -1 (23:59 the evening before) to 24:00
     for (int k = 0; k < MINUTES_PER_DAY + 2; ++k) heights[k] = sampleAt(observation, clock, k - 1, altitude);
 
@@ -190,7 +193,8 @@ bool nearestCrossing(const Observation& observation, SearchClock& clock, EventKi
 /// which nothing happens. The date then takes the nearest real crossing of
 /// the event's kind, or none if the date has no such crossing (the event has
 /// moved across midnight into the next date, or the sun only touched the line).
-bool searchDate(const Observation& observation, SearchClock& clock, EventKind kind, AltitudeFunction altitude) {
+[[nodiscard]] bool searchDate(const Observation& observation, SearchClock& clock, EventKind kind,
+                              AltitudeFunction altitude) {
     WalkEnd walk;
     if (!walkToLine(observation, clock, kind, altitude, walk)) return false;
     if (leftTheDate(clock)) {

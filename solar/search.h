@@ -20,6 +20,6 @@ using AltitudeFunction = double (*)(const Observation& observation, const ClockI
 /// the minute before and it or between it and the minute after (hour -1 is
 /// the evening before, hour 24 the next midnight); a date with no such
 /// crossing has NO_EVENT_HOUR.
-EventTable computeEventTable(const Observation& observation, AltitudeFunction altitude = sunAltitude);
+[[nodiscard]] EventTable computeEventTable(const Observation& observation, AltitudeFunction altitude = sunAltitude);
 
 #endif

@@ -26,20 +26,20 @@ constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wedn
                                           "Thursday", "Friday", "Saturday"};
 
 /// The date of a day of the year, moved by dayShift days, as DATE_FORMAT writes it.
-bool dateText(int year, int dayOfYear, int dayShift, std::string& text) {
+[[nodiscard]] bool dateText(int year, int dayOfYear, int dayShift, std::string& text) {
     const CalendarDate date = dateOfDayNumber(dayNumber(year, dayOfYear) + dayShift);
     return formatText(text, DATE_FORMAT, date.year, date.month, date.day);
 }
 
 /// A time as HH:MM, or empty for none.
-bool timeText(const EventTime& time, std::string& text) {
+[[nodiscard]] bool timeText(const EventTime& time, std::string& text) {
     text.clear();
     return !time.happens() || formatText(text, TIME_FORMAT, time.hour(), time.minute());
 }
 
 /// A field as RFC 4180 writes it: quoted, its quotes doubled, only when it
 /// holds a comma, a quote, a CR or an LF.
-std::string csvField(const std::string& field) {
+[[nodiscard]] std::string csvField(const std::string& field) {
     if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
     std::string quoted = "\"";
     for (const char c : field) {
@@ -50,21 +50,22 @@ std::string csvField(const std::string& field) {
 }
 
 /// Days by which the clock moves an event off its row's date: -1, 0 or +1.
-int dayShiftOf(const EventTime& listed, int differenceMinutes) {
+[[nodiscard]] int dayShiftOf(const EventTime& listed, int differenceMinutes) {
     const int minutes = listed.minutesOfDay() + differenceMinutes;
     if (minutes < 0) return -1;
     return minutes >= MINUTES_PER_DAY ? 1 : 0;
 }
 
 /// degrees rounded to 6 decimals, a negative zero as zero.
-double roundedCoordinate(double degrees) {
+[[nodiscard]] double roundedCoordinate(double degrees) {
     const double rounded = std::round(degrees * COORDINATE_SCALE) / COORDINATE_SCALE;
     return rounded == 0.0 ? 0.0 : rounded;
 }
 
 /// One event as an ISO 8601 local time with its offset, or null.
-bool instantValue(const RunSettings& settings, int dayOfYear, const EventTime& listed, const EventTime& shown,
-                  int differenceMinutes, const std::string& offset, nlohmann::ordered_json& value) {
+[[nodiscard]] bool instantValue(const RunSettings& settings, int dayOfYear, const EventTime& listed,
+                                const EventTime& shown, int differenceMinutes, const std::string& offset,
+                                nlohmann::ordered_json& value) {
     value = nullptr;
     if (!shown.happens()) return true;
     std::string date;
@@ -94,12 +95,10 @@ int shownOffsetMinutes(const RunSettings& settings, const DayClocks& clocks, boo
     return -settings.zoneMinutes + (clockTimes ? clocks.days[i].differenceMinutes : 0);
 }
 
-std::string offsetText(int minutesEast) {
+bool offsetText(int minutesEast, std::string& text) {
     const int magnitude = std::abs(minutesEast);
-    std::string text;
-    formatText(text, OFFSET_FORMAT, minutesEast < 0 ? '-' : '+', magnitude / MINUTES_PER_HOUR,
-               magnitude % MINUTES_PER_HOUR);
-    return text;
+    return formatText(text, OFFSET_FORMAT, minutesEast < 0 ? '-' : '+', magnitude / MINUTES_PER_HOUR,
+                      magnitude % MINUTES_PER_HOUR);
 }
 
 bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClocks& clocks, bool clockTimes,
@@ -112,12 +111,12 @@ bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClo
         std::string date;
         std::string sunrise;
         std::string sunset;
+        std::string offset;
         std::string row;
         if (!dateText(settings.year, firstDay + i, 0, date) || !timeText(day.sunrise, sunrise) ||
-            !timeText(day.sunset, sunset) ||
+            !timeText(day.sunset, sunset) || !offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i), offset) ||
             !formatText(row, DAY_ROW_FORMAT, i + 1, date.c_str(), WEEKDAY_NAMES[weekdayOf(settings.year, firstDay + i)],
-                        sunrise.c_str(), sunset.c_str(), csvField(day.zoneName).c_str(),
-                        offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i)).c_str())) {
+                        sunrise.c_str(), sunset.c_str(), csvField(day.zoneName).c_str(), offset.c_str())) {
             return false;
         }
         out += row + LINE_END;
@@ -126,14 +125,14 @@ bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClo
     return true;
 }
 
-bool dataText(const RunSettings& settings, const RunOptions& options, const EventTable& table,
-              const ShownDays& shown, const DayClocks& clocks, bool clockTimes, std::string& text) {
+bool dataText(const RunSettings& settings, const EventTable& table, const ShownDays& shown, const DayClocks& clocks,
+              bool clockTimes, std::string& text) {
     text.clear();
     nlohmann::ordered_json document;
     document["place"] = calendarPlaceText(settings);
     document["latitude"] = roundedCoordinate(settings.latitude);
     document["longitude"] = roundedCoordinate(-settings.longitude);  // kept west positive
-    document["zone"] = shownZoneText(settings, options, clocks);
+    document["zone"] = shown.zoneText;
     document["year"] = settings.year;
     document["badi_year"] = settings.year - BAHAI_ERA_OFFSET;
     document["clock_times"] = clockTimes;
@@ -142,12 +141,13 @@ bool dataText(const RunSettings& settings, const RunOptions& options, const Even
     for (int i = 0; i < FAST_DAYS; ++i) {
         const int dayOfYear = firstDay + i;
         const int difference = clockTimes ? clocks.days[i].differenceMinutes : 0;
-        const std::string offset = offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i));
+        std::string offset;
         nlohmann::ordered_json day;
         std::string date;
         nlohmann::ordered_json sunrise;
         nlohmann::ordered_json sunset;
-        if (!dateText(settings.year, dayOfYear, 0, date) ||
+        if (!offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i), offset) ||
+            !dateText(settings.year, dayOfYear, 0, date) ||
             !instantValue(settings, dayOfYear, table.sunrise[i], shown.days[i].sunrise, difference, offset, sunrise) ||
             !instantValue(settings, dayOfYear, table.sunset[i], shown.days[i].sunset, difference, offset, sunset)) {
             return false;

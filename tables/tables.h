@@ -13,18 +13,19 @@
 // rows show them, with the day's zone and UTC offset; both are UTF-8.
 
 /// The listing's name with ".csv": FAST183.csv for 2027.
-std::string tableFileName(int year);
+[[nodiscard]] std::string tableFileName(int year);
 /// The listing's name with ".json": FAST183.json for 2027.
-std::string dataFileName(int year);
+[[nodiscard]] std::string dataFileName(int year);
 
 /// The UTC offset of day i's shown times, in minutes east of Greenwich:
 /// the listing's zone, moved by the day's clock difference when the rows
 /// are clock times (clockTimes).
-int shownOffsetMinutes(const RunSettings& settings, const DayClocks& clocks, bool clockTimes, int i);
+[[nodiscard]] int shownOffsetMinutes(const RunSettings& settings, const DayClocks& clocks, bool clockTimes, int i);
 
-/// An offset east of Greenwich as ISO 8601 writes it: "+02:00", "-04:00",
-/// "+05:30", and "+00:00" at Greenwich.
-std::string offsetText(int minutesEast);
+/// Writes an offset east of Greenwich into text as ISO 8601 writes it:
+/// "+02:00", "-04:00", "+05:30", and "+00:00" at Greenwich. Returns false,
+/// text unchanged, when it could not be formatted.
+[[nodiscard]] bool offsetText(int minutesEast, std::string& text);
 
 /// The CSV file: the header "day,date,weekday,sunrise,sunset,zone,utc_offset",
 /// then a row a day, "1,2027-03-02,Tuesday,06:07,17:38,IST,+02:00": the
@@ -33,17 +34,17 @@ std::string offsetText(int minutesEast);
 /// clockTimes: the rows follow the zone's clock. Every line ends with CR LF;
 /// a field is quoted only where RFC 4180 requires it. Returns false, text
 /// empty, when a line could not be formatted.
-bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClocks& clocks, bool clockTimes,
-               std::string& text);
+[[nodiscard]] bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClocks& clocks,
+                             bool clockTimes, std::string& text);
 
 /// The JSON file, keys in this order, two blanks of indentation and a final
 /// newline: place (UTF-8, as the calendar names it), latitude and longitude
 /// (decimal degrees, north and east positive, to 6 decimals), zone (the
-/// listing's Time Zone text), year, badi_year, clock_times (clockTimes) and
+/// listing's Time Zone text, shown.zoneText), year, badi_year, clock_times (clockTimes) and
 /// days: for each, day, date, weekday, sunrise, sunset (ISO 8601 local times
 /// with the day's offset, dated on the instant's own date, or null) and
 /// zone. Returns false, text empty, when it could not be formatted.
-bool dataText(const RunSettings& settings, const RunOptions& options, const EventTable& table,
-              const ShownDays& shown, const DayClocks& clocks, bool clockTimes, std::string& text);
+[[nodiscard]] bool dataText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
+                            const DayClocks& clocks, bool clockTimes, std::string& text);
 
 #endif

@@ -82,7 +82,9 @@ TEST(Tables, OffsetsAsIsoWritesThem) {
                         {-570, "-09:30"}, {765, "+12:45"}, {840, "+14:00"}, {-30, "-00:30"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(offsetText(row.minutesEast), row.text);
+        std::string text;
+        ASSERT_TRUE(offsetText(row.minutesEast, text));
+        EXPECT_EQ(text, row.text);
     }
 }
 
@@ -140,7 +142,7 @@ TEST(DataText, ParsedBackGivesTheDocumentInItsOrder) {
     const RunSettings settings = settings2027(300, "EST", "America/New_York");
     const RunOptions options = withClockTimes(true);
     std::string text;
-    ASSERT_TRUE(dataText(settings, options, table, shownDays(settings, options, table, clocks), clocks, true, text));
+    ASSERT_TRUE(dataText(settings, table, shownDays(settings, options, table, clocks), clocks, true, text));
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -186,8 +188,8 @@ TEST(DataText, CoordinatesRoundToSixDecimalsWithoutANegativeZero) {
     settings.locationNameUtf8[0] = ' ';
     settings.locationNameUtf8[1] = '\0';
     std::string text;
-    ASSERT_TRUE(dataText(settings, RunOptions{}, table, shownDays(settings, RunOptions{}, table, DayClocks{}),
-                         DayClocks{}, false, text));
+    ASSERT_TRUE(
+        dataText(settings, table, shownDays(settings, RunOptions{}, table, DayClocks{}), DayClocks{}, false, text));
     EXPECT_NE(text.find("\"latitude\": 51.477878,"), std::string::npos) << text.substr(0, 120);
     EXPECT_NE(text.find("\"longitude\": 0.0,"), std::string::npos) << "-0 of the west-positive zero";
     EXPECT_NE(text.find("\"place\": \"\","), std::string::npos) << "blanks only: no place, as in the calendar";

@@ -89,11 +89,11 @@ void checkCalendar(const RunSettings& settings, const RunOptions& options, const
 void checkPage(const RunSettings& settings, const RunOptions& options, const EventTable& table,
                const DayClocks& clocks) {
     std::string text;
-    if (!pageText(settings, options, table, clocks, text)) __builtin_trap();
+    if (!pageText(settings, options, shownDays(settings, options, table, clocks), text)) __builtin_trap();
     RunSettings plain = settings;
     if (plain.locationNameUtf8[0] != '\0') std::strcpy(plain.locationNameUtf8, "x");  // no place, no place line
     std::string plainText;
-    if (!pageText(plain, options, table, clocks, plainText)) __builtin_trap();
+    if (!pageText(plain, options, shownDays(plain, options, table, clocks), plainText)) __builtin_trap();
     std::size_t tags = 0;
     std::size_t plainTags = 0;
     for (char c : text) tags += c == '<';
@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (in == nullptr || sink == nullptr) return 0;
     setenv("LC_ALL", (flags & 4) != 0 ? "C.UTF-8" : "C", 1);
     const ScreenCharset screen = screenCharsetFromLocale();
-    writeHelp(sink, screen);
+    if (!writeHelp(sink, screen)) __builtin_trap();  // the help is written whole in either charset
     Console console{in, sink, sink, screen};
     console.quiet = options.quiet;
 
@@ -182,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         const DayClocks clocks = zoneDayClocks(settings, table, nullptr, inputs.clock);
-        if (!writeListing(sink, settings, options, table, clocks)) __builtin_trap();  // every line fits
+        const ShownDays shown = shownDays(settings, options, table, clocks);
+        if (!writeListing(sink, settings, shown)) __builtin_trap();  // every line fits
         checkPage(settings, options, table, clocks);
         std::string name = listingFileName(settings.year);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
@@ -204,14 +205,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (characters > LOCATION_CAPACITY) __builtin_trap();
         checkCalendar(settings, options, table);
         // The CSV and JSON texts: always formatted, nineteen rows and a header.
-        const ShownDays shown = shownDays(settings, options, table, clocks);
         std::string csv;
         std::string json;
         if (!tableText(settings, shown, clocks, options.clockTimes, csv)) __builtin_trap();
         std::size_t lines = 0;
         for (std::size_t at = 0; (at = csv.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
         if (lines != FAST_DAYS + 1) __builtin_trap();
-        if (!dataText(settings, options, table, shown, clocks, options.clockTimes, json) || json.back() != '\n') {
+        if (!dataText(settings, table, shown, clocks, options.clockTimes, json) || json.back() != '\n') {
             __builtin_trap();
         }
     } else if (refused && !options.answers.place.given && !options.answers.latitude.given &&
