@@ -4,7 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/units.h"
-#include "core/zone.h"
+#include "zone/name.h"
 #include "listing/listing.h"
 #include "listing/text_format.h"
 
@@ -26,14 +26,6 @@ constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wedn
 /// NZDT); a numeric one such as "-03" is no name.
 constexpr std::size_t CLOCK_NAME_MINIMUM = 2;
 constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
-
-bool isClockName(const std::string& name) {
-    if (name.size() < CLOCK_NAME_MINIMUM || name.size() > CLOCK_NAME_MAXIMUM) return false;
-    for (char c : name) {
-        if (c < 'A' || c > 'Z') return false;
-    }
-    return true;
-}
 
 /// The clock's offset as minutes west of Greenwich, as zones are carried.
 int clockZoneMinutes(const ClockReading& reading) {
@@ -58,9 +50,9 @@ std::string spanText(int year, const ClockRun& run) {
     return "from " + dayText(year, run.firstDay) + " to " + dayText(year, run.lastDay);
 }
 
-/// The clock's name in a note: its own when isClockName, else its GMT offset.
+/// The clock's name in a note: its own when it is 2 to 6 capitals, else its GMT offset.
 std::string clockNameText(const ClockReading& reading) {
-    return isClockName(reading.abbreviation) ? reading.abbreviation : zoneLabel(clockZoneMinutes(reading));
+    return allCapitals(reading.abbreviation, CLOCK_NAME_MINIMUM, CLOCK_NAME_MAXIMUM) ? reading.abbreviation : zoneLabel(clockZoneMinutes(reading));
 }
 
 /// The listing's name for a day's zone in clock times.

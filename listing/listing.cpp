@@ -10,7 +10,7 @@
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
-#include "core/zone.h"
+#include "zone/name.h"
 #include "listing/clock_note.h"
 
 namespace {
@@ -98,7 +98,7 @@ Dms degreesToDms(double x) {
 }
 
 std::string zoneText(const RunSettings& settings) {
-    return zoneDisplayName(settings.zoneName, settings.zoneMinutes);
+    return zoneDisplayName(settings.zone.name, settings.zone.minutes);
 }
 
 std::string yearLabel(int year) {

@@ -91,7 +91,7 @@ std::string dataFileName(int year) {
 }
 
 int shownOffsetMinutes(const RunSettings& settings, const DayClocks& clocks, bool clockTimes, int i) {
-    return -settings.zoneMinutes + (clockTimes ? clocks.days[i].differenceMinutes : 0);
+    return -settings.zone.minutes + (clockTimes ? clocks.days[i].differenceMinutes : 0);
 }
 
 std::string offsetText(int minutesEast) {

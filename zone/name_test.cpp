@@ -1,4 +1,4 @@
-#include "core/zone.h"
+#include "zone/name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,24 @@
-#include "core/zone.h"
+#include "zone/name.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/ascii.h"
 #include "core/units.h"
 
 namespace {
 
 constexpr std::size_t LISTED_NAME_LENGTH = 3;
 
-bool threeCapitals(const std::string& name) {
-    if (name.size() != LISTED_NAME_LENGTH) return false;
+}  // namespace
+
+bool allCapitals(const std::string& name, std::size_t fewest, std::size_t most) {
+    if (name.size() < fewest || name.size() > most) return false;
     for (char c : name) {
-        if (c < 'A' || c > 'Z') return false;
+        if (!isUpper(c)) return false;
     }
     return true;
 }
-
-}  // namespace
 
 std::string zoneLabel(int zoneMinutes) {
     if (zoneMinutes == 0) return "GMT";
@@ -36,7 +37,7 @@ std::string zoneLabel(int zoneMinutes) {
 }
 
 std::string zoneDisplayName(const std::string& name, int zoneMinutes) {
-    if (!threeCapitals(name)) return zoneLabel(zoneMinutes);
+    if (!allCapitals(name, LISTED_NAME_LENGTH, LISTED_NAME_LENGTH)) return zoneLabel(zoneMinutes);
     if ((name == "GMT" || name == "UTC") && zoneMinutes != 0) return zoneLabel(zoneMinutes);
     return name;
 }
