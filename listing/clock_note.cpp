@@ -52,7 +52,9 @@ std::string spanText(int year, const ClockRun& run) {
 
 /// The clock's name in a note: its own when it is 2 to 6 capitals, else its GMT offset.
 std::string clockNameText(const ClockReading& reading) {
-    return allCapitals(reading.abbreviation, CLOCK_NAME_MINIMUM, CLOCK_NAME_MAXIMUM) ? reading.abbreviation : zoneLabel(clockZoneMinutes(reading));
+    return allCapitals(reading.abbreviation, CLOCK_NAME_MINIMUM, CLOCK_NAME_MAXIMUM)
+               ? reading.abbreviation
+               : zoneLabel(clockZoneMinutes(reading));
 }
 
 /// The listing's name for a day's zone in clock times.

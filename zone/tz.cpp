@@ -73,7 +73,7 @@ const char* skipZoneName(const char* p);
 /// zero), or false when there is no offset at p, its minutes or seconds are
 /// 60 or more, or it or the daylight offset (given, or an hour east of the
 /// standard one) is beyond the zone limits. The rules after the daylight
-/// offset are left to zoneGivesClock; anything else after the offsets is
+/// offset are left to hasOwnDaylightRules; anything else after the offsets is
 /// ignored.
 bool readTzOffset(const char* p, int& zoneMinutes) {
     long long standardWest = 0;
