@@ -238,9 +238,39 @@ std::string repeated(const std::string& piece, int times) {
     return text;
 }
 
-// Offsets and abbreviations are the published ones of the zone database
-// (Debian's tzdata); standard time is the zone's winter time in each
-// hemisphere, and Dublin's winter time is GMT.
+/// Zone files with fixed rules, written as the zone database writes these
+/// zones: standard time is the zone's winter time in each hemisphere,
+/// Dublin's winter time is GMT (its summer's IST the standard one), and
+/// Apia crossed the date line at the end of 2011.
+void addBuiltZones(TestZoneDirectory& zones) {
+    const auto single = [](long east, const std::string& name, const std::string& footer) {
+        return tzifFile({{east, false, name}}, {{0, 0}}, footer);
+    };
+    zones.add("Europe/Berlin", rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3"));
+    zones.add("CET", rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3"));
+    zones.add("Asia/Kolkata", single(19800, "IST", "IST-5:30"));
+    zones.add("America/New_York", rulesZoneFile(-18000, "EST", "EDT", "EST5EDT,M3.2.0,M11.1.0"));
+    zones.add("EST", single(-18000, "EST", "EST5"));
+    zones.add("Australia/Sydney", rulesZoneFile(36000, "AEST", "AEDT", "AEST-10AEDT,M10.1.0,M4.1.0/3"));
+    zones.add("Asia/Tehran", single(12600, "+0330", "<+0330>-3:30"));
+    zones.add("America/St_Johns", rulesZoneFile(-12600, "NST", "NDT", "NST3:30NDT,M3.2.0,M11.1.0"));
+    zones.add("Europe/Dublin", tzifFile({{3600, false, "IST"}, {0, true, "GMT"}}, {{0, 0}}, "IST-1GMT0,M10.5.0,M3.5.0/1"));
+    zones.add("Europe/London", rulesZoneFile(0, "GMT", "BST", "GMT0BST,M3.5.0/1,M10.5.0"));
+    zones.add("UTC", single(0, "UTC", "UTC0"));
+    zones.add("PRC", single(28800, "CST", "CST-8"));
+    zones.add("Japan", single(32400, "JST", "JST-9"));
+    zones.add("Etc/GMT+5", single(-18000, "-05", "<-05>5"));
+    zones.add("Etc/GMT-14", single(50400, "+14", "<+14>-14"));
+    zones.add("Pacific/Auckland", rulesZoneFile(43200, "NZST", "NZDT", "NZST-12NZDT,M9.5.0,M4.1.0/3"));
+    zones.add("Pacific/Apia", tzifFile({{-39600, false, "-11"}, {46800, false, "+13"}}, {{0, 0}, {1325239200, 1}},
+                                       "<+13>-13"));
+    zones.add("Pacific/Tongatapu", single(46800, "+13", "<+13>-13"));
+    zones.add("Pacific/Kiritimati", single(50400, "+14", "<+14>-14"));
+    zones.add("Pacific/Chatham",
+              rulesZoneFile(45900, "+1245", "+1345", "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45"));
+    zones.add("zone.tab", "# a table, not a zone file\n");
+}
+
 TEST(ParseTz, ThreeCharactersAloneAreAZoneFileOrGreenwich) {
     struct Row {
         const char* value;
@@ -275,6 +305,7 @@ TEST(ParseTz, ThreeCharactersAloneAreAZoneFileOrGreenwich) {
 }
 
 TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
+    TestZoneDirectory zones;
     struct Outcome {
         bool used;  // false: the empty answer is refused and the zone must be typed
         int zoneMinutes;
@@ -288,12 +319,12 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
     };
     const Row rows[] = {
         {"Europe/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},
+        {"Europe/Dublin", {true, 0, "GMT"}, {true, 0, "GMT"}},
         {"Asia/Kolkata", {true, -330, "IST"}, {true, -330, "IST"}},
         {"America/New_York", {true, 300, "EST"}, {true, 300, "EST"}},
         {"Australia/Sydney", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},  // AEDT in March
         {"Asia/Tehran", {true, -210, "GMT+3:30"}, {true, -210, "GMT+3:30"}},   // "+0330"
         {"America/St_Johns", {true, 210, "NST"}, {true, 210, "NST"}},
-        {"Europe/Dublin", {true, 0, "GMT"}, {true, 0, "GMT"}},
         {"UTC", {true, 0, "UTC"}, {true, 0, "UTC"}},
         {"EST", {true, 300, "EST"}, {true, 300, "EST"}},
         {"CET", {true, -60, "CET"}, {true, -60, "CET"}},
@@ -311,8 +342,8 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"Mars/Olympus_Mons", REFUSED, REFUSED},
         {"../../etc/passwd", REFUSED, REFUSED},
         {"../zoneinfo/Europe/Berlin", REFUSED, REFUSED},  // a zone file, but reached through ".."
-        {"/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
-        {":/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
+        {zones.path() + std::string("/Europe/Berlin"), REFUSED, REFUSED},  // absolute, though it is there
+        {":" + std::string(zones.path()) + "/Europe/Berlin", REFUSED, REFUSED},
         {"Europe" + repeated("/.", 121) + "/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},  // 255
         {"Europe/" + repeated("/.", 143) + "/Berlin", REFUSED, REFUSED},                      // 300
         // POSIX zones: the standard-time part of the value, whatever the year.
@@ -326,11 +357,12 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
     EXPECT_EQ(rows[26].value.size(), 255u);
     EXPECT_EQ(rows[27].value.size(), 300u);
     ScopedEnv otherZoneDirectory("TZDIR", "/nowhere");  // only the directory handed down counts
+    addBuiltZones(zones);
     for (const Row& row : rows) {
         for (const int year : {1995, 2030}) {
             SCOPED_TRACE(row.value + " in " + std::to_string(year));
             const Outcome& expected = year == 1995 ? row.in1995 : row.in2030;
-            const EmptyAnswer answer = emptyAnswer(row.value.c_str(), year);
+            const EmptyAnswer answer = emptyAnswer(row.value.c_str(), year, zones.path());
             if (expected.used) {
                 EXPECT_TRUE(answer.result);
                 EXPECT_EQ(answer.zoneMinutes, expected.zoneMinutes);
@@ -350,6 +382,8 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
 // GMT and UTC only at Greenwich; anything else shows the offset, east
 // positive, so that no other byte of TZ reaches the listing.
 TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
+    TestZoneDirectory zones;
+    addBuiltZones(zones);
     struct Row {
         const char* value;
         int zoneMinutes;
@@ -366,7 +400,7 @@ TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
-        const EmptyAnswer answer = emptyAnswer(row.value, 2027);
+        const EmptyAnswer answer = emptyAnswer(row.value, 2027, zones.path());
         EXPECT_TRUE(answer.result);
         EXPECT_EQ(answer.zoneMinutes, row.zoneMinutes);
         EXPECT_EQ(answer.label, row.label);
@@ -374,11 +408,14 @@ TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
 }
 
 TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
+    TestZoneDirectory zones;
+    addBuiltZones(zones);
     RunSettings settings;
     settings.year = 1995;
     LibraryClock library;
     ZoneSources sources;
     sources.tzValue = "Asia/Kolkata";
+    sources.zoneDirectory = zones.path();
     sources.clock = libraryZoneClock(library);
 
     RunSettings atEnd = settings;
@@ -460,7 +497,7 @@ public:
         char pattern[] = "/tmp/korvex-tzdir-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         path_ = pattern;
-        kolkata_ = fileBytes("/usr/share/zoneinfo/Asia/Kolkata");
+        kolkata_ = tzifFile({{19800, false, "IST"}}, {{0, 0}}, "IST-5:30");  // fixed rules, built here
         ASSERT_GT(kolkata_.size(), 100u);
         ASSERT_NE(kolkata_[4], '\0');  // a version 2 or later file, with a second block
         const std::size_t second = firstBlockEnd(kolkata_);
@@ -514,8 +551,9 @@ public:
         ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
         names_.push_back("Fifo");
         ASSERT_EQ(mkdir((path_ + "/Area").c_str(), 0700), 0);
-        add("Area/Place", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
-        add("Area/Damaged", fileBytes("/usr/share/zoneinfo/Europe/Berlin").substr(0, 600));
+        const std::string berlin = rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3");
+        add("Area/Place", berlin);
+        add("Area/Damaged", berlin.substr(0, berlin.size() - 20));
     }
     void TearDown() override {
         for (const std::string& name : names_) std::remove((path_ + "/" + name).c_str());
@@ -637,7 +675,7 @@ TEST_F(ZoneDirectory, TheFooterIsEmptyOrAWholePosixZone) {
 
 TEST_F(ZoneDirectory, AZoneFileNamedLikeAPosixZoneIsTheZoneFile) {
     ASSERT_EQ(mkdir((path_ + "/X").c_str(), 0700), 0);
-    add("X/B2_empty", fileBytes("/usr/share/zoneinfo/Asia/Tokyo"));
+    add("X/B2_empty", tzifFile({{32400, false, "JST"}}, {{0, 0}}, "JST-9"));
     Zone tokyo;
     EXPECT_TRUE(tzZone("X/B2_empty", tokyo));
     EXPECT_EQ(tokyo.clock, ClockSource::ZoneFile);
@@ -696,7 +734,7 @@ TEST_F(ZoneDirectory, AFileReplacedAfterTheCheckIsNeverRead) {
     EXPECT_EQ(zone.name, "IST");
 
     // Once read, the bytes are the clock's: a later swap changes nothing.
-    add("Good", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
+    add("Good", rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3"));
     ClockReading reading;
     ASSERT_TRUE(swapping.clock.read(swapping.clock.context, zone, 1800000000, reading));
     EXPECT_EQ(reading.offsetSeconds, 19800);
