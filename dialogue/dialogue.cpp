@@ -193,7 +193,7 @@ ZoneOffer tzOffer(const ZoneSources& sources, int year) {
 /// would show it: "\nTime Zone (Enter for EST): ".
 std::string zonePrompt(const ZoneOffer& offer) {
     if (offer.state != OfferState::Offered) return ZONE_PROMPT;
-    return "\nTime Zone (Enter for " + zoneDisplayName(offer.zone.name, offer.zone.minutes) + "): ";
+    return "\nTime Zone (Enter for " + zoneDisplayName(offer.zone) + "): ";
 }
 
 /// reply with the blanks around it left out.
@@ -210,7 +210,7 @@ std::string trimmed(const char* reply) {
 bool typesOfferedLabel(const char* reply, const ZoneOffer& offered) {
     if (offered.state != OfferState::Offered) return false;
     const std::string typed = trimmed(withPlainMinus(reply).c_str());  // "GMT\u22125" too
-    const std::string label = zoneDisplayName(offered.zone.name, offered.zone.minutes);
+    const std::string label = zoneDisplayName(offered.zone);
     if (typed.size() != label.size()) return false;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const char a = isLetter(typed[i]) ? static_cast<char>(typed[i] & ~LOWER_CASE_BIT) : typed[i];

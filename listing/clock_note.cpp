@@ -22,16 +22,6 @@ constexpr const char* ZONE_NAME_SEPARATOR = "/";
 constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
 
-/// A clock's own name is shown when it is 2 to 6 letters A to Z (EDT, AEDT,
-/// NZDT); a numeric one such as "-03" is no name.
-constexpr std::size_t CLOCK_NAME_MINIMUM = 2;
-constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
-
-/// The clock's offset as minutes west of Greenwich, as zones are carried.
-int clockZoneMinutes(const ClockReading& reading) {
-    return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
-}
-
 /// "Sunday, March 14": the full weekday and the date of day index of the Fast.
 std::string dayText(int year, int index) {
     const int dayOfMarch = fastFirstDayOfMarch(year) + index;
@@ -50,17 +40,10 @@ std::string spanText(int year, const ClockRun& run) {
     return "from " + dayText(year, run.firstDay) + " to " + dayText(year, run.lastDay);
 }
 
-/// The clock's name in a note: its own when it is 2 to 6 capitals, else its GMT offset.
-std::string clockNameText(const ClockReading& reading) {
-    return allCapitals(reading.abbreviation, CLOCK_NAME_MINIMUM, CLOCK_NAME_MAXIMUM)
-               ? reading.abbreviation
-               : zoneLabel(clockZoneMinutes(reading));
-}
-
 /// The listing's name for a day's zone in clock times.
 std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
     if (day.differenceMinutes == 0) return zoneText(settings);
-    return zoneDisplayName(day.reading.abbreviation, clockZoneMinutes(day.reading));
+    return clockZoneName(day.reading);
 }
 
 }  // namespace
@@ -105,7 +88,7 @@ std::vector<std::string> clockNotes(const RunSettings& settings, const RunOption
         const std::string size = durationText(run.differenceMinutes);
         const char* direction = run.differenceMinutes > 0 ? "later" : "earlier";
         const std::string span = spanText(settings.year, run);
-        const std::string name = clockNameText(run.reading);
+        const std::string name = clockNoteName(run.reading);
         std::string line;
         if (options.clockTimes) {
             formatText(line, CLOCK_TIMES_NOTE_FORMAT, size.c_str(), direction, standard.c_str(), span.c_str(),

@@ -98,7 +98,7 @@ Dms degreesToDms(double x) {
 }
 
 std::string zoneText(const RunSettings& settings) {
-    return zoneDisplayName(settings.zone.name, settings.zone.minutes);
+    return zoneDisplayName(settings.zone);
 }
 
 std::string yearLabel(int year) {

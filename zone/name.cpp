@@ -9,6 +9,15 @@
 namespace {
 
 constexpr std::size_t LISTED_NAME_LENGTH = 3;
+/// A clock's own name in the notes: 2 to 6 letters (EDT, AEDT, NZDT).
+constexpr std::size_t CLOCK_NAME_MINIMUM = 2;
+constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
+
+/// A clock's offset as minutes west of Greenwich, as zones are carried
+/// (whole minutes, toward zero).
+int clockZoneMinutes(const ClockReading& reading) {
+    return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
+}
 
 }  // namespace
 
@@ -40,6 +49,20 @@ std::string zoneDisplayName(const std::string& name, int zoneMinutes) {
     if (!allCapitals(name, LISTED_NAME_LENGTH, LISTED_NAME_LENGTH)) return zoneLabel(zoneMinutes);
     if ((name == "GMT" || name == "UTC") && zoneMinutes != 0) return zoneLabel(zoneMinutes);
     return name;
+}
+
+std::string zoneDisplayName(const Zone& zone) {
+    return zoneDisplayName(zone.name, zone.minutes);
+}
+
+std::string clockZoneName(const ClockReading& reading) {
+    return zoneDisplayName(reading.abbreviation, clockZoneMinutes(reading));
+}
+
+std::string clockNoteName(const ClockReading& reading) {
+    return allCapitals(reading.abbreviation, CLOCK_NAME_MINIMUM, CLOCK_NAME_MAXIMUM)
+               ? reading.abbreviation
+               : zoneLabel(clockZoneMinutes(reading));
 }
 
 std::string durationText(int minutes) {
