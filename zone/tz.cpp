@@ -445,13 +445,13 @@ bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const Zone
     }
     fromTz.minutes = parsed.zoneMinutes;
     fromTz.name = parsed.name;
-    if (value[0] == '\0') {
-        // the built-in PST: no clock of its own
-    } else if (file.namesZoneFile()) {
+    // The built-in PST of an empty value has no clock of its own.
+    const bool named = value[0] != '\0';
+    if (named && file.namesZoneFile()) {
         fromTz.clock = ClockSource::ZoneFile;  // EST5EDT's file, the same zone with its history
         fromTz.fileName = value[0] == ':' ? value + 1 : value;
         fromTz.fileBytes = file.bytes;
-    } else if (hasOwnDaylightRules(value)) {
+    } else if (named && hasOwnDaylightRules(value)) {
         fromTz.clock = ClockSource::PosixRules;
         fromTz.rules = value;
     }
