@@ -22,7 +22,9 @@ case $case_name in
 esac
 
 printf "$answers" > input
-env -i LC_ALL=C TZ="$tz" strace -f -o calls -e trace=open,openat,openat2,creat "$korvex" < input > out 2> err
+# No leak check under ptrace, for a sanitized build.
+env -i LC_ALL=C TZ="$tz" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -f -o calls -e trace=open,openat,openat2,creat "$korvex" < input > out 2> err
 status=$?
 failed=0
 if [ "$status" -ne 0 ]; then
