@@ -1,8 +1,9 @@
 #ifndef KORVEX_DIALOGUE_SCAN_H
 #define KORVEX_DIALOGUE_SCAN_H
 
-// Small pieces for reading replies and TZ values by hand, in the C locale
-// whatever the process's locale is.
+// Small pieces for reading replies by hand, in the C locale whatever the
+// process's locale is. The characters' classes (core/ascii) and the offset
+// rule that TZ shares with typed zones (zone/offset) come with them.
 
 #include <string>
 
