@@ -5,15 +5,15 @@
 #include <string>
 
 #include "app/file_replace.h"
-#include "app/zone_clock.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/tz.h"
 #include "listing/calendar.h"
 #include "listing/clock_note.h"
 #include "listing/listing.h"
 #include "page/page.h"
 #include "solar/search.h"
 #include "tables/tables.h"
+#include "zone/library_clock.h"
+#include "zone/tz.h"
 
 namespace {
 
@@ -35,10 +35,9 @@ namespace {
 }
 
 /// Whether the rows follow the zone's clock: clock times asked, and a zone
-/// whose clock the C library reads.
-[[nodiscard]] bool rowsFollowClock(const RunSettings& settings, const RunOptions& options, const char* zoneDirectory) {
-    std::string tzValue;
-    return options.clockTimes && zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue);
+/// with a clock of its own.
+[[nodiscard]] bool rowsFollowClock(const RunSettings& settings, const RunOptions& options) {
+    return options.clockTimes && settings.zone.clock != ClockSource::None;
 }
 
 /// How many files each year of the run writes.
@@ -52,10 +51,9 @@ namespace {
 /// and the page. Returns false after reporting the first that could not be
 /// written.
 [[nodiscard]] bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
-                                  const RunSettings& settings, const char* zoneDirectory, const ZoneClock& clock,
-                                  long long calendarStamp) {
+                                  const RunSettings& settings, const ZoneClock& clock, long long calendarStamp) {
     const EventTable table = computeEventTable(observationFor(settings));
-    const DayClocks clocks = zoneDayClocks(settings, table, zoneDirectory, clock);
+    const DayClocks clocks = readDayClocks(settings, table, clock);
     // What the listing shows of the year, made once for every file and the screen.
     const ShownDays shown = shownDays(settings, options, table, clocks);
     const std::string listingName = listingFileName(settings.year);
@@ -73,7 +71,7 @@ namespace {
             return false;
         }
     }
-    const bool clockTimes = rowsFollowClock(settings, options, zoneDirectory);
+    const bool clockTimes = rowsFollowClock(settings, options);
     const std::string tableName = tableFileName(settings.year);
     if (options.tableFile &&
         !writeTextFile(console, files, tableName.c_str(), "Writing table to %s...\n", "Unable to write table file",
@@ -142,7 +140,7 @@ long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSecon
 Observation observationFor(const RunSettings& settings) {
     Observation observation;
     observation.year = settings.year;
-    observation.zoneMinutes = settings.zoneMinutes;
+    observation.zoneMinutes = settings.zone.minutes;
     observation.latitude = settings.latitude;
     observation.longitude = settings.longitude;
     return observation;
@@ -151,7 +149,8 @@ Observation observationFor(const RunSettings& settings) {
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
         long long calendarStamp) {
     // One clock of the C library's for the run: the dialogue reads a zone
-    // file's standard time with it, and the days' clocks are read after.
+    // file's standard time with it, and the days' clocks are read after,
+    // all from the bytes of the zone file read and checked in the dialogue.
     LibraryClock library;
     const ZoneClock clock = libraryZoneClock(library);
     DialogueInputs inputs;
@@ -175,8 +174,8 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
         RunSettings yearSettings = settings;
         yearSettings.year = year;
         // Should a later year's standard time not be readable, the first year's zone stays.
-        if (year != firstYear) zoneForYear(zoneDirectory, clock, year, yearSettings);
-        if (!writeYearFiles(console, files, options, yearSettings, zoneDirectory, clock, calendarStamp)) {
+        if (year != firstYear) zoneForYear(yearSettings.zone, year, clock);
+        if (!writeYearFiles(console, files, options, yearSettings, clock, calendarStamp)) {
             return EXIT_RUN_FAILED;
         }
     }

@@ -5,9 +5,8 @@
 
 namespace {
 
-constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;  // a day with neither event is read at 12:00
-
-/// Minutes after the day's 00:00 of the instant that gives day's difference.
+/// Minutes after the day's 00:00 of the instant that gives day's difference:
+/// a day with neither event is read at 12:00.
 [[nodiscard]] int readingMinutes(const EventTime& sunrise, const EventTime& sunset) {
     if (sunrise.happens()) return sunrise.minutesOfDay();
     if (sunset.happens()) return sunset.minutesOfDay();
@@ -16,18 +15,17 @@ constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;  // a day with neither event
 
 }  // namespace
 
-DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock,
-                        const char* zone) {
+DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock) {
     DayClocks clocks;
-    if (clock.read == nullptr) return clocks;
+    if (clock.read == nullptr || settings.zone.clock == ClockSource::None) return clocks;
     clocks.zoneHasClock = true;
     const int firstDay = fastFirstDayOfYear(settings.year);
-    const long listingEastMinutes = -settings.zoneMinutes;
+    const long listingEastMinutes = -settings.zone.minutes;
     for (int i = 0; i < FAST_DAYS; ++i) {
         const int minutes = readingMinutes(table.sunrise[i], table.sunset[i]);
-        const long long instant = utcSecondsOf(settings.year, firstDay + i, minutes, settings.zoneMinutes);
+        const long long instant = utcSecondsOf(settings.year, firstDay + i, minutes, settings.zone.minutes);
         ClockReading reading;
-        if (!clock.read(clock.context, zone, instant, reading)) continue;  // unread: the listing's zone
+        if (!clock.read(clock.context, settings.zone, instant, reading)) continue;  // unread: the listing's zone
         // Truncated toward zero, as the C library's whole-minute offsets always are.
         const long clockEastMinutes = reading.offsetSeconds / SECONDS_PER_MINUTE;
         clocks.days[i].differenceMinutes = static_cast<int>(clockEastMinutes - listingEastMinutes);

@@ -31,11 +31,11 @@ struct DayClocks {
 /// sunrise; on a day without one, at its sunset; with neither, at 12:00. Each
 /// instant is the listed minute on the day's date in the listing's zone
 /// (settings.zoneMinutes). The difference is tm_gmtoff / 60 (truncated
-/// toward zero) minus the listing's offset east of Greenwich. zone is the
-/// text clock reads the zone's clock from (see ZoneClock); a clock without
-/// read gives every day the listing's zone and no zoneHasClock.
-[[nodiscard]] DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock,
-                                      const char* zone);
+/// toward zero) minus the listing's offset east of Greenwich. The clock is
+/// settings.zone's, read through clock; a zone without a clock of its own
+/// (a typed zone) or a clock without read gives every day the listing's
+/// zone and no zoneHasClock.
+[[nodiscard]] DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock);
 
 /// True when some day's clock differs from the listing's zone.
 [[nodiscard]] bool clockDiffers(const DayClocks& clocks);

@@ -18,7 +18,7 @@ struct FakeClock {
     std::vector<long long> asked;
 };
 
-bool readFake(void* context, const char* /*zone*/, long long utcSeconds, ClockReading& reading) {
+bool readFake(void* context, const Zone& /*zone*/, long long utcSeconds, ClockReading& reading) {
     FakeClock& clock = *static_cast<FakeClock*>(context);
     clock.asked.push_back(utcSeconds);
     if (utcSeconds == clock.unreadable) return false;
@@ -26,11 +26,15 @@ bool readFake(void* context, const char* /*zone*/, long long utcSeconds, ClockRe
     return true;
 }
 
-/// The answers for New York's 2027 Fast (March 2 to 20), on EST.
+/// The answers for New York's 2027 Fast (March 2 to 20), on EST, with a
+/// clock of its own (the made-up clock's, whatever the rules say).
 RunSettings newYork2027() {
     RunSettings settings;
     settings.year = 2027;
-    settings.zoneMinutes = 300;
+    settings.zone.minutes = 300;
+    settings.zone.name = "EST";
+    settings.zone.clock = ClockSource::PosixRules;
+    settings.zone.rules = "EST5EDT,M3.2.0,M11.1.0";
     return settings;
 }
 
@@ -46,7 +50,7 @@ TEST(DayClocks, EachDayIsReadAtItsSunriseElseItsSunsetElseNoon) {
     clock.switchAt = 1805022540;  // 2027-03-14 11:09 UTC, March 14's sunrise
     clock.standard = {-18000, "EST"};
     clock.daylight = {-14400, "EDT"};
-    const DayClocks clocks = readDayClocks(newYork2027(), table, ZoneClock{readFake, &clock}, "Test/Zone");
+    const DayClocks clocks = readDayClocks(newYork2027(), table, ZoneClock{readFake, &clock});
 
     // The instants, from date -u -d "2027-03-02 11:09" +%s and so on.
     ASSERT_EQ(clock.asked.size(), static_cast<std::size_t>(FAST_DAYS));
@@ -79,12 +83,12 @@ TEST(DayClocks, DifferenceIsTheClocksWholeMinutesTowardZeroMinusTheZone) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         RunSettings settings = newYork2027();
-        settings.zoneMinutes = row.zoneMinutes;
+        settings.zone.minutes = row.zoneMinutes;
         FakeClock clock;
         clock.switchAt = 0;
         clock.daylight = {row.offsetSeconds, "X"};
         const DayClocks clocks =
-            readDayClocks(settings, sameEveryDay(at(6, 0), at(18, 0)), ZoneClock{readFake, &clock}, "Test/Zone");
+            readDayClocks(settings, sameEveryDay(at(6, 0), at(18, 0)), ZoneClock{readFake, &clock});
         EXPECT_EQ(clocks.days[0].differenceMinutes, row.difference);
         EXPECT_EQ(clocks.days[18].differenceMinutes, row.difference);
     }
@@ -95,10 +99,27 @@ TEST(DayClocks, AnUnreadableDayAndNoReaderAreTheListingsZone) {
     clock.daylight = {-14400, "EDT"};
     clock.unreadable = 1803985740;  // March 2, 06:09 EST
     const EventTable table = sameEveryDay(at(6, 9), at(18, 1));
-    const DayClocks clocks = readDayClocks(newYork2027(), table, ZoneClock{readFake, &clock}, "Test/Zone");
+    const DayClocks clocks = readDayClocks(newYork2027(), table, ZoneClock{readFake, &clock});
     EXPECT_EQ(clocks.days[0].differenceMinutes, 0);
     EXPECT_EQ(clocks.days[1].differenceMinutes, 60);
-    EXPECT_FALSE(clockDiffers(readDayClocks(newYork2027(), table, ZoneClock{}, "Test/Zone")));
+    EXPECT_FALSE(clockDiffers(readDayClocks(newYork2027(), table, ZoneClock{})));
+}
+
+TEST(DayClocks, AZoneWithoutAClockIsNeverRead) {
+    FakeClock clock;
+    clock.daylight = {-14400, "EDT"};
+    RunSettings typed = newYork2027();
+    typed.zone.clock = ClockSource::None;  // a typed zone: one fixed offset
+    const DayClocks clocks = readDayClocks(typed, sameEveryDay(at(6, 9), at(18, 1)), ZoneClock{readFake, &clock});
+    EXPECT_TRUE(clock.asked.empty());
+    EXPECT_FALSE(clocks.zoneHasClock);
+    EXPECT_FALSE(clockDiffers(clocks));
+    // A clock that keeps standard time all through the Fast is a clock all the same.
+    clock.daylight = {-18000, "EST"};
+    const DayClocks standard =
+        readDayClocks(newYork2027(), sameEveryDay(at(6, 9), at(18, 1)), ZoneClock{readFake, &clock});
+    EXPECT_TRUE(standard.zoneHasClock);
+    EXPECT_FALSE(clockDiffers(standard));
 }
 
 TEST(ClockRuns, AreLongestStretchesOfOneNonZeroDifference) {

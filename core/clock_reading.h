@@ -3,7 +3,9 @@
 
 #include <string>
 
-// A zone's clock at an instant. The C library reads it in a run (app/), and
+#include "core/zone.h"
+
+// A zone's clock at an instant. The C library reads it in a run (zone/), and
 // hands it through a ZoneClock to the code that needs it: the dialogue, for a
 // zone file's standard time, and the days' clocks beside the listing's zone.
 // Tests give made-up clocks the same way.
@@ -14,14 +16,13 @@ struct ClockReading {
     std::string abbreviation;  // as tm_zone: "EDT", "AEDT", "-03"; may be empty
 };
 
-/// Reads a named zone's clock at an instant. zone is the text the C library
-/// reads a zone from, as TZ would hold it: ":" and a zone file's absolute
-/// path, or a POSIX zone with its own daylight rules; utcSeconds counts from
+/// Reads a zone's clock at an instant: the clock of zone.clock (its zone
+/// file's checked bytes, or its POSIX rules); utcSeconds counts from
 /// 1970-01-01 00:00 UTC. read returns true with reading set, or false when
-/// that clock cannot be read; context is handed to it as it is. A ZoneClock
-/// without read reads nothing.
+/// that clock cannot be read (a zone without a clock among them); context
+/// is handed to it as it is. A ZoneClock without read reads nothing.
 struct ZoneClock {
-    bool (*read)(void* context, const char* zone, long long utcSeconds, ClockReading& reading) = nullptr;
+    bool (*read)(void* context, const Zone& zone, long long utcSeconds, ClockReading& reading) = nullptr;
     void* context = nullptr;
 };
 

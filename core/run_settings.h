@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/zone.h"
+
 // What the run is asked for: the command line's options and the dialogue's
 // answers, handed to the search, the listing and the calendar.
 
@@ -11,8 +13,6 @@ constexpr int LOCATION_CAPACITY = 79;
 /// Longest place name kept in UTF-8, in bytes: LOCATION_CAPACITY characters
 /// of at most four bytes each.
 constexpr int LOCATION_UTF8_CAPACITY = 4 * LOCATION_CAPACITY;
-/// Longest zone name the listing shows, in characters.
-constexpr int ZONE_NAME_CAPACITY = 3;
 
 /// An answer given on the command line (--place=TEXT): read when its
 /// question's turn comes, in place of a reply line.
@@ -58,13 +58,10 @@ struct RunSettings {
     double longitude = 0.0;                         // degrees, west positive, -180..180
     int year = 0;                                   // Gregorian, 1980..2080; a range's first
     int lastYear = 0;                               // a range's last year, year..2080; 0: year alone
-    int zoneMinutes = 0;                            // minutes west of Greenwich, -840..720 typed,
-                                                    // up to a day either way from TZ
-    char zoneName[ZONE_NAME_CAPACITY + 1] = {};     // name of the zone kept from TZ, NUL-terminated;
-                                                    // empty: the listing shows a GMT offset
-    std::string clockZone;                          // the zone's text that gives its clock, TZ's value
-                                                    // when the zone was kept from TZ; empty for a
-                                                    // typed zone, which is one fixed offset
+    Zone zone;                                      // the zone: minutes west of Greenwich (-840..720
+                                                    // typed, up to a day either way from TZ), its
+                                                    // name, its clock; a typed zone has no name and
+                                                    // no clock
 };
 
 #endif

@@ -10,6 +10,10 @@ constexpr int SECONDS_PER_HOUR = MINUTES_PER_HOUR * SECONDS_PER_MINUTE;
 constexpr int HOURS_PER_DAY = 24;
 constexpr int MINUTES_PER_DAY = HOURS_PER_DAY * MINUTES_PER_HOUR;
 constexpr long SECONDS_PER_DAY = static_cast<long>(HOURS_PER_DAY) * SECONDS_PER_HOUR;
+/// 12:00, in minutes after midnight.
+constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;
+/// Degrees of longitude, or of hour angle, in an hour of time.
+constexpr double DEGREES_PER_HOUR = 15.0;
 
 /// 1/60: hours in a minute of time.
 constexpr double HOURS_PER_MINUTE = 0.016666666666666666;

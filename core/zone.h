@@ -3,23 +3,28 @@
 
 #include <string>
 
-// How a zone is named wherever the program shows one: the listing's header,
-// the zone prompt's default and the daylight-saving notes.
+// The zone a run lists its times in, as the dialogue settles it once: its
+// standard time, its name and where its clock comes from. zone/ finds,
+// reads and checks it; everything after the dialogue only reads this record.
 
-/// The zone as a GMT offset, east positive as the world writes it: 420
-/// minutes west gives GMT-7, -330 GMT+5:30, 359 GMT-5:59, -30 GMT+0:30 and
-/// 0 GMT. Hours carry no leading zero; minutes, when there are any, two digits.
-std::string zoneLabel(int zoneMinutes);
+/// Where a zone's clock comes from, when it has one of its own.
+enum class ClockSource {
+    None,        // one fixed offset: a typed zone, MST7, the empty TZ's PST
+    ZoneFile,    // a zone file, read and checked once (fileBytes)
+    PosixRules,  // a POSIX zone with its own daylight rules (rules)
+};
 
-/// The name shown for a zone whose own name is name (from TZ or a zone
-/// file's abbreviation): name itself when it is exactly three letters A to
-/// Z and is not GMT or UTC away from offset 0; otherwise zoneLabel of the
-/// offset. Nothing of name but those three letters is ever shown.
-std::string zoneDisplayName(const std::string& name, int zoneMinutes);
-
-/// A length of time as the notes write it: "1 hour", "2 hours", "30
-/// minutes", "5 hours 30 minutes": hours, then minutes, each only when not
-/// 0, singular for 1; the sign of minutes is left out.
-std::string durationText(int minutes);
+/// A zone as the run uses it.
+struct Zone {
+    int minutes = 0;         // standard time, minutes west of Greenwich
+    std::string name;        // its own name (TZ's, or its zone file's abbreviation), as given;
+                             // the listing shows it through zoneDisplayName, else a GMT offset
+    bool yearlyStandard = false;  // minutes and name are the zone file's standard time in the
+                                  // Fast, looked up again for each year of a range
+    ClockSource clock = ClockSource::None;
+    std::string fileName;    // ZoneFile: the zone-database name, as "America/New_York"
+    std::string fileBytes;   // ZoneFile: the file's bytes, read once and checked
+    std::string rules;       // PosixRules: the TZ text, as "EST5EDT,M3.2.0,M11.1.0"
+};
 
 #endif

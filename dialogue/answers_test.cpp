@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/zone_clock.h"
+#include "zone/library_clock.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/test_console.h"
 
@@ -55,8 +55,8 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     EXPECT_NEAR(quietHaifa.settings.latitude, 32 + 49 / 60.0 + 6 / 3600.0, 1e-9) << "the default's text, as typed";
     EXPECT_NEAR(quietHaifa.settings.longitude, -(34 + 59 / 60.0 + 19 / 3600.0), 1e-9);
     EXPECT_EQ(quietHaifa.settings.year, 2027);
-    EXPECT_EQ(quietHaifa.settings.zoneMinutes, -120) << "the place's zone before TZ's";
-    EXPECT_STREQ(quietHaifa.settings.zoneName, "IST");
+    EXPECT_EQ(quietHaifa.settings.zone.minutes, -120) << "the place's zone before TZ's";
+    EXPECT_EQ(quietHaifa.settings.zone.name, "IST");
 
     // Only the year: the place is asked, then its defaults are taken.
     GivenAnswers year;
@@ -78,7 +78,7 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     ASSERT_TRUE(unfound.result);
     EXPECT_EQ(unfound.screen, "\nNot in the list of places.\n");
     EXPECT_STREQ(unfound.settings.locationName, "Our farm");
-    EXPECT_EQ(unfound.settings.zoneMinutes, 420);
+    EXPECT_EQ(unfound.settings.zone.minutes, 420);
 
     // TZ's zone is a default too.
     GivenAnswers typed = farm;
@@ -86,8 +86,8 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     const GivenRun fromTz = givenRun(typed, "never read\n", "MST7");
     ASSERT_TRUE(fromTz.result);
     EXPECT_EQ(fromTz.screen, "\nNot in the list of places.\n");
-    EXPECT_EQ(fromTz.settings.zoneMinutes, 420);
-    EXPECT_STREQ(fromTz.settings.zoneName, "MST");
+    EXPECT_EQ(fromTz.settings.zone.minutes, 420);
+    EXPECT_EQ(fromTz.settings.zone.name, "MST");
 
     // Given values override a found place's defaults, and an empty one takes the default.
     GivenAnswers over = haifa;
@@ -98,7 +98,7 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     ASSERT_TRUE(overridden.result);
     EXPECT_NEAR(overridden.settings.latitude, 32.818333, 1e-6);
     EXPECT_EQ(overridden.settings.longitude, -35.0);
-    EXPECT_EQ(overridden.settings.zoneMinutes, -180);
+    EXPECT_EQ(overridden.settings.zone.minutes, -180);
 
     // Without a default, a question is asked as today, its prompt shown.
     GivenAnswers partial;

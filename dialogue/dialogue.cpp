@@ -9,10 +9,11 @@
 #include "core/calendar.h"
 #include "core/units.h"
 #include "core/version.h"
-#include "core/zone.h"
 #include "dialogue/coordinate.h"
 #include "dialogue/place.h"
 #include "dialogue/scan.h"
+#include "zone/name.h"
+#include "zone/tz.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr const char* FAR_ZONE_NOTE =
     "\nNote: this zone is %d hours from the sun's time here; zones east of Greenwich are negative.\n";
 /// Farther than this from the longitude's own time, a zone is noted.
 constexpr double FAR_ZONE_HOURS = 3.5;
-constexpr double DEGREES_PER_HOUR = 15.0;  // of longitude: the sun's time moves an hour per 15 degrees
 
 static_assert(FIRST_YEAR == 1980 && LAST_YEAR == 2080, "the year messages name the range");
 
@@ -156,16 +156,44 @@ constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this 
     return false;
 }
 
-/// The label of the zone an empty answer keeps, as the listing would show it.
-[[nodiscard]] std::string offeredLabel(const TzDefault& fromTz) {
-    return zoneDisplayName(fromTz.zone.name, fromTz.zone.zoneMinutes);
+/// Where a zone that an empty answer may keep stands.
+enum class OfferState {
+    None,      // nothing to offer: TZ unset, or no place found
+    Unusable,  // TZ set, or a place found, but it gives no zone to keep
+    Offered,   // a zone an empty answer keeps
+};
+
+/// A zone that an empty answer may keep.
+struct ZoneOffer {
+    OfferState state = OfferState::None;
+    Zone zone;  // when Offered
+};
+
+/// The found place's zone (placeZone: its zone-database name; nullptr: no place found).
+[[nodiscard]] ZoneOffer placeOffer(const ZoneSources& sources, int year) {
+    ZoneOffer offer;
+    if (sources.placeZone == nullptr || sources.placeZone[0] == '\0') return offer;
+    offer.state = zoneOfFile(sources.placeZone, sources.zoneDirectory, year, sources.clock, offer.zone)
+                      ? OfferState::Offered
+                      : OfferState::Unusable;
+    return offer;
+}
+
+/// TZ's zone: unset, unusable, or offered.
+[[nodiscard]] ZoneOffer tzOffer(const ZoneSources& sources, int year) {
+    ZoneOffer offer;
+    if (sources.tzValue == nullptr) return offer;
+    offer.state = zoneOfTz(sources.tzValue, sources.zoneDirectory, year, sources.clock, offer.zone)
+                      ? OfferState::Offered
+                      : OfferState::Unusable;
+    return offer;
 }
 
 /// The zone prompt, naming the zone an empty answer keeps, as the listing
 /// would show it: "\nTime Zone (Enter for EST): ".
-[[nodiscard]] std::string zonePrompt(const TzDefault& fromTz) {
-    if (!fromTz.given) return ZONE_PROMPT;
-    return "\nTime Zone (Enter for " + offeredLabel(fromTz) + "): ";
+[[nodiscard]] std::string zonePrompt(const ZoneOffer& offer) {
+    if (offer.state != OfferState::Offered) return ZONE_PROMPT;
+    return "\nTime Zone (Enter for " + zoneDisplayName(offer.zone) + "): ";
 }
 
 /// reply with the blanks around it left out.
@@ -179,10 +207,10 @@ constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this 
 /// True when reply is the label that the prompt offers ("est" at "Enter for
 /// EST"), compared without regard to the case of A to Z: it takes the
 /// default, as Enter does.
-[[nodiscard]] bool typesOfferedLabel(const char* reply, const TzDefault& offered) {
-    if (!offered.given) return false;
+[[nodiscard]] bool typesOfferedLabel(const char* reply, const ZoneOffer& offered) {
+    if (offered.state != OfferState::Offered) return false;
     const std::string typed = trimmed(withPlainMinus(reply).c_str());  // "GMT\u22125" too
-    const std::string label = offeredLabel(offered);
+    const std::string label = zoneDisplayName(offered.zone);
     if (typed.size() != label.size()) return false;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const char a = isLetter(typed[i]) ? static_cast<char>(typed[i] & ~LOWER_CASE_BIT) : typed[i];
@@ -201,22 +229,14 @@ enum class ZoneNameCheck {
 
 /// Reads reply (blanks around it ignored) as a zone-database name when it
 /// holds a '/': "America/New_York", a zone file as TZ may name one
-/// (zoneFromPlace, then resolveTzDefault for year), named as the file system
-/// compares names, with case. A leading ':' is TZ's way, not a reply's.
-[[nodiscard]] ZoneNameCheck readZoneName(const char* reply, const std::string& zoneDirectory, int year,
-                                         const ZoneClock& clock, TzDefault& named) {
+/// (zoneOfFile for year), named as the file system compares names, with
+/// case. A leading ':' is TZ's way, not a reply's.
+[[nodiscard]] ZoneNameCheck readZoneName(const char* reply, const ZoneSources& sources, int year, Zone& named) {
     const std::string name = trimmed(reply);
     if (name.find('/') == std::string::npos) return ZoneNameCheck::NotAName;
     if (name[0] == ':') return ZoneNameCheck::Unusable;
-    named = zoneFromPlace(name.c_str(), zoneDirectory.c_str());
-    return resolveTzDefault(named, year, clock) ? ZoneNameCheck::Usable : ZoneNameCheck::Unusable;
-}
-
-/// Takes zone (its standard time, its name and its clock) into settings.
-void takeZone(const TzDefault& zone, RunSettings& settings) {
-    settings.zoneMinutes = zone.zone.zoneMinutes;
-    std::memcpy(settings.zoneName, zone.zone.name, sizeof settings.zoneName);
-    settings.clockZone = zone.text;
+    return zoneOfFile(name.c_str(), sources.zoneDirectory, year, sources.clock, named) ? ZoneNameCheck::Usable
+                                                                                       : ZoneNameCheck::Unusable;
 }
 
 /// The typed form of a zone, as the prompt reads hours west: "-1", "5",
@@ -236,9 +256,9 @@ void takeZone(const TzDefault& zone, RunSettings& settings) {
 /// Notes a typed zone that is the found place's own standard time with the
 /// sign turned, as Europe writes its zones ("+1" in Köln): returns false,
 /// writing nothing, when it is not.
-[[nodiscard]] bool noteMirroredZone(const Console& console, const TzDefault* place, int typedMinutes) {
-    if (place == nullptr || !place->given || !place->zone.zoneFile) return false;
-    const int placeMinutes = place->zone.zoneMinutes;
+[[nodiscard]] bool noteMirroredZone(const Console& console, const ZoneOffer* place, int typedMinutes) {
+    if (place == nullptr || place->state != OfferState::Offered) return false;
+    const int placeMinutes = place->zone.minutes;
     if (placeMinutes == 0 || typedMinutes != -placeMinutes) return false;
     const std::string note = "\nNote: " + place->zone.fileName + " is " + durationText(placeMinutes) +
                              (placeMinutes < 0 ? " east" : " west") + " of Greenwich, which is typed " +
@@ -251,7 +271,7 @@ void takeZone(const TzDefault& zone, RunSettings& settings) {
 /// zone typed with the wrong sign, since no real zone is that far from its
 /// land (the widest, western China's, is about 3 hours).
 void noteFarZone(const Console& console, const RunSettings& settings) {
-    const double zoneHours = settings.zoneMinutes / static_cast<double>(MINUTES_PER_HOUR);
+    const double zoneHours = settings.zone.minutes / static_cast<double>(MINUTES_PER_HOUR);
     double difference = std::fmod(zoneHours - settings.longitude / DEGREES_PER_HOUR, HOURS_PER_DAY);
     if (difference > HOURS_PER_DAY / 2) difference -= HOURS_PER_DAY;  // the date line does not count
     if (difference < -HOURS_PER_DAY / 2) difference += HOURS_PER_DAY;
@@ -475,15 +495,18 @@ bool askYear(const Console& console, RunSettings& settings, const AnswerSource& 
     }
 }
 
-bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
-                 TzDefault* fromPlace, const AnswerSource& source) {
+bool askTimeZone(const Console& console, const ZoneSources& sources, RunSettings& settings,
+                 const AnswerSource& source) {
     // The place's zone first: a table for Haifa made in New York wants Haifa's.
-    const bool placeGives = fromPlace != nullptr && resolveTzDefault(*fromPlace, settings.year, clock);
-    const bool tzUnusable = !placeGives && !resolveTzDefault(fromTz, settings.year, clock) && fromTz.set;
-    const TzDefault& kept = placeGives ? *fromPlace : fromTz;
+    const ZoneOffer place = placeOffer(sources, settings.year);
+    const bool placeGives = place.state == OfferState::Offered;
+    const ZoneOffer fromTz = placeGives ? ZoneOffer{} : tzOffer(sources, settings.year);  // TZ's file unopened
+    const bool tzUnusable = fromTz.state == OfferState::Unusable;
+    const ZoneOffer& kept = placeGives ? place : fromTz;
+    const bool offered = kept.state == OfferState::Offered;
     // With answers given as options, the zone offered is taken as if Enter were pressed.
     AnswerSource zoneSource = source;
-    if (zoneSource.given == nullptr && zoneSource.takesDefault && kept.given) zoneSource.given = "";
+    if (zoneSource.given == nullptr && zoneSource.takesDefault && offered) zoneSource.given = "";
     if (tzUnusable && zoneSource.given == nullptr) writePrompt(console, TZ_UNUSABLE_LINE);  // the prompt's own line
     const std::string prompt = zonePrompt(kept);
     char reply[REPLY_CAPACITY + 1];
@@ -493,8 +516,8 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
         // An empty reply, or the end of input before any refusal, keeps the zone offered.
         const bool empty = read.outcome == ReplyOutcome::Line && read.length == 0;
         const bool endKeeps = read.outcome == ReplyOutcome::EndOfInput && !refused;
-        if ((empty || endKeeps) && kept.given) {
-            takeZone(kept, settings);
+        if ((empty || endKeeps) && offered) {
+            settings.zone = kept.zone;
             noteFarZone(console, settings);
             return true;
         }
@@ -502,30 +525,31 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
         // An over-long reply, cut, could read as another zone.
         const bool tooLong = read.outcome == ReplyOutcome::TooLong;
         if (!tooLong && typesOfferedLabel(reply, kept)) {
-            takeZone(kept, settings);
+            settings.zone = kept.zone;
             noteFarZone(console, settings);
             return true;
         }
-        TzDefault named;
+        Zone named;
         const ZoneNameCheck name =
-            tooLong ? ZoneNameCheck::NotAName : readZoneName(reply, fromTz.zoneDirectory, settings.year, clock, named);
+            tooLong ? ZoneNameCheck::NotAName : readZoneName(reply, sources, settings.year, named);
         if (name == ZoneNameCheck::Usable) {
-            takeZone(named, settings);
+            settings.zone = named;
             noteFarZone(console, settings);
             return true;
         }
         refused = true;  // unless accepted below
+        int typedMinutes = 0;
         const ZoneCheck check = tooLong || name == ZoneNameCheck::Unusable ? ZoneCheck::NotANumber
-                                                                          : parseZone(reply, settings.zoneMinutes);
+                                                                          : parseZone(reply, typedMinutes);
         switch (check) {
             case ZoneCheck::Accepted:
-                if (kept.given && settings.zoneMinutes == kept.zone.zoneMinutes) {
-                    takeZone(kept, settings);  // "5" at "Enter for EST" is EST, clock and all
+                if (offered && typedMinutes == kept.zone.minutes) {
+                    settings.zone = kept.zone;  // "5" at "Enter for EST" is EST, clock and all
                 } else {
-                    settings.zoneName[0] = '\0';  // any other typed zone is shown as its GMT offset
-                    settings.clockZone.clear();     // and is one fixed offset: no clock of its own
+                    settings.zone = Zone{};  // any other typed zone is shown as its GMT offset,
+                    settings.zone.minutes = typedMinutes;  // one fixed offset: no clock of its own
                 }
-                if (!noteMirroredZone(console, placeGives ? fromPlace : nullptr, settings.zoneMinutes)) {
+                if (!noteMirroredZone(console, placeGives ? &place : nullptr, settings.zone.minutes)) {
                     noteFarZone(console, settings);
                 }
                 return true;
@@ -538,17 +562,6 @@ bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& from
         }
         if (zoneSource.given != nullptr) return false;  // an option is not asked again
     }
-}
-
-bool zoneForYear(const char* zoneDirectory, const ZoneClock& clock, int year, RunSettings& settings) {
-    TzZone zone;
-    if (settings.clockZone.empty() || !parseTz(settings.clockZone.c_str(), zoneDirectory, zone) || !zone.zoneFile) {
-        return true;  // one offset for every year
-    }
-    if (!standardTime(zone.fileName.c_str(), zoneDirectory, year, clock, zone)) return false;
-    settings.zoneMinutes = zone.zoneMinutes;
-    std::memcpy(settings.zoneName, zone.name, sizeof settings.zoneName);
-    return true;
 }
 
 bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSettings& settings, bool* refused) {
@@ -565,7 +578,12 @@ bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSet
         if (refused != nullptr) *refused = source.given != nullptr;
         return false;
     };
-    TzDefault fromTz = zoneFromTz(inputs.tzValue, inputs.zoneDirectory);
+    // TZ's value is kept as it was at the start: the clock sets TZ for the C library.
+    const std::string tzValue = inputs.tzValue != nullptr ? inputs.tzValue : "";
+    ZoneSources sources;
+    sources.tzValue = inputs.tzValue != nullptr ? tzValue.c_str() : nullptr;
+    sources.zoneDirectory = inputs.zoneDirectory;
+    sources.clock = inputs.clock;
     showBanner(console);
     std::optional<Place> place;
     if (!askLocation(console, inputs.findPlace, settings, place, placeSource)) return stop(placeSource);
@@ -573,9 +591,6 @@ bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSet
     if (!askLatitude(console, place, settings, pairLongitude, latitudeSource)) return stop(latitudeSource);
     if (!askLongitude(console, place, pairLongitude, settings, longitudeSource)) return stop(longitudeSource);
     if (!askYear(console, settings, yearSource)) return stop(yearSource);
-    if (!place) {
-        return askTimeZone(console, inputs.clock, fromTz, settings, nullptr, zoneSource) || stop(zoneSource);
-    }
-    TzDefault fromPlace = zoneFromPlace(place->zoneName, inputs.zoneDirectory);
-    return askTimeZone(console, inputs.clock, fromTz, settings, &fromPlace, zoneSource) || stop(zoneSource);
+    if (place) sources.placeZone = place->zoneName;
+    return askTimeZone(console, sources, settings, zoneSource) || stop(zoneSource);
 }

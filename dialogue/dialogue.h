@@ -6,7 +6,7 @@
 #include "core/clock_reading.h"
 #include "core/run_settings.h"
 #include "dialogue/console.h"
-#include "dialogue/tz.h"
+#include "core/zone.h"
 #include "places/places.h"
 
 // The dialogue: banner, place, latitude, longitude, year and time zone, in
@@ -92,36 +92,39 @@ void showBanner(const Console& console);
                                std::optional<Place>& found, const AnswerSource& source = AnswerSource{});
 /// A year, or a range of years (parseYearRange) into year and lastYear.
 [[nodiscard]] bool askYear(const Console& console, RunSettings& settings, const AnswerSource& source = AnswerSource{});
+/// Where the zone prompt's default comes from, handed down by the run.
+struct ZoneSources {
+    const char* tzValue = nullptr;        // TZ's value; nullptr: TZ unset
+    const char* zoneDirectory = nullptr;  // TZDIR's: where zone files are; nullptr or empty: the system's
+    const char* placeZone = nullptr;      // the found place's zone-database name; nullptr: no place
+    ZoneClock clock;                      // a zone file's clock, for its standard time in the year asked
+};
+
 /// An empty reply, or the end of input, keeps the zone of the place found by
-/// name (fromPlace, when not nullptr, see zoneFromPlace) when it is usable,
-/// else the zone from TZ when there is one; the prompt then names it as the
-/// listing would ("\nTime Zone (Enter for EST): "). A zone named by a zone
-/// file is looked up first, for settings.year, on clock (standardTime). A
+/// name (sources.placeZone, read by zoneOfFile) when it is usable, else the
+/// zone from TZ (zoneOfTz) when there is one; TZ is not read at all when the
+/// place gives the zone. The prompt names it as the listing would ("\nTime
+/// Zone (Enter for EST): "). A zone named by a zone file is looked up for
+/// settings.year, on sources.clock (standardTime). A
 /// zone typed in hours whose minutes are the offered zone's is that zone,
 /// its name and clock kept; any other typed zone has no name and no clock. When
 /// TZ is set but gives no zone to keep and the place gives none either, a
 /// line says so once, before the first prompt, and the zone must be typed.
 /// A reply longer than REPLY_CAPACITY is refused. The label offered typed
 /// ("est" at "Enter for EST", any case, blanks around it) takes the default
-/// as Enter does. A reply with a '/' is a zone-database name, read as
-/// zoneFromPlace and resolveTzDefault read a place's (its standard time for
-/// the year, its name, its clock), or refused when it names no usable zone
+/// as Enter does. A reply with a '/' is a zone-database name, read as a
+/// place's is (its standard time for the year, its name, its clock), or
+/// refused when it names no usable zone
 /// file. Anything else is read by parseZone. Once a zone is taken, a note
 /// follows when it is more than 3.5 hours from the sun's time at
 /// settings.longitude (the date line aside): a sign typed the wrong way.
-/// When the zone typed is the standard time of the place's zone (fromPlace,
-/// when it gave the default) with the sign turned, another note names that
+/// When the zone typed is the standard time of the place's zone (when it
+/// gave the default) with the sign turned, another note names that
 /// zone in its place: "\nNote: Europe/Berlin is 1 hour east of Greenwich,
 /// which is typed -1 here.\n".
 /// With source.takesDefault and no answer given, a zone offered is kept
 /// without the prompt (the line about TZ belongs to the prompt).
-[[nodiscard]] bool askTimeZone(const Console& console, const ZoneClock& clock, TzDefault& fromTz, RunSettings& settings,
-                               TzDefault* fromPlace = nullptr, const AnswerSource& source = AnswerSource{});
-
-/// The zone of settings for another year of a range: a zone taken from a
-/// zone file (the place's, TZ's) gets that year's standard time, its name
-/// and minutes; any other zone stays. Returns false, settings unchanged,
-/// when that year's standard time cannot be read.
-bool zoneForYear(const char* zoneDirectory, const ZoneClock& clock, int year, RunSettings& settings);
+[[nodiscard]] bool askTimeZone(const Console& console, const ZoneSources& sources, RunSettings& settings,
+                               const AnswerSource& source = AnswerSource{});
 
 #endif

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/zone_clock.h"
+#include "zone/library_clock.h"
+#include "zone/test_zones.h"
 #include "core/test_records.h"
 #include "dialogue/coordinate.h"
 #include "dialogue/test_console.h"
@@ -231,9 +232,11 @@ Asked askZone(const std::string& input, const char* tz, double longitude = 105.0
     Asked asked{};
     asked.settings.longitude = longitude;
     asked.settings.year = year;
-    TzDefault fromTz = zoneFromTz(tz, nullptr);
     LibraryClock library;
-    asked.result = askTimeZone(t.console, libraryZoneClock(library), fromTz, asked.settings);
+    ZoneSources sources;
+    sources.tzValue = tz;
+    sources.clock = libraryZoneClock(library);
+    asked.result = askTimeZone(t.console, sources, asked.settings);
     asked.out = t.out();
     asked.err = t.err();
     return asked;
@@ -242,25 +245,25 @@ Asked askZone(const std::string& input, const char* tz, double longitude = 105.0
 TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     const Asked kept = askZone("\n", "MST7");
     EXPECT_TRUE(kept.result);
-    EXPECT_EQ(kept.settings.zoneMinutes, 420);
-    EXPECT_STREQ(kept.settings.zoneName, "MST");
+    EXPECT_EQ(kept.settings.zone.minutes, 420);
+    EXPECT_EQ(kept.settings.zone.name, "MST");
     EXPECT_EQ(kept.out, "\nTime Zone (Enter for MST): ");
 
     const Asked keptAtEnd = askZone("", "MST7");
     EXPECT_TRUE(keptAtEnd.result);
-    EXPECT_EQ(keptAtEnd.settings.zoneMinutes, 420);
+    EXPECT_EQ(keptAtEnd.settings.zone.minutes, 420);
     EXPECT_EQ(keptAtEnd.err, "");
 
     const Asked replaced = askZone(" \n5\n", "MST7");  // a blank is not an empty reply
     EXPECT_TRUE(replaced.result);
-    EXPECT_EQ(replaced.settings.zoneMinutes, 300);
-    EXPECT_STREQ(replaced.settings.zoneName, "");
+    EXPECT_EQ(replaced.settings.zone.minutes, 300);
+    EXPECT_EQ(replaced.settings.zone.name, "");
     EXPECT_EQ(replaced.out, "\nTime Zone (Enter for MST): \nTime Zone (Enter for MST): ");
     EXPECT_EQ(replaced.err, "?KORVEX - Error: Bad value for Time Zone\n");
 
     const Asked noTz = askZone("\n12.5\n-14.5\n12\n", nullptr, 180.0);
     EXPECT_TRUE(noTz.result);
-    EXPECT_EQ(noTz.settings.zoneMinutes, 720);
+    EXPECT_EQ(noTz.settings.zone.minutes, 720);
     EXPECT_EQ(noTz.out, "\nTime Zone: \nTime Zone: \nTime Zone: \nTime Zone: ");
     EXPECT_EQ(noTz.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
@@ -269,8 +272,8 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
 
     const Asked unended = askZone("5", "MST7");  // typed, without a line end: not TZ's 7
     EXPECT_TRUE(unended.result);
-    EXPECT_EQ(unended.settings.zoneMinutes, 300);
-    EXPECT_STREQ(unended.settings.zoneName, "");
+    EXPECT_EQ(unended.settings.zone.minutes, 300);
+    EXPECT_EQ(unended.settings.zone.name, "");
 
     const Asked ended = askZone("EST\n", nullptr);
     EXPECT_FALSE(ended.result);
@@ -356,11 +359,13 @@ Asked askZoneAt(const std::string& input, const char* tz, const char* placeZone,
     Asked asked{};
     asked.settings.longitude = longitude;
     asked.settings.year = year;
-    TzDefault fromTz = zoneFromTz(tz, zoneDirectory);
-    TzDefault fromPlace = zoneFromPlace(placeZone != nullptr ? placeZone : "", zoneDirectory);
     LibraryClock library;
-    asked.result = askTimeZone(t.console, libraryZoneClock(library), fromTz, asked.settings,
-                               placeZone != nullptr ? &fromPlace : nullptr);
+    ZoneSources sources;
+    sources.tzValue = tz;
+    sources.zoneDirectory = zoneDirectory;
+    sources.placeZone = placeZone;
+    sources.clock = libraryZoneClock(library);
+    asked.result = askTimeZone(t.console, sources, asked.settings);
     asked.out = t.out();
     asked.err = t.err();
     return asked;
@@ -378,9 +383,9 @@ TEST(AskTimeZone, TheOfferedLabelTypedTakesTheDefault) {
         const char* clockZone;  // the default's: a typed zone has none
     };
     const Row rows[] = {
-        {"MST7", nullptr, " mst \n", 420, "MST", "MST7"},
-        {"GMT+5", nullptr, "gmt-5\n", 300, "GMT", "GMT+5"},  // "GMT-5" typed would be a fixed offset
-        {"GMT+5", nullptr, "GMT\xE2\x88\x92" "5\n", 300, "GMT", "GMT+5"},  // with a MINUS SIGN
+        {"MST7", nullptr, " mst \n", 420, "MST", ""},  // a zone without a clock
+        {"GMT+5", nullptr, "gmt-5\n", 300, "GMT", ""},  // "GMT-5" typed would be a fixed offset
+        {"GMT+5", nullptr, "GMT\xE2\x88\x92" "5\n", 300, "GMT", ""},  // with a MINUS SIGN
         {nullptr, "America/New_York", "Est\n", 300, "EST", "America/New_York"},
         {nullptr, "Asia/Kolkata", "ist\n", -330, "IST", "Asia/Kolkata"},
     };
@@ -388,19 +393,19 @@ TEST(AskTimeZone, TheOfferedLabelTypedTakesTheDefault) {
         SCOPED_TRACE(row.reply);
         const Asked asked = askZoneAt(row.reply, row.tz, row.placeZone, 75.0);
         EXPECT_TRUE(asked.result);
-        EXPECT_EQ(asked.settings.zoneMinutes, row.zoneMinutes);
-        EXPECT_STREQ(asked.settings.zoneName, row.zoneName);
-        EXPECT_EQ(asked.settings.clockZone, row.clockZone);
+        EXPECT_EQ(asked.settings.zone.minutes, row.zoneMinutes);
+        EXPECT_EQ(asked.settings.zone.name, row.zoneName);
+        EXPECT_EQ(clockOf(asked.settings.zone), row.clockZone);
         EXPECT_EQ(asked.err, "");
     }
     // Another zone's label is no zone, and without a default no label is offered.
     const Asked other = askZoneAt("EST\nmst\n", "MST7", nullptr, 105.0);
     EXPECT_TRUE(other.result);
-    EXPECT_EQ(other.settings.zoneMinutes, 420);
+    EXPECT_EQ(other.settings.zone.minutes, 420);
     EXPECT_EQ(other.err, BAD_ZONE);
     const Asked none = askZoneAt("GMT\n", nullptr, nullptr, 0.0);
     EXPECT_TRUE(none.result);
-    EXPECT_EQ(none.settings.clockZone, "");  // UTC and GMT alone, typed
+    EXPECT_EQ(clockOf(none.settings.zone), "");  // UTC and GMT alone, typed
 }
 
 TEST(AskTimeZone, AZoneDatabaseNameIsThatZoneWithItsClock) {
@@ -448,12 +453,12 @@ TEST(AskTimeZone, AZoneDatabaseNameIsThatZoneWithItsClock) {
                                       row.zoneDirectory);
         EXPECT_TRUE(asked.result);
         if (row.clockZone != nullptr) {
-            EXPECT_EQ(asked.settings.zoneMinutes, row.zoneMinutes);
-            EXPECT_STREQ(asked.settings.zoneName, row.zoneName);
-            EXPECT_EQ(asked.settings.clockZone, row.clockZone);
+            EXPECT_EQ(asked.settings.zone.minutes, row.zoneMinutes);
+            EXPECT_EQ(asked.settings.zone.name, row.zoneName);
+            EXPECT_EQ(clockOf(asked.settings.zone), row.clockZone);
             EXPECT_EQ(asked.err, "");
         } else {
-            EXPECT_EQ(asked.settings.zoneMinutes, 420);
+            EXPECT_EQ(asked.settings.zone.minutes, 420);
             EXPECT_EQ(asked.err, BAD_ZONE);
         }
     }
@@ -499,7 +504,7 @@ TEST(AskTimeZone, NotesAZoneTypedAsTheMirrorOfThePlacesOwn) {
 TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
     const Asked zeros = askZone(std::string(80, '0') + "13\n" + std::string(77, ' ') + "-1.5\n", nullptr, 22.5);
     EXPECT_TRUE(zeros.result);
-    EXPECT_EQ(zeros.settings.zoneMinutes, -90);  // 81 characters are a reply
+    EXPECT_EQ(zeros.settings.zone.minutes, -90);  // 81 characters are a reply
     EXPECT_EQ(zeros.err, "?KORVEX - Error: Bad value for Time Zone\n");
 }
 
@@ -523,16 +528,16 @@ TEST(AskTimeZone, AZoneTypedAsTheOneOfferedIsThatZoneWithItsNameAndClock) {
         {"Asia/Kolkata", "-5:30", -330, "IST", "Asia/Kolkata", "half an hour"},
         {"Asia/Kolkata", "UTC+5:30", -330, "IST", "Asia/Kolkata", "half an hour east as the world writes it"},
         {"EST5EDT,M3.2.0,M11.1.0", "5", 300, "EST", "EST5EDT,M3.2.0,M11.1.0", "a POSIX zone with its rules"},
-        {"MST7", "7", 420, "MST", "MST7", "a zone without a clock keeps its name"},
+        {"MST7", "7", 420, "MST", "", "a zone without a clock keeps its name"},
         {nullptr, "5", 300, "", "", "nothing offered"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         const Asked asked = askZone(std::string(row.reply) + "\n", row.tz, 75.0, 2027);
         EXPECT_TRUE(asked.result);
-        EXPECT_EQ(asked.settings.zoneMinutes, row.zoneMinutes);
-        EXPECT_STREQ(asked.settings.zoneName, row.zoneName);
-        EXPECT_EQ(asked.settings.clockZone, row.clockZone);
+        EXPECT_EQ(asked.settings.zone.minutes, row.zoneMinutes);
+        EXPECT_EQ(asked.settings.zone.name, row.zoneName);
+        EXPECT_EQ(clockOf(asked.settings.zone), row.clockZone);
         EXPECT_EQ(asked.err, "");
     }
 }
@@ -638,9 +643,9 @@ TEST(AskRunSettings, APlaceFoundOffersItsCoordinatesAndZoneToAnEmptyLine) {
     // The values of the texts shown, as if typed: the listing's header says the same.
     EXPECT_EQ(haifa.settings.latitude, checkCoordinate("32 49 6 N", CoordinateKind::Latitude).value);
     EXPECT_EQ(haifa.settings.longitude, -checkCoordinate("34 59 19 E", CoordinateKind::Longitude).value);
-    EXPECT_EQ(haifa.settings.zoneMinutes, -120);  // the place's zone, not TZ's
-    EXPECT_STREQ(haifa.settings.zoneName, "IST");
-    EXPECT_EQ(haifa.settings.clockZone, "Asia/Jerusalem");  // its clock for the daylight-saving note
+    EXPECT_EQ(haifa.settings.zone.minutes, -120);  // the place's zone, not TZ's
+    EXPECT_EQ(haifa.settings.zone.name, "IST");
+    EXPECT_EQ(clockOf(haifa.settings.zone), "Asia/Jerusalem");  // its clock for the daylight-saving note
     EXPECT_EQ(haifa.err, "");
 
     // The end of input is the end at the coordinates, and keeps the zone.
@@ -652,15 +657,15 @@ TEST(AskRunSettings, APlaceFoundOffersItsCoordinatesAndZoneToAnEmptyLine) {
     }
     const HaifaRun atZone = haifaRun("Haifa\n\n\n2027\n", nullptr, nullptr);
     EXPECT_TRUE(atZone.result);
-    EXPECT_EQ(atZone.settings.zoneMinutes, -120);
+    EXPECT_EQ(atZone.settings.zone.minutes, -120);
     EXPECT_EQ(atZone.err, "");
 
     // Typed answers are read as ever.
     const HaifaRun typed = haifaRun("Haifa\n32 N\n35 E\n2027\n-3\n", nullptr, nullptr);
     EXPECT_EQ(typed.settings.latitude, 32.0);
     EXPECT_EQ(typed.settings.longitude, -35.0);
-    EXPECT_EQ(typed.settings.zoneMinutes, -180);
-    EXPECT_EQ(typed.settings.clockZone, "");
+    EXPECT_EQ(typed.settings.zone.minutes, -180);
+    EXPECT_EQ(clockOf(typed.settings.zone), "");
 }
 
 TEST(AskRunSettings, APlaceWhoseZoneCannotBeUsedLeavesTzsDefault) {
@@ -724,8 +729,8 @@ PlaceLookup findNowhere(const PlaceQuery& /*query*/) {
 }
 
 /// A made-up clock: eleven hours east, named "+11" as the zone file does.
-bool readElevenEast(void* context, const char* zone, long long /*utcSeconds*/, ClockReading& reading) {
-    static_cast<std::vector<std::string>*>(context)->push_back(zone);
+bool readElevenEast(void* context, const Zone& zone, long long /*utcSeconds*/, ClockReading& reading) {
+    static_cast<std::vector<std::string>*>(context)->push_back(clockOf(zone));
     reading = ClockReading{11 * 3600, "+11"};
     return true;
 }
@@ -745,9 +750,9 @@ TEST(AskRunSettings, ThePlaceAndTheClockHandedDownAreTheOnesUsed) {
               "\nTime Zone (Enter for GMT+11): ");
     EXPECT_EQ(settings.latitude, -45.5);
     EXPECT_EQ(settings.longitude, -170.25);
-    EXPECT_EQ(settings.zoneMinutes, -660);
-    EXPECT_EQ(settings.clockZone, "Etc/GMT-11");
-    EXPECT_EQ(zonesRead, (std::vector<std::string>(2, ":/usr/share/zoneinfo/Etc/GMT-11")));
+    EXPECT_EQ(settings.zone.minutes, -660);
+    EXPECT_EQ(clockOf(settings.zone), "Etc/GMT-11");
+    EXPECT_EQ(zonesRead, (std::vector<std::string>(2, "Etc/GMT-11")));
 
     // Without a finder no place is found, and TZ's zone is offered.
     TestConsole unfound("Nowhere\n45 30 S\n170 15 E\n2030\n\n");
@@ -755,7 +760,7 @@ TEST(AskRunSettings, ThePlaceAndTheClockHandedDownAreTheOnesUsed) {
     zonesRead.clear();
     ASSERT_TRUE(askRunSettings(unfound.console, inputs, settings));
     EXPECT_EQ(unfound.out().find("Found"), std::string::npos);
-    EXPECT_EQ(settings.zoneMinutes, 420);
+    EXPECT_EQ(settings.zone.minutes, 420);
     EXPECT_TRUE(zonesRead.empty());
 }
 
@@ -887,8 +892,8 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
         EXPECT_EQ(settings.latitude, row.latitude);
         EXPECT_EQ(settings.longitude, row.longitude);
         EXPECT_EQ(settings.year, row.year);
-        EXPECT_EQ(settings.zoneMinutes, row.zoneMinutes);
-        EXPECT_STREQ(settings.zoneName, row.zoneName);
+        EXPECT_EQ(settings.zone.minutes, row.zoneMinutes);
+        EXPECT_EQ(settings.zone.name, row.zoneName);
         EXPECT_NE(t.out().find("\nLocation: \nNot in the list of places.\n"
                                "\nLatitude: \nLongitude: \nYear: \nTime Zone (Enter for MST): "),
                   std::string::npos);

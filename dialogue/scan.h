@@ -1,20 +1,14 @@
 #ifndef KORVEX_DIALOGUE_SCAN_H
 #define KORVEX_DIALOGUE_SCAN_H
 
-// Small pieces for reading replies and TZ values by hand, in the C locale
-// whatever the process's locale is.
+// Small pieces for reading replies by hand, in the C locale whatever the
+// process's locale is. The characters' classes (core/ascii) and the offset
+// rule that TZ shares with typed zones (zone/offset) come with them.
 
 #include <string>
 
-[[nodiscard]] bool isDigit(char c);
-/// A to Z.
-[[nodiscard]] bool isUpper(char c);
-/// A to Z or a to z.
-[[nodiscard]] bool isLetter(char c);
-/// White space as the formatted-input conversions skip it.
-[[nodiscard]] bool isSpace(char c);
-/// p past any white space.
-[[nodiscard]] const char* skipSpaces(const char* p);
+#include "core/ascii.h"
+#include "zone/offset.h"
 
 /// Reads a plain decimal number at p: an optional '+' or '-', then digits
 /// with at most one decimal point, one digit at least ("40.", ".5", "-33",
@@ -26,29 +20,5 @@
 /// text with each MINUS SIGN (U+2212), as phones type it, written as '-'
 /// when text is well-formed UTF-8; any other text as it is.
 [[nodiscard]] std::string withPlainMinus(const char* text);
-
-/// An offset as TZ writes it: [+|-]h[:mm[:ss]].
-struct ClockOffset {
-    bool negative = false;   // a leading '-'
-    long long hours = 0;     // digits saturate at a million: any more is out of range anyway
-    long long minutes = 0;   // 0 when absent
-    long long seconds = 0;   // 0 when absent
-    bool hasMinutes = false; // ":" and digits followed the hours
-};
-
-/// The offset's size in seconds, its sign left out.
-[[nodiscard]] long long offsetSeconds(const ClockOffset& offset);
-
-/// The offset in seconds with its sign: west positive, as TZ and the zone
-/// prompt both write it.
-[[nodiscard]] long long signedOffsetSeconds(const ClockOffset& offset);
-
-/// True when the offset's minutes and seconds are those of a clock, below
-/// 60: "5:75" is no offset, whether typed or in TZ.
-[[nodiscard]] bool hasClockParts(const ClockOffset& offset);
-
-/// Reads an offset at p. Returns where it ends, or nullptr when no digit
-/// follows the optional sign.
-[[nodiscard]] const char* readClockOffset(const char* p, ClockOffset& offset);
 
 #endif

@@ -168,8 +168,8 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
         std::string summary;
         std::string description;
         const bool times =
-            timed ? utcStampText(utcSecondsOf(settings.year, dayOfYear, sunriseMinutes, settings.zoneMinutes), start) &&
-                        utcStampText(utcSecondsOf(settings.year, dayOfYear, sunsetMinutes, settings.zoneMinutes), end)
+            timed ? utcStampText(utcSecondsOf(settings.year, dayOfYear, sunriseMinutes, settings.zone.minutes), start) &&
+                        utcStampText(utcSecondsOf(settings.year, dayOfYear, sunsetMinutes, settings.zone.minutes), end)
                   : dateText(settings.year, dayOfYear, start) && dateText(settings.year, dayOfYear + 1, end);
         if (!times ||
             !formatText(uid, UID_FORMAT, bahaiYear, i + 1, latitude.magnitude, latitude.letter, longitude.magnitude,

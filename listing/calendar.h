@@ -29,7 +29,7 @@ constexpr long long LAST_CALENDAR_STAMP_SECONDS = 253402300799LL;
 [[nodiscard]] bool utcStampText(long long seconds, std::string& text);
 
 /// The whole calendar file: for each day of table (times on the standard
-/// clock of settings.zoneMinutes), a timed event from sunrise to sunset, or
+/// clock of settings.zone.minutes), a timed event from sunrise to sunset, or
 /// an all-day event on the row's date when the day has no sunrise, no sunset
 /// or a sunset not after its sunrise. The place is settings.locationNameUtf8;
 /// shown (shownDays: what the listing shows of each day) gives the

@@ -64,7 +64,7 @@ Case plainCase(const char* placeUtf8) {
     c.settings.year = 2027;
     c.settings.latitude = 62.2;
     c.settings.longitude = -6.133333333333333;
-    c.settings.zoneMinutes = -60;
+    c.settings.zone.minutes = -60;
     std::strcpy(c.settings.locationNameUtf8, placeUtf8);
     for (int i = 0; i < FAST_DAYS; ++i) {
         c.table.sunrise[i] = EventTime::at(6, 0);
@@ -248,7 +248,7 @@ TEST(CalendarText, UidCoordinates) {
         Case c = plainCase("P");
         c.settings.latitude = row.latitude;
         c.settings.longitude = row.longitude;
-        c.settings.zoneMinutes = 300;  // the zone does not enter the UID
+        c.settings.zone.minutes = 300;  // the zone does not enter the UID
         EXPECT_EQ(eventLines(physicalLines(textOf(c)), 0)[0], row.uid);
     }
 }

@@ -5,7 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/units.h"
-#include "core/zone.h"
+#include "zone/name.h"
 #include "listing/text_format.h"
 
 namespace {
@@ -25,24 +25,6 @@ constexpr std::size_t SHORT_TEXT_MAX = std::numeric_limits<short>::digits10 + 2;
 constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
 
-/// A clock's own name is shown when it is 2 to 6 letters A to Z (EDT, AEDT,
-/// NZDT); a numeric one such as "-03" is no name.
-constexpr std::size_t CLOCK_NAME_MINIMUM = 2;
-constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
-
-[[nodiscard]] bool isClockName(const std::string& name) {
-    if (name.size() < CLOCK_NAME_MINIMUM || name.size() > CLOCK_NAME_MAXIMUM) return false;
-    for (char c : name) {
-        if (c < 'A' || c > 'Z') return false;
-    }
-    return true;
-}
-
-/// The clock's offset as minutes west of Greenwich, as zones are carried.
-[[nodiscard]] int clockZoneMinutes(const ClockReading& reading) {
-    return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
-}
-
 /// "Sunday, March 14": the full weekday and the date of day index of the Fast.
 [[nodiscard]] std::string dayText(int year, int index) {
     const int dayOfMarch = fastFirstDayOfMarch(year) + index;
@@ -61,15 +43,10 @@ constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
     return "from " + dayText(year, run.firstDay) + " to " + dayText(year, run.lastDay);
 }
 
-/// The clock's name in a note: its own when isClockName, else its GMT offset.
-[[nodiscard]] std::string clockNameText(const ClockReading& reading) {
-    return isClockName(reading.abbreviation) ? reading.abbreviation : zoneLabel(clockZoneMinutes(reading));
-}
-
 /// The listing's name for a day's zone in clock times.
 [[nodiscard]] std::string dayZoneName(const RunSettings& settings, const DayClock& day) {
     if (day.differenceMinutes == 0) return zoneText(settings);
-    return zoneDisplayName(day.reading.abbreviation, clockZoneMinutes(day.reading));
+    return clockZoneName(day.reading);
 }
 
 }  // namespace
@@ -97,7 +74,7 @@ std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
 }
 
 std::string zoneText(const RunSettings& settings) {
-    return zoneDisplayName(settings.zoneName, settings.zoneMinutes);
+    return zoneDisplayName(settings.zone);
 }
 
 ShownDays shownDays(const RunSettings& settings, const RunOptions& options, const EventTable& table,
@@ -142,7 +119,7 @@ bool clockNotes(const RunSettings& settings, const RunOptions& options, const Da
         const std::string size = durationText(run.differenceMinutes);
         const char* direction = run.differenceMinutes > 0 ? "later" : "earlier";
         const std::string span = spanText(settings.year, run);
-        const std::string name = clockNameText(run.reading);
+        const std::string name = clockNoteName(run.reading);
         std::string line;
         const bool formatted =
             options.clockTimes ? formatText(line, CLOCK_TIMES_NOTE_FORMAT, size.c_str(), direction, standard.c_str(),

@@ -17,8 +17,8 @@ RunSettings settings2027(int zoneMinutes, const char* zoneName) {
     RunSettings settings;
     std::strcpy(settings.locationName, "Our house");
     settings.year = 2027;
-    settings.zoneMinutes = zoneMinutes;
-    std::strcpy(settings.zoneName, zoneName);
+    settings.zone.minutes = zoneMinutes;
+    settings.zone.name = zoneName;
     return settings;
 }
 

@@ -61,10 +61,10 @@ TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
         RunSettings settings;
         std::strcpy(settings.locationName, run.location);
         settings.year = run.year;
-        settings.zoneMinutes = run.zoneMinutes;
+        settings.zone.minutes = run.zoneMinutes;
         settings.latitude = run.latitude;
         settings.longitude = run.longitude;
-        if (run.tzName != nullptr) std::strcpy(settings.zoneName, run.tzName);
+        if (run.tzName != nullptr) settings.zone.name = run.tzName;
         const EventTable table =
             computeEventTable(observation(run.year, run.zoneMinutes, run.latitude, run.longitude));
         const std::string expected = fixture(run.fixture, run.listing);

@@ -24,8 +24,8 @@ Case haifa(const char* placeUtf8 = "Haifa") {
     c.settings.latitude = 32.818333;
     c.settings.longitude = -34.988611;
     c.settings.year = 2027;
-    c.settings.zoneMinutes = -120;
-    std::strcpy(c.settings.zoneName, "IST");
+    c.settings.zone.minutes = -120;
+    c.settings.zone.name = "IST";
     for (int i = 0; i < FAST_DAYS; ++i) {
         c.table.sunrise[i] = EventTime::at(6, 7);
         c.table.sunset[i] = EventTime::at(17, 38);

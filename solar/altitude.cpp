@@ -30,7 +30,6 @@ constexpr double LONGITUDE_RATE = 3.6747e-07;               // radians per day
 constexpr double MEAN_LONGITUDE_AT_EPOCH = 4.900968;        // radians
 constexpr double SIDEREAL_RATE = 3.694e-07;                 // radians per day
 constexpr double SIDEREAL_AT_EPOCH = 1.759335;              // radians
-constexpr double DEGREES_PER_HOUR = 15.0;                   // hour angle
 constexpr double RADIANS_PER_DEGREE = 0.017453292519944444; // as the model has it
 constexpr double DEGREES_PER_RADIAN = 57.29577951307855;    // as the model has it
 

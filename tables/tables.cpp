@@ -92,7 +92,7 @@ std::string dataFileName(int year) {
 }
 
 int shownOffsetMinutes(const RunSettings& settings, const DayClocks& clocks, bool clockTimes, int i) {
-    return -settings.zoneMinutes + (clockTimes ? clocks.days[i].differenceMinutes : 0);
+    return -settings.zone.minutes + (clockTimes ? clocks.days[i].differenceMinutes : 0);
 }
 
 bool offsetText(int minutesEast, std::string& text) {

@@ -34,9 +34,12 @@ RunSettings settings2027(int zoneMinutes, const char* zoneName, const char* cloc
     settings.year = 2027;
     settings.latitude = 40.714167;
     settings.longitude = 74.005833;  // west
-    settings.zoneMinutes = zoneMinutes;
-    std::strcpy(settings.zoneName, zoneName);
-    settings.clockZone = clockZone;
+    settings.zone.minutes = zoneMinutes;
+    settings.zone.name = zoneName;
+    if (clockZone[0] != '\0') {
+        settings.zone.clock = ClockSource::ZoneFile;
+        settings.zone.fileName = clockZone;
+    }
     return settings;
 }
 

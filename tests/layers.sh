@@ -1,29 +1,31 @@
 #!/usr/bin/env bash
 # Every include of the project's own headers must follow the layers:
-# app may use dialogue, solar, page, tables, listing, clock, encoding and
-# core; dialogue places, encoding and core; places encoding and core; page
-# listing, clock, encoding and core; tables listing, clock and core; listing
-# clock and core; solar and clock only core; core and encoding nothing but themselves. Tests, benchmarks and test helpers may
-# reach further and are not checked. Usage: layers.sh SOURCE_DIR
+# app may use dialogue, solar, page, tables, listing, clock, zone, encoding
+# and core; dialogue places, zone, encoding and core; places encoding and
+# core; page listing, clock, zone, encoding and core; tables listing, clock,
+# zone and core; listing clock, zone and core; solar, clock and zone only
+# core; core and encoding nothing but themselves. Tests, benchmarks and test
+# helpers may reach further and are not checked. Usage: layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 2
 allowed() {  # folder -> the folders it may include
   case $1 in
-    app) echo "app dialogue solar page tables listing clock encoding core" ;;
-    dialogue) echo "dialogue places encoding core" ;;
+    app) echo "app dialogue solar page tables listing clock zone encoding core" ;;
+    dialogue) echo "dialogue places zone encoding core" ;;
     places) echo "places encoding core" ;;
     encoding) echo "encoding" ;;
     solar) echo "solar core" ;;
-    page) echo "page listing clock encoding core" ;;
-    tables) echo "tables listing clock core" ;;
-    listing) echo "listing clock core" ;;
+    page) echo "page listing clock zone encoding core" ;;
+    tables) echo "tables listing clock zone core" ;;
+    listing) echo "listing clock zone core" ;;
     clock) echo "clock core" ;;
+    zone) echo "zone core" ;;
     core) echo "core" ;;
   esac
 }
 failed=0
 checked=0
-for folder in app clock core dialogue encoding listing page places solar tables; do
+for folder in app clock core dialogue encoding listing page places solar tables zone; do
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [ -e "$file" ] || continue
     case $(basename "$file") in *_test.cpp | *_bench.cpp | test_*.h) continue ;; esac

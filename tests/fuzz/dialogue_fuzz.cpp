@@ -17,7 +17,7 @@
 
 #include "app/entry.h"
 #include "app/run.h"
-#include "app/zone_clock.h"
+#include "zone/library_clock.h"
 #include "core/calendar.h"
 #include "dialogue/dialogue.h"
 #include "listing/calendar.h"
@@ -181,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (time.hour() < 0 || time.hour() > 23 || time.minute() < 0 || time.minute() > 59) __builtin_trap();
             }
         }
-        const DayClocks clocks = zoneDayClocks(settings, table, nullptr, inputs.clock);
+        const DayClocks clocks = readDayClocks(settings, table, inputs.clock);
         const ShownDays shown = shownDays(settings, options, table, clocks);
         if (!writeListing(sink, settings, shown)) __builtin_trap();  // every line fits
         checkPage(settings, options, table, clocks);

@@ -1,4 +1,4 @@
-#include "core/zone.h"
+#include "zone/name.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,26 @@ TEST(ZoneDisplayName, OnlyThreeCapitalsAndGreenwichNamesOnlyAtZero) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(zoneDisplayName(row.name, row.zoneMinutes), row.expected);
+    }
+}
+
+TEST(ClockNames, OwnNamesOfTwoToSixCapitalsInTheNotesThreeInTheListing) {
+    struct Row {
+        ClockReading reading;
+        const char* noteName;  // clockNoteName
+        const char* zoneName;  // clockZoneName
+    };
+    const Row rows[] = {
+        {{-14400, "EDT"}, "EDT", "EDT"},         {{39600, "AEDT"}, "AEDT", "GMT+11"},
+        {{46800, "NZDT"}, "NZDT", "GMT+13"},     {{-10800, "-03"}, "GMT-3", "GMT-3"},
+        {{3600, "ABCDEFG"}, "GMT+1", "GMT+1"},   {{3600, "A"}, "GMT+1", "GMT+1"},
+        {{19830, "IST"}, "IST", "IST"},          {{-16230, "Edt"}, "GMT-4:30", "GMT-4:30"},  // whole minutes
+        {{3600, "GMT"}, "GMT", "GMT+1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reading.abbreviation);
+        EXPECT_EQ(clockNoteName(row.reading), row.noteName);
+        EXPECT_EQ(clockZoneName(row.reading), row.zoneName);
     }
 }
 

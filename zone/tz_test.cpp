@@ -1,4 +1,4 @@
-#include "dialogue/tz.h"
+#include "zone/tz.h"
 
 #include <ftw.h>
 #include <gtest/gtest.h>
@@ -12,15 +12,30 @@
 #include <string>
 #include <vector>
 
-#include "app/zone_clock.h"
+#include "zone/library_clock.h"
+#include "zone/test_zones.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/test_console.h"
 #include "dialogue/test_files.h"
 #include "listing/listing.h"
+#include "zone/name.h"
 
 namespace {
 
-TEST(ZoneGivesClock, OnlyZoneFilesAndPosixZonesWithTheirOwnRules) {
+/// A made-up clock that always reads EST: what a zone's standard time needs.
+bool readEastern(void* /*context*/, const Zone& /*zone*/, long long /*utcSeconds*/, ClockReading& reading) {
+    reading = ClockReading{-18000, "EST"};
+    return true;
+}
+
+/// The clock that TZ's value gives (zoneOfTz), "" also when it gives no zone.
+std::string tzClock(const char* value, const char* zoneDirectory) {
+    Zone zone;
+    if (!zoneOfTz(value, zoneDirectory, 2027, ZoneClock{readEastern, nullptr}, zone)) return "";
+    return clockOf(zone);
+}
+
+TEST(ZoneOfTz, ItsClockIsAZoneFileOrPosixRulesOfItsOwn) {
     struct Row {
         const char* text;
         bool clock;
@@ -57,29 +72,35 @@ TEST(ZoneGivesClock, OnlyZoneFilesAndPosixZonesWithTheirOwnRules) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        std::string tzValue;
-        EXPECT_EQ(zoneGivesClock(row.text, nullptr, tzValue), row.clock) << row.text;
+        EXPECT_EQ(!tzClock(row.text, nullptr).empty(), row.clock) << row.text;
+        Zone zone;
+        if (zoneOfTz(row.text, nullptr, 2027, ZoneClock{readEastern, nullptr}, zone) &&
+            zone.clock == ClockSource::PosixRules) {
+            EXPECT_TRUE(hasOwnDaylightRules(row.text));
+            EXPECT_EQ(zone.rules, row.text);
+        }
     }
 }
 
-TEST(ZoneGivesClock, ReadsAZoneFileInTheDirectoryGivenByItsPathAndRulesAsThey) {
-    std::string tzValue;
-    EXPECT_TRUE(zoneGivesClock("New_York", "/usr/share/zoneinfo/America", tzValue));
-    EXPECT_EQ(tzValue, ":/usr/share/zoneinfo/America/New_York");  // that file, whatever TZDIR says
-    EXPECT_FALSE(zoneGivesClock("America/New_York", "/usr/share/zoneinfo/America", tzValue));
-    EXPECT_TRUE(zoneGivesClock(":America/New_York", "", tzValue));  // empty: the default, as for the C library
-    EXPECT_EQ(tzValue, ":/usr/share/zoneinfo/America/New_York");
-    EXPECT_FALSE(zoneGivesClock("New_York", nullptr, tzValue));
+TEST(ZoneOfTz, AZoneFileIsReadOnceInTheDirectoryGivenAndRulesAsTheyAre) {
+    const std::string newYork = fileBytes("/usr/share/zoneinfo/America/New_York");
+    Zone zone;
+    ASSERT_TRUE(zoneOfTz("New_York", "/usr/share/zoneinfo/America", 2027, ZoneClock{readEastern, nullptr}, zone));
+    EXPECT_EQ(zone.clock, ClockSource::ZoneFile);
+    EXPECT_EQ(zone.fileName, "New_York");
+    EXPECT_EQ(zone.fileBytes, newYork);  // the bytes checked are the clock's
+    EXPECT_EQ(tzClock("America/New_York", "/usr/share/zoneinfo/America"), "");
+    EXPECT_EQ(tzClock(":America/New_York", ""), "America/New_York");  // empty: the default, as for the C library
+    EXPECT_EQ(tzClock("New_York", nullptr), "");
     // Rules need no directory at all.
-    EXPECT_TRUE(zoneGivesClock("EST5EDT,M3.2.0,M11.1.0", "/nonexistent", tzValue));
-    EXPECT_EQ(tzValue, "EST5EDT,M3.2.0,M11.1.0");
+    EXPECT_EQ(tzClock("EST5EDT,M3.2.0,M11.1.0", "/nonexistent"), "EST5EDT,M3.2.0,M11.1.0");
 }
 
 TEST(ParseTz, NameAndOffsetOrNoZone) {
     struct Row {
         const char* value;
         bool found;
-        const char* name;  // the listing's name; empty: a GMT offset
+        const char* name;  // as TZ gives it; the listing shows only three capitals
         int zoneMinutes;
     };
     const Row rows[] = {
@@ -121,29 +142,29 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
         {"U", false, "", 0},
         {"UTC+", false, "", 0},
         {"UTC-", false, "", 0},
-        // Longer names: the listing shows the offset.
-        {"AEST-10AEDT", true, "", -600},
-        {"AEST-10", true, "", -600},
-        {"AKST9AKDT", true, "", 540},
-        {"NZST-12NZDT,M9.5.0,M4.1.0/3", true, "", -720},
-        {"ACST-9:30ACDT", true, "", -570},
+        // Longer names: kept, though the listing shows the offset.
+        {"AEST-10AEDT", true, "AEST", -600},
+        {"AEST-10", true, "AEST", -600},
+        {"AKST9AKDT", true, "AKST", 540},
+        {"NZST-12NZDT,M9.5.0,M4.1.0/3", true, "NZST", -720},
+        {"ACST-9:30ACDT", true, "ACST", -570},
         {"AEST24:00:01", false, "", 0},
         {"AEST-15", false, "", 0},
         {"AEST", false, "", 0},  // a name without an offset: no such zone file either
         {"AEST+", false, "", 0},
         // Quoted names.
-        {"<+0330>-3:30", true, "", -210},
-        {"<-03>3", true, "", 180},
-        {"<+05>-5<+06>,M3.5.0,M10.5.0", true, "", -300},
+        {"<+0330>-3:30", true, "+0330", -210},
+        {"<-03>3", true, "-03", 180},
+        {"<+05>-5<+06>,M3.5.0,M10.5.0", true, "+05", -300},
         {"<ABC>5", true, "ABC", 300},
-        {"<abc>5", true, "", 300},  // shown by name only in capitals
+        {"<abc>5", true, "abc", 300},  // shown by name only in capitals
         {"<+03>", false, "", 0},
         {"<+0330-3:30", false, "", 0},
         {"<ab>1", false, "", 0},
         {"<a/b>1", false, "", 0},
         {"<+03>25", false, "", 0},
         {"<+15>-15", false, "", 0},
-        {"<+14>-14", true, "", -840},
+        {"<+14>-14", true, "+14", -840},
         {"<", false, "", 0},
     };
     for (const Row& row : rows) {
@@ -152,7 +173,7 @@ TEST(ParseTz, NameAndOffsetOrNoZone) {
         EXPECT_EQ(parseTz(row.value, nullptr, zone), row.found);
         if (row.found) {
             EXPECT_FALSE(zone.zoneFile);
-            EXPECT_STREQ(zone.name, row.name);
+            EXPECT_EQ(zone.name, row.name);
             EXPECT_EQ(zone.zoneMinutes, row.zoneMinutes);
         }
     }
@@ -195,14 +216,17 @@ struct EmptyAnswer {
 };
 
 EmptyAnswer emptyAnswer(const char* value, int year, const char* zoneDirectory = nullptr) {
-    TzDefault fromTz = zoneFromTz(value, zoneDirectory);
     RunSettings settings;
     settings.year = year;
     TestConsole t("\n");
     EmptyAnswer answer;
     LibraryClock library;
-    answer.result = askTimeZone(t.console, libraryZoneClock(library), fromTz, settings);
-    answer.zoneMinutes = settings.zoneMinutes;
+    ZoneSources sources;
+    sources.tzValue = value;
+    sources.zoneDirectory = zoneDirectory;
+    sources.clock = libraryZoneClock(library);
+    answer.result = askTimeZone(t.console, sources, settings);
+    answer.zoneMinutes = settings.zone.minutes;
     answer.label = zoneText(settings);
     answer.err = t.err();
     return answer;
@@ -214,9 +238,39 @@ std::string repeated(const std::string& piece, int times) {
     return text;
 }
 
-// Offsets and abbreviations are the published ones of the zone database
-// (Debian's tzdata); standard time is the zone's winter time in each
-// hemisphere, and Dublin's winter time is GMT.
+/// Zone files with fixed rules, written as the zone database writes these
+/// zones: standard time is the zone's winter time in each hemisphere,
+/// Dublin's winter time is GMT (its summer's IST the standard one), and
+/// Apia crossed the date line at the end of 2011.
+void addBuiltZones(TestZoneDirectory& zones) {
+    const auto single = [](long east, const std::string& name, const std::string& footer) {
+        return tzifFile({{east, false, name}}, {{0, 0}}, footer);
+    };
+    zones.add("Europe/Berlin", rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3"));
+    zones.add("CET", rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3"));
+    zones.add("Asia/Kolkata", single(19800, "IST", "IST-5:30"));
+    zones.add("America/New_York", rulesZoneFile(-18000, "EST", "EDT", "EST5EDT,M3.2.0,M11.1.0"));
+    zones.add("EST", single(-18000, "EST", "EST5"));
+    zones.add("Australia/Sydney", rulesZoneFile(36000, "AEST", "AEDT", "AEST-10AEDT,M10.1.0,M4.1.0/3"));
+    zones.add("Asia/Tehran", single(12600, "+0330", "<+0330>-3:30"));
+    zones.add("America/St_Johns", rulesZoneFile(-12600, "NST", "NDT", "NST3:30NDT,M3.2.0,M11.1.0"));
+    zones.add("Europe/Dublin", tzifFile({{3600, false, "IST"}, {0, true, "GMT"}}, {{0, 0}}, "IST-1GMT0,M10.5.0,M3.5.0/1"));
+    zones.add("Europe/London", rulesZoneFile(0, "GMT", "BST", "GMT0BST,M3.5.0/1,M10.5.0"));
+    zones.add("UTC", single(0, "UTC", "UTC0"));
+    zones.add("PRC", single(28800, "CST", "CST-8"));
+    zones.add("Japan", single(32400, "JST", "JST-9"));
+    zones.add("Etc/GMT+5", single(-18000, "-05", "<-05>5"));
+    zones.add("Etc/GMT-14", single(50400, "+14", "<+14>-14"));
+    zones.add("Pacific/Auckland", rulesZoneFile(43200, "NZST", "NZDT", "NZST-12NZDT,M9.5.0,M4.1.0/3"));
+    zones.add("Pacific/Apia", tzifFile({{-39600, false, "-11"}, {46800, false, "+13"}}, {{0, 0}, {1325239200, 1}},
+                                       "<+13>-13"));
+    zones.add("Pacific/Tongatapu", single(46800, "+13", "<+13>-13"));
+    zones.add("Pacific/Kiritimati", single(50400, "+14", "<+14>-14"));
+    zones.add("Pacific/Chatham",
+              rulesZoneFile(45900, "+1245", "+1345", "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45"));
+    zones.add("zone.tab", "# a table, not a zone file\n");
+}
+
 TEST(ParseTz, ThreeCharactersAloneAreAZoneFileOrGreenwich) {
     struct Row {
         const char* value;
@@ -244,13 +298,14 @@ TEST(ParseTz, ThreeCharactersAloneAreAZoneFileOrGreenwich) {
         if (!row.found) continue;
         EXPECT_EQ(zone.zoneFile, row.zoneFile);
         if (!row.zoneFile) {
-            EXPECT_STREQ(zone.name, row.value);
+            EXPECT_EQ(zone.name, row.value);
             EXPECT_EQ(zone.zoneMinutes, 0);
         }
     }
 }
 
 TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
+    TestZoneDirectory zones;
     struct Outcome {
         bool used;  // false: the empty answer is refused and the zone must be typed
         int zoneMinutes;
@@ -264,12 +319,12 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
     };
     const Row rows[] = {
         {"Europe/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},
+        {"Europe/Dublin", {true, 0, "GMT"}, {true, 0, "GMT"}},
         {"Asia/Kolkata", {true, -330, "IST"}, {true, -330, "IST"}},
         {"America/New_York", {true, 300, "EST"}, {true, 300, "EST"}},
         {"Australia/Sydney", {true, -600, "GMT+10"}, {true, -600, "GMT+10"}},  // AEDT in March
         {"Asia/Tehran", {true, -210, "GMT+3:30"}, {true, -210, "GMT+3:30"}},   // "+0330"
         {"America/St_Johns", {true, 210, "NST"}, {true, 210, "NST"}},
-        {"Europe/Dublin", {true, 0, "GMT"}, {true, 0, "GMT"}},
         {"UTC", {true, 0, "UTC"}, {true, 0, "UTC"}},
         {"EST", {true, 300, "EST"}, {true, 300, "EST"}},
         {"CET", {true, -60, "CET"}, {true, -60, "CET"}},
@@ -287,8 +342,8 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
         {"Mars/Olympus_Mons", REFUSED, REFUSED},
         {"../../etc/passwd", REFUSED, REFUSED},
         {"../zoneinfo/Europe/Berlin", REFUSED, REFUSED},  // a zone file, but reached through ".."
-        {"/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
-        {":/usr/share/zoneinfo/Europe/Berlin", REFUSED, REFUSED},
+        {zones.path() + std::string("/Europe/Berlin"), REFUSED, REFUSED},  // absolute, though it is there
+        {":" + std::string(zones.path()) + "/Europe/Berlin", REFUSED, REFUSED},
         {"Europe" + repeated("/.", 121) + "/Berlin", {true, -60, "CET"}, {true, -60, "CET"}},  // 255
         {"Europe/" + repeated("/.", 143) + "/Berlin", REFUSED, REFUSED},                      // 300
         // POSIX zones: the standard-time part of the value, whatever the year.
@@ -302,11 +357,12 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
     EXPECT_EQ(rows[26].value.size(), 255u);
     EXPECT_EQ(rows[27].value.size(), 300u);
     ScopedEnv otherZoneDirectory("TZDIR", "/nowhere");  // only the directory handed down counts
+    addBuiltZones(zones);
     for (const Row& row : rows) {
         for (const int year : {1995, 2030}) {
             SCOPED_TRACE(row.value + " in " + std::to_string(year));
             const Outcome& expected = year == 1995 ? row.in1995 : row.in2030;
-            const EmptyAnswer answer = emptyAnswer(row.value.c_str(), year);
+            const EmptyAnswer answer = emptyAnswer(row.value.c_str(), year, zones.path());
             if (expected.used) {
                 EXPECT_TRUE(answer.result);
                 EXPECT_EQ(answer.zoneMinutes, expected.zoneMinutes);
@@ -326,6 +382,8 @@ TEST(TzZone, TheEmptyAnswerKeepsTheStandardTimeThatTzNames) {
 // GMT and UTC only at Greenwich; anything else shows the offset, east
 // positive, so that no other byte of TZ reaches the listing.
 TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
+    TestZoneDirectory zones;
+    addBuiltZones(zones);
     struct Row {
         const char* value;
         int zoneMinutes;
@@ -342,7 +400,7 @@ TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
-        const EmptyAnswer answer = emptyAnswer(row.value, 2027);
+        const EmptyAnswer answer = emptyAnswer(row.value, 2027, zones.path());
         EXPECT_TRUE(answer.result);
         EXPECT_EQ(answer.zoneMinutes, row.zoneMinutes);
         EXPECT_EQ(answer.label, row.label);
@@ -350,36 +408,36 @@ TEST(TzZone, TheListingShowsThreeCapitalsFromTzOrTheOffset) {
 }
 
 TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
-    TzDefault fromTz = zoneFromTz("Asia/Kolkata", nullptr);
-    ASSERT_TRUE(fromTz.given);
-    EXPECT_TRUE(fromTz.zone.zoneFile);
+    TestZoneDirectory zones;
+    addBuiltZones(zones);
     RunSettings settings;
     settings.year = 1995;
     LibraryClock library;
-    const ZoneClock clock = libraryZoneClock(library);
+    ZoneSources sources;
+    sources.tzValue = "Asia/Kolkata";
+    sources.zoneDirectory = zones.path();
+    sources.clock = libraryZoneClock(library);
 
-    TzDefault atEndTz = fromTz;
     RunSettings atEnd = settings;
     TestConsole ended("");
-    EXPECT_TRUE(askTimeZone(ended.console, clock, atEndTz, atEnd));
-    EXPECT_EQ(atEnd.zoneMinutes, -330);
+    EXPECT_TRUE(askTimeZone(ended.console, sources, atEnd));
+    EXPECT_EQ(atEnd.zone.minutes, -330);
     EXPECT_EQ(zoneText(atEnd), "IST");
-    EXPECT_EQ(atEnd.clockZone, "Asia/Kolkata");  // the kept zone's clock, as TZ names it
+    EXPECT_EQ(clockOf(atEnd.zone), "Asia/Kolkata");  // the kept zone's clock, as TZ names it
     EXPECT_EQ(ended.err(), "");
 
     TestConsole typed("5\n");
-    EXPECT_TRUE(askTimeZone(typed.console, clock, fromTz, settings));
-    EXPECT_EQ(settings.zoneMinutes, 300);
-    EXPECT_STREQ(settings.zoneName, "");
+    EXPECT_TRUE(askTimeZone(typed.console, sources, settings));
+    EXPECT_EQ(settings.zone.minutes, 300);
+    EXPECT_EQ(settings.zone.name, "");
     EXPECT_EQ(zoneText(settings), "GMT-5");
 
     // A name already in the answers goes too: a typed zone is shown as its offset.
     RunSettings named = atEnd;
-    TzDefault none;
     TestConsole retyped("-1\n");
-    EXPECT_TRUE(askTimeZone(retyped.console, clock, none, named));
+    EXPECT_TRUE(askTimeZone(retyped.console, ZoneSources{}, named));
     EXPECT_EQ(zoneText(named), "GMT+1");
-    EXPECT_EQ(named.clockZone, "");  // a typed zone is one fixed offset, with no clock
+    EXPECT_EQ(clockOf(named.zone), "");  // a typed zone is one fixed offset, with no clock
 }
 
 /// A zone file's header fields, as RFC 8536 lays them out: the version at
@@ -439,7 +497,7 @@ public:
         char pattern[] = "/tmp/korvex-tzdir-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         path_ = pattern;
-        kolkata_ = fileBytes("/usr/share/zoneinfo/Asia/Kolkata");
+        kolkata_ = tzifFile({{19800, false, "IST"}}, {{0, 0}}, "IST-5:30");  // fixed rules, built here
         ASSERT_GT(kolkata_.size(), 100u);
         ASSERT_NE(kolkata_[4], '\0');  // a version 2 or later file, with a second block
         const std::size_t second = firstBlockEnd(kolkata_);
@@ -493,8 +551,9 @@ public:
         ASSERT_EQ(mkfifo((path_ + "/Fifo").c_str(), 0600), 0);
         names_.push_back("Fifo");
         ASSERT_EQ(mkdir((path_ + "/Area").c_str(), 0700), 0);
-        add("Area/Place", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
-        add("Area/Damaged", fileBytes("/usr/share/zoneinfo/Europe/Berlin").substr(0, 600));
+        const std::string berlin = rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3");
+        add("Area/Place", berlin);
+        add("Area/Damaged", berlin.substr(0, berlin.size() - 20));
     }
     void TearDown() override {
         for (const std::string& name : names_) std::remove((path_ + "/" + name).c_str());
@@ -509,8 +568,13 @@ public:
         std::fclose(f);
     }
     bool found(const char* name) const {
-        std::string path;
-        return findZoneFile(name, path_.c_str(), path);
+        std::string bytes;
+        return findZoneFile(name, path_.c_str(), bytes);
+    }
+    /// TZ's zone with zone files here, read through the C library's clock.
+    bool tzZone(const char* value, Zone& zone) const {
+        LibraryClock library;
+        return zoneOfTz(value, path_.c_str(), 2027, libraryZoneClock(library), zone);
     }
     std::string path_;
     std::string kolkata_;
@@ -611,45 +675,44 @@ TEST_F(ZoneDirectory, TheFooterIsEmptyOrAWholePosixZone) {
 
 TEST_F(ZoneDirectory, AZoneFileNamedLikeAPosixZoneIsTheZoneFile) {
     ASSERT_EQ(mkdir((path_ + "/X").c_str(), 0700), 0);
-    add("X/B2_empty", fileBytes("/usr/share/zoneinfo/Asia/Tokyo"));
-    const TzDefault tokyo = zoneFromTz("X/B2_empty", path_.c_str());
-    EXPECT_TRUE(tokyo.given);
-    EXPECT_TRUE(tokyo.zone.zoneFile);
+    add("X/B2_empty", tzifFile({{32400, false, "JST"}}, {{0, 0}}, "JST-9"));
+    Zone tokyo;
+    EXPECT_TRUE(tzZone("X/B2_empty", tokyo));
+    EXPECT_EQ(tokyo.clock, ClockSource::ZoneFile);
     const EmptyAnswer answer = emptyAnswer("X/B2_empty", 2027, path_.c_str());
     EXPECT_EQ(answer.zoneMinutes, -540);
     EXPECT_EQ(answer.label, "JST");
     std::remove((path_ + "/X/B2_empty").c_str());
     names_.pop_back();
     rmdir((path_ + "/X").c_str());
-    EXPECT_FALSE(zoneFromTz("X/B2_empty", path_.c_str()).given);  // and never X/B at 2 hours west
+    EXPECT_FALSE(tzZone("X/B2_empty", tokyo));  // and never X/B at 2 hours west
 }
 
 TEST_F(ZoneDirectory, ADamagedFileIsReadAsIfItDidNotExist) {
-    const TzDefault damaged = zoneFromTz("Area/Damaged", path_.c_str());
-    EXPECT_TRUE(damaged.set);
-    EXPECT_FALSE(damaged.given);
-
+    Zone zone;
+    EXPECT_FALSE(tzZone("Area/Damaged", zone));
     // EST without a whole file of its name is no zone: not EST at Greenwich.
-    const TzDefault est = zoneFromTz("EST", path_.c_str());
-    EXPECT_TRUE(est.set);
-    EXPECT_FALSE(est.given);
-    const TzDefault whole = zoneFromTz("EST", nullptr);
-    EXPECT_TRUE(whole.zone.zoneFile);
+    EXPECT_FALSE(tzZone("EST", zone));
+    LibraryClock library;
+    ASSERT_TRUE(zoneOfTz("EST", nullptr, 2027, libraryZoneClock(library), zone));
+    EXPECT_EQ(zone.clock, ClockSource::ZoneFile);
 
-    // A file damaged after TZ was read is not used either.
-    TzDefault later = zoneFromTz("Good", path_.c_str());
-    ASSERT_TRUE(later.given);
-    add("Good", kolkata_.substr(0, 44));
+    // Damaged as the prompt reads it: the zone must be typed.
+    TestConsole t("\n");
     RunSettings settings;
     settings.year = 1995;
-    TestConsole t("\n");
-    LibraryClock library;
-    EXPECT_FALSE(askTimeZone(t.console, libraryZoneClock(library), later, settings));
+    ZoneSources sources;
+    sources.tzValue = "Area/Damaged";
+    sources.zoneDirectory = path_.c_str();
+    sources.clock = libraryZoneClock(library);
+    EXPECT_FALSE(askTimeZone(t.console, sources, settings));
+    EXPECT_NE(t.out().find("The zone in TZ cannot be used"), std::string::npos);
     EXPECT_NE(t.err().find("Bad value for Time Zone"), std::string::npos);
 }
 
-// The C library is given the bytes that were checked: a file replaced after
-// the check, by one it would read as Greenwich, leaves the zone unusable.
+// The C library is given the bytes that were checked, never the file: one
+// replaced after the check, even by one it would read as Greenwich, leaves
+// the zone what the check read.
 TEST_F(ZoneDirectory, AFileReplacedAfterTheCheckIsNeverRead) {
     struct Swapping {
         ZoneDirectory* directory;
@@ -658,24 +721,22 @@ TEST_F(ZoneDirectory, AFileReplacedAfterTheCheckIsNeverRead) {
     };
     LibraryClock library;
     Swapping swapping{this, libraryZoneClock(library)};
-    const auto readAfterSwap = [](void* context, const char* zone, long long utcSeconds, ClockReading& reading) {
+    const auto readAfterSwap = [](void* context, const Zone& zone, long long utcSeconds, ClockReading& reading) {
         Swapping& s = *static_cast<Swapping*>(context);
         if (!s.swapped) s.directory->add("Good", s.directory->kolkata_.substr(0, 44));
         s.swapped = true;
         return s.clock.read(s.clock.context, zone, utcSeconds, reading);
     };
-    TzDefault fromTz = zoneFromTz("Good", path_.c_str());
-    ASSERT_TRUE(fromTz.given);
-    EXPECT_FALSE(resolveTzDefault(fromTz, 2027, ZoneClock{readAfterSwap, &swapping}));
+    Zone zone;
+    ASSERT_TRUE(zoneOfTz("Good", path_.c_str(), 2027, ZoneClock{readAfterSwap, &swapping}, zone));
     EXPECT_TRUE(swapping.swapped);
+    EXPECT_EQ(zone.minutes, -330);
+    EXPECT_EQ(zone.name, "IST");
 
     // Once read, the bytes are the clock's: a later swap changes nothing.
-    add("Good", kolkata_);
+    add("Good", rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3"));
     ClockReading reading;
-    const std::string zone = ":" + path_ + "/Good";
-    ASSERT_TRUE(swapping.clock.read(swapping.clock.context, zone.c_str(), 1800000000, reading));
-    add("Good", fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
-    ASSERT_TRUE(swapping.clock.read(swapping.clock.context, zone.c_str(), 1800000000, reading));
+    ASSERT_TRUE(swapping.clock.read(swapping.clock.context, zone, 1800000000, reading));
     EXPECT_EQ(reading.offsetSeconds, 19800);
     EXPECT_EQ(reading.abbreviation, "IST");
 }
@@ -695,25 +756,25 @@ TEST(FindZoneFile, EveryFileOfTheInstalledDatabaseIsUsable) {
     ASSERT_EQ(nftw("/usr/share/zoneinfo", collect, 16, FTW_PHYS), 0);
     EXPECT_GT(files.size(), 500u);
     for (const std::string& name : files) {
-        std::string path;
-        EXPECT_TRUE(findZoneFile(name.c_str(), nullptr, path)) << name;
+        std::string bytes;
+        EXPECT_TRUE(findZoneFile(name.c_str(), nullptr, bytes)) << name;
     }
 }
 
 TEST_F(ZoneDirectory, AnEmptyDirectoryMeansTheSystemsZoneFiles) {
-    std::string path;
-    EXPECT_TRUE(findZoneFile("Europe/Berlin", "", path));
-    EXPECT_EQ(path, "/usr/share/zoneinfo/Europe/Berlin");
-    EXPECT_TRUE(findZoneFile("Europe/Berlin", nullptr, path));
-    EXPECT_FALSE(findZoneFile("Good", "", path));
+    std::string bytes;
+    EXPECT_TRUE(findZoneFile("Europe/Berlin", "", bytes));
+    EXPECT_EQ(bytes, fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
+    EXPECT_TRUE(findZoneFile("Europe/Berlin", nullptr, bytes));
+    EXPECT_FALSE(findZoneFile("Good", "", bytes));
 }
 
 TEST(FindZoneFile, AnAbsoluteNameIsRefusedEvenWhereItWouldBeFound) {
     // The C library opens an absolute name as it is, not under the directory.
-    std::string path;
-    EXPECT_TRUE(findZoneFile("usr/share/zoneinfo/Europe/Berlin", "/", path));
-    EXPECT_FALSE(findZoneFile("/usr/share/zoneinfo/Europe/Berlin", "/", path));
-    EXPECT_FALSE(findZoneFile(":/usr/share/zoneinfo/Europe/Berlin", "/", path));
+    std::string bytes;
+    EXPECT_TRUE(findZoneFile("usr/share/zoneinfo/Europe/Berlin", "/", bytes));
+    EXPECT_FALSE(findZoneFile("/usr/share/zoneinfo/Europe/Berlin", "/", bytes));
+    EXPECT_FALSE(findZoneFile(":/usr/share/zoneinfo/Europe/Berlin", "/", bytes));
 }
 
 /// A made-up clock for standardTime: one reading at the Fast's first noon,
@@ -727,9 +788,9 @@ struct FakeClock {
     std::vector<long long> instants;   // and its instant
 };
 
-bool readFakeClock(void* context, const char* zone, long long utcSeconds, ClockReading& reading) {
+bool readFakeClock(void* context, const Zone& zone, long long utcSeconds, ClockReading& reading) {
     FakeClock& fake = *static_cast<FakeClock*>(context);
-    fake.zones.push_back(zone);
+    fake.zones.push_back(clockOf(zone));
     fake.instants.push_back(utcSeconds);
     if (!fake.readable) return false;
     reading = utcSeconds == fake.firstSeconds ? fake.first : fake.other;
@@ -748,9 +809,13 @@ TEST(StandardTime, TheReadingFartherWestWithinTheZoneLimits) {
         const char* name;
         const char* why;
     };
+    Zone berlin;
+    berlin.clock = ClockSource::ZoneFile;
+    berlin.fileName = "Test/Berlin";
+    berlin.fileBytes = rulesZoneFile(3600, "CET", "CEST", "CET-1CEST,M3.5.0,M10.5.0/3");
     const Row rows[] = {
         {{3600, "CET"}, {7200, "CEST"}, true, -60, "CET", "north: daylight time in the second"},
-        {{39600, "AEDT"}, {36000, "AEST"}, true, -600, "", "south: daylight time in the first; four letters"},
+        {{39600, "AEDT"}, {36000, "AEST"}, true, -600, "AEST", "south: daylight time in the first"},
         {{-18000, "EST"}, {-18000, "XYZ"}, true, 300, "EST", "the same offset: the first's name"},
         {{50400, "ABC"}, {50400, "ABC"}, true, -840, "ABC", "14 hours east"},
         {{50401, "ABC"}, {50401, "ABC"}, false, 0, "", "a second beyond"},
@@ -766,18 +831,16 @@ TEST(StandardTime, TheReadingFartherWestWithinTheZoneLimits) {
         fake.firstSeconds = MARCH_1_NOON;
         fake.first = row.first;
         fake.other = row.other;
-        TzZone zone;
-        zone.zoneMinutes = 12345;
-        EXPECT_EQ(standardTime("Europe/Berlin", nullptr, 2030, ZoneClock{readFakeClock, &fake}, zone), row.used);
+        Zone zone = berlin;
+        zone.minutes = 12345;
+        EXPECT_EQ(standardTime(zone, 2030, ZoneClock{readFakeClock, &fake}), row.used);
         EXPECT_EQ(fake.instants, (std::vector<long long>{MARCH_1_NOON, AUGUST_30_NOON}));
-        EXPECT_EQ(fake.zones, (std::vector<std::string>(2, ":/usr/share/zoneinfo/Europe/Berlin")));
+        EXPECT_EQ(fake.zones, (std::vector<std::string>(2, "Test/Berlin")));
         if (row.used) {
-            EXPECT_EQ(zone.zoneMinutes, row.zoneMinutes);
-            EXPECT_STREQ(zone.name, row.name);
-            EXPECT_TRUE(zone.zoneFile);
-            EXPECT_EQ(zone.fileName, "Europe/Berlin");
+            EXPECT_EQ(zone.minutes, row.zoneMinutes);
+            EXPECT_EQ(zone.name, row.name);
         } else {
-            EXPECT_EQ(zone.zoneMinutes, 12345);  // untouched
+            EXPECT_EQ(zone.minutes, 12345);  // untouched
         }
     }
 
@@ -785,32 +848,28 @@ TEST(StandardTime, TheReadingFartherWestWithinTheZoneLimits) {
     // then no zone to keep; nor does a name that is no zone file.
     FakeClock unreadable;
     unreadable.readable = false;
-    TzZone zone;
-    EXPECT_FALSE(standardTime("Europe/Berlin", nullptr, 2030, ZoneClock{readFakeClock, &unreadable}, zone));
-    EXPECT_FALSE(standardTime("Europe/Berlin", nullptr, 2030, ZoneClock{}, zone));
+    Zone zone = berlin;
+    EXPECT_FALSE(standardTime(zone, 2030, ZoneClock{readFakeClock, &unreadable}));
+    EXPECT_FALSE(standardTime(zone, 2030, ZoneClock{}));
     FakeClock fake;
-    EXPECT_FALSE(standardTime("Mars/Olympus_Mons", nullptr, 2030, ZoneClock{readFakeClock, &fake}, zone));
+    EXPECT_FALSE(zoneOfFile("Mars/Olympus_Mons", nullptr, 2030, ZoneClock{readFakeClock, &fake}, zone));
     EXPECT_TRUE(fake.zones.empty());
-    TzDefault fromTz = zoneFromTz("Europe/Berlin", nullptr);
-    ASSERT_TRUE(fromTz.given);
-    EXPECT_FALSE(resolveTzDefault(fromTz, 2030, ZoneClock{readFakeClock, &unreadable}));
-    EXPECT_FALSE(fromTz.given);
-    TzDefault mst = zoneFromTz("MST7", nullptr);
-    EXPECT_TRUE(resolveTzDefault(mst, 2030, ZoneClock{readFakeClock, &unreadable}));  // no file, no clock needed
-    EXPECT_EQ(mst.zone.zoneMinutes, 420);
+    TestZoneDirectory directory;
+    directory.add("Test/Berlin", berlin.fileBytes);
+    EXPECT_FALSE(zoneOfTz("Test/Berlin", directory.path(), 2030, ZoneClock{readFakeClock, &unreadable}, zone));
+    EXPECT_TRUE(zoneOfTz("MST7", nullptr, 2030, ZoneClock{readFakeClock, &unreadable}, zone));  // no file, no clock needed
+    EXPECT_EQ(zone.minutes, 420);
 }
 
-TEST(ZoneFromTz, UnsetOrUnusableLeavesTheZoneToThePrompt) {
-    const TzDefault mst = zoneFromTz("MST7", nullptr);
-    EXPECT_TRUE(mst.given);
-    EXPECT_FALSE(mst.zone.zoneFile);
-    EXPECT_STREQ(mst.zone.name, "MST");
-    EXPECT_EQ(mst.zone.zoneMinutes, 420);
-
-    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).given);
-    EXPECT_FALSE(zoneFromTz(nullptr, nullptr).set);
-    EXPECT_FALSE(zoneFromTz("Europe", nullptr).given);
-    EXPECT_TRUE(zoneFromTz("Europe", nullptr).set);
+TEST(ZoneOfTz, APosixZoneIsItsOwnStandardTimeAndANameThatIsNoZoneIsNone) {
+    Zone mst;
+    ASSERT_TRUE(zoneOfTz("MST7", nullptr, 2027, ZoneClock{}, mst));
+    EXPECT_EQ(mst.clock, ClockSource::None);
+    EXPECT_FALSE(mst.yearlyStandard);
+    EXPECT_EQ(mst.name, "MST");
+    EXPECT_EQ(mst.minutes, 420);
+    Zone zone;
+    EXPECT_FALSE(zoneOfTz("Europe", nullptr, 2027, ZoneClock{readEastern, nullptr}, zone));  // a directory
 }
 
 }  // namespace

@@ -1,23 +1,33 @@
-#include "core/zone.h"
+#include "zone/name.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/ascii.h"
 #include "core/units.h"
 
 namespace {
 
 constexpr std::size_t LISTED_NAME_LENGTH = 3;
+/// A clock's own name in the notes: 2 to 6 letters (EDT, AEDT, NZDT).
+constexpr std::size_t CLOCK_NAME_MINIMUM = 2;
+constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
 
-bool threeCapitals(const std::string& name) {
-    if (name.size() != LISTED_NAME_LENGTH) return false;
-    for (char c : name) {
-        if (c < 'A' || c > 'Z') return false;
-    }
-    return true;
+/// A clock's offset as minutes west of Greenwich, as zones are carried
+/// (whole minutes, toward zero).
+int clockZoneMinutes(const ClockReading& reading) {
+    return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
 }
 
 }  // namespace
+
+bool allCapitals(const std::string& name, std::size_t fewest, std::size_t most) {
+    if (name.size() < fewest || name.size() > most) return false;
+    for (char c : name) {
+        if (!isUpper(c)) return false;
+    }
+    return true;
+}
 
 std::string zoneLabel(int zoneMinutes) {
     if (zoneMinutes == 0) return "GMT";
@@ -36,9 +46,23 @@ std::string zoneLabel(int zoneMinutes) {
 }
 
 std::string zoneDisplayName(const std::string& name, int zoneMinutes) {
-    if (!threeCapitals(name)) return zoneLabel(zoneMinutes);
+    if (!allCapitals(name, LISTED_NAME_LENGTH, LISTED_NAME_LENGTH)) return zoneLabel(zoneMinutes);
     if ((name == "GMT" || name == "UTC") && zoneMinutes != 0) return zoneLabel(zoneMinutes);
     return name;
+}
+
+std::string zoneDisplayName(const Zone& zone) {
+    return zoneDisplayName(zone.name, zone.minutes);
+}
+
+std::string clockZoneName(const ClockReading& reading) {
+    return zoneDisplayName(reading.abbreviation, clockZoneMinutes(reading));
+}
+
+std::string clockNoteName(const ClockReading& reading) {
+    return allCapitals(reading.abbreviation, CLOCK_NAME_MINIMUM, CLOCK_NAME_MAXIMUM)
+               ? reading.abbreviation
+               : zoneLabel(clockZoneMinutes(reading));
 }
 
 std::string durationText(int minutes) {

@@ -1,4 +1,4 @@
-#include "app/zone_clock.h"
+#include "zone/library_clock.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -8,7 +8,6 @@
 #include <ctime>
 #include <string>
 
-#include "dialogue/tz.h"
 
 namespace {
 
@@ -42,22 +41,42 @@ std::string zoneTextOfFd(int fd) {
     return ":" + name;
 }
 
-/// Points the C library at zone: TZ set to it, or, for a zone file, to an
-/// in-memory copy of the bytes checked. Returns whether it could.
-bool setLibraryZone(LibraryClock& library, const char* zone) {
+/// True when a and b are the same clock.
+bool sameClock(const Zone& a, const Zone& b) {
+    if (a.clock != b.clock) return false;
+    switch (a.clock) {
+        case ClockSource::ZoneFile:
+            return a.fileBytes == b.fileBytes;
+        case ClockSource::PosixRules:
+            return a.rules == b.rules;
+        case ClockSource::None:
+            break;
+    }
+    return true;
+}
+
+/// Points the C library at zone's clock: TZ set to its rules, or, for a
+/// zone file, to an in-memory copy of the bytes checked. Returns whether it
+/// could.
+bool setLibraryZone(LibraryClock& library, const Zone& zone) {
     library.zoneSet = false;  // until TZ holds zone
     int fd = -1;
-    std::string tzValue = zone;
-    if (zone[0] == ':') {
-        std::string bytes;
-        if (!readZoneFile(zone + 1, bytes)) return false;
-        fd = memoryFileOf(bytes);
-        if (fd < 0) return false;
-        tzValue = zoneTextOfFd(fd);
-        if (tzValue.empty()) {
-            close(fd);
+    std::string tzValue;
+    switch (zone.clock) {
+        case ClockSource::None:
             return false;
-        }
+        case ClockSource::PosixRules:
+            tzValue = zone.rules;
+            break;
+        case ClockSource::ZoneFile:
+            fd = memoryFileOf(zone.fileBytes);
+            if (fd < 0) return false;
+            tzValue = zoneTextOfFd(fd);
+            if (tzValue.empty()) {
+                close(fd);
+                return false;
+            }
+            break;
     }
     // The C library reads TZ again only when its text changes, and a number
     // freed by an earlier clock may come back: it first reads a text that
@@ -78,9 +97,9 @@ bool setLibraryZone(LibraryClock& library, const char* zone) {
 }
 
 /// The C library's clock of zone at utcSeconds; context is the LibraryClock.
-bool readLibraryClock(void* context, const char* zone, long long utcSeconds, ClockReading& reading) {
+bool readLibraryClock(void* context, const Zone& zone, long long utcSeconds, ClockReading& reading) {
     LibraryClock& library = *static_cast<LibraryClock*>(context);
-    if ((!library.zoneSet || library.zone != zone) && !setLibraryZone(library, zone)) return false;
+    if ((!library.zoneSet || !sameClock(library.zone, zone)) && !setLibraryZone(library, zone)) return false;
     const std::time_t instant = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
     if (localtime_r(&instant, &local) == nullptr) return false;
@@ -97,13 +116,4 @@ LibraryClock::~LibraryClock() {
 
 ZoneClock libraryZoneClock(LibraryClock& library) {
     return ZoneClock{readLibraryClock, &library};
-}
-
-DayClocks zoneDayClocks(const RunSettings& settings, const EventTable& table, const char* zoneDirectory,
-                        const ZoneClock& clock) {
-    std::string tzValue;
-    if (clock.read == nullptr || !zoneGivesClock(settings.clockZone.c_str(), zoneDirectory, tzValue)) {
-        return DayClocks{};
-    }
-    return readDayClocks(settings, table, clock, tzValue.c_str());
 }

@@ -1,17 +1,17 @@
-#include "dialogue/tz.h"
+#include "zone/tz.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "core/ascii.h"
 #include "core/calendar.h"
 #include "core/units.h"
-#include "dialogue/scan.h"
+#include "zone/offset.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ constexpr std::size_t POSIX_NAME_MINIMUM = 3;  // the fewest characters a POSIX 
 /// The name of the "NAM[offset]" form is always its first three characters,
 /// whatever the listing could show.
 constexpr std::size_t SHORT_FORM_NAME_LENGTH = 3;
-static_assert(SHORT_FORM_NAME_LENGTH <= ZONE_NAME_CAPACITY, "the short form's name fits the listing");
 /// A TZ value of three characters alone names a zone only as one of these
 /// (or as a zone file): "JST" alone is no zone of the C library's.
 constexpr const char* GREENWICH_TZ_NAMES[] = {"GMT", "UTC"};
@@ -48,7 +47,6 @@ constexpr std::uint64_t TZIF_LEAP_CORRECTION_SIZE = 4;
 constexpr long long TZIF_LOWEST_OFFSET = -89999;
 constexpr long long TZIF_HIGHEST_OFFSET = 93599;
 constexpr char TZIF_FOOTER_MARK = '\n';  // the footer of version 2 on: a newline, the TZ text, a newline
-constexpr int NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 
 /// True when seconds west of Greenwich are within the zone limits: 14 hours
@@ -75,7 +73,7 @@ const char* skipZoneName(const char* p);
 /// zero), or false when there is no offset at p, its minutes or seconds are
 /// 60 or more, or it or the daylight offset (given, or an hour east of the
 /// standard one) is beyond the zone limits. The rules after the daylight
-/// offset are left to zoneGivesClock; anything else after the offsets is
+/// offset are left to hasOwnDaylightRules; anything else after the offsets is
 /// ignored.
 bool readTzOffset(const char* p, int& zoneMinutes) {
     long long standardWest = 0;
@@ -91,18 +89,6 @@ bool readTzOffset(const char* p, int& zoneMinutes) {
     }
     zoneMinutes = static_cast<int>(standardWest / SECONDS_PER_MINUTE);  // truncates toward zero
     return true;
-}
-
-/// The listing's name for a zone: name when it is three letters A to Z
-/// (CET, IST), otherwise empty, so that the listing shows a GMT offset.
-void setListingName(char (&target)[ZONE_NAME_CAPACITY + 1], const char* name, std::size_t length) {
-    target[0] = '\0';
-    if (length != ZONE_NAME_CAPACITY) return;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (!isUpper(name[i])) return;
-    }
-    std::memcpy(target, name, ZONE_NAME_CAPACITY);
-    target[ZONE_NAME_CAPACITY] = '\0';
 }
 
 /// Past a zone name at p: "<...>" of letters, digits, '+' and '-', or
@@ -127,7 +113,7 @@ bool readQuotedZone(const char* value, TzZone& zone) {
     const char* name = value + 1;
     TzZone quoted;
     if (!readTzOffset(end, quoted.zoneMinutes)) return false;
-    setListingName(quoted.name, name, static_cast<std::size_t>(end - 1 - name));  // less the '>'
+    quoted.name.assign(name, end - 1);  // less the '>'
     zone = quoted;
     return true;
 }
@@ -149,8 +135,7 @@ bool readThreeCharacterZone(const char* value, TzZone& zone) {
     TzZone named;
     const char* offset = value + SHORT_FORM_NAME_LENGTH;
     if (*offset == '\0' ? !isGreenwichTz(value) : !readTzOffset(offset, named.zoneMinutes)) return false;
-    std::memcpy(named.name, value, SHORT_FORM_NAME_LENGTH);
-    named.name[SHORT_FORM_NAME_LENGTH] = '\0';
+    named.name.assign(value, SHORT_FORM_NAME_LENGTH);
     zone = named;
     return true;
 }
@@ -160,25 +145,58 @@ bool readLongNameZone(const char* value, TzZone& zone) {
     if (value[0] == '<') return false;  // a quoted name is form 1
     const char* end = skipZoneName(value);
     if (end == nullptr) return false;
-    const std::size_t length = static_cast<std::size_t>(end - value);
     TzZone named;
     if (!readTzOffset(end, named.zoneMinutes)) return false;
-    setListingName(named.name, value, length);
+    named.name.assign(value, end);
     zone = named;
     return true;
 }
 
+/// The zone file that TZ's value names, looked for at most once: parseTz
+/// and the clock of a TZ in another form (EST5EDT) share the one look.
+struct TzFileLookup {
+    TzFileLookup(const char* tzValue, const char* directory) : value(tzValue), zoneDirectory(directory) {}
+
+    const char* value;
+    const char* zoneDirectory;
+    bool looked = false;
+    bool found = false;
+    std::string bytes;  // when found
+
+    bool namesZoneFile() {
+        if (!looked) found = findZoneFile(value, zoneDirectory, bytes);
+        looked = true;
+        return found;
+    }
+};
+
 /// A zone-database name: minutes and name are left to standardTime.
-bool setZoneFile(TzZone& zone, const char* name) {
+bool setZoneFile(TzZone& zone, TzFileLookup& file) {
     zone = TzZone{};
     zone.zoneFile = true;
-    zone.fileName = name[0] == ':' ? name + 1 : name;
+    zone.fileName = file.value[0] == ':' ? file.value + 1 : file.value;
+    zone.fileBytes = file.bytes;
     return true;
 }
 
-bool namesZoneFile(const char* name, const char* zoneDirectory) {
-    std::string path;
-    return findZoneFile(name, zoneDirectory, path);
+/// parseTz, its zone file looked for through file.
+bool parseTzWith(TzFileLookup& file, TzZone& zone) {
+    const char* value = file.value;
+    if (value[0] == '<') return readQuotedZone(value, zone);
+    if (value[0] == '\0') {
+        TzZone empty;
+        empty.name = DEFAULT_TZ_NAME;
+        empty.zoneMinutes = DEFAULT_TZ_MINUTES;
+        zone = empty;
+        return true;
+    }
+    if (std::strlen(value) == SHORT_FORM_NAME_LENGTH && file.namesZoneFile()) {
+        return setZoneFile(zone, file);  // EST, CET, PRC
+    }
+    if (readThreeCharacterZone(value, zone)) return true;
+    if (readLongNameZone(value, zone)) return true;
+    if (file.namesZoneFile()) return setZoneFile(zone, file);
+    return false;
 }
 
 /// An unsigned 32-bit big-endian number at bytes[offset].
@@ -259,21 +277,6 @@ bool readRegularFile(const std::string& path, std::string& bytes) {
     return whole;
 }
 
-/// path made absolute against the working directory, so that the C library,
-/// which looks for a relative name under its own directory, reads this file.
-/// Returns false when the working directory cannot be named.
-bool absolutePath(const std::string& path, std::string& absolute) {
-    if (!path.empty() && path[0] == '/') {
-        absolute = path;
-        return true;
-    }
-    std::string directory(PATH_MAX, '\0');
-    if (getcwd(&directory[0], directory.size()) == nullptr) return false;
-    directory.resize(std::strlen(directory.c_str()));
-    absolute = directory + "/" + path;
-    return true;
-}
-
 // A POSIX zone with its own daylight rules, read only to tell whether it is
 // one: "std offset dst [offset],start[/time],end[/time]".
 constexpr long RULE_JULIAN_FIRST = 1;       // "Jn": 1..365, February 29 never counted
@@ -348,12 +351,6 @@ const char* skipPosixZone(const char* text, const char* end, PosixZoneParts& par
     return p;
 }
 
-/// True when text is a whole POSIX zone with a daylight name and both rules.
-bool hasOwnDaylightRules(const char* text) {
-    PosixZoneParts parts;
-    return skipPosixZone(text, nullptr, parts) != nullptr && parts.rules;
-}
-
 /// True when the footer of a zone file, the text from first to last, is
 /// empty or a whole POSIX zone: the C library reads every instant after the
 /// last transition from it, and as Greenwich when it cannot.
@@ -367,21 +364,13 @@ bool isWholeFooter(const char* first, const char* last) {
 }  // namespace
 
 bool parseTz(const char* value, const char* zoneDirectory, TzZone& zone) {
-    if (value[0] == '<') return readQuotedZone(value, zone);
-    if (value[0] == '\0') {
-        TzZone empty;
-        std::memcpy(empty.name, DEFAULT_TZ_NAME, sizeof empty.name);
-        empty.zoneMinutes = DEFAULT_TZ_MINUTES;
-        zone = empty;
-        return true;
-    }
-    if (std::strlen(value) == SHORT_FORM_NAME_LENGTH && namesZoneFile(value, zoneDirectory)) {
-        return setZoneFile(zone, value);  // EST, CET, PRC
-    }
-    if (readThreeCharacterZone(value, zone)) return true;
-    if (readLongNameZone(value, zone)) return true;
-    if (namesZoneFile(value, zoneDirectory)) return setZoneFile(zone, value);
-    return false;
+    TzFileLookup file(value, zoneDirectory);
+    return parseTzWith(file, zone);
+}
+
+bool hasOwnDaylightRules(const char* text) {
+    PosixZoneParts parts;
+    return skipPosixZone(text, nullptr, parts) != nullptr && parts.rules;
 }
 
 bool isWholeZoneFile(const std::string& bytes) {
@@ -398,15 +387,13 @@ bool isWholeZoneFile(const std::string& bytes) {
     return isWholeFooter(bytes.data() + secondEnd + 1, bytes.data() + footerEnd);
 }
 
-bool findZoneFile(const char* name, const char* zoneDirectory, std::string& path) {
+bool findZoneFile(const char* name, const char* zoneDirectory, std::string& bytes) {
     if (name[0] == ':') ++name;
     const std::size_t length = std::strlen(name);
     if (length == 0 || length > static_cast<std::size_t>(ZONE_FILE_NAME_CAPACITY)) return false;
     if (name[0] == '/' || std::strstr(name, "..") != nullptr) return false;
     const bool ownDirectory = zoneDirectory != nullptr && zoneDirectory[0] != '\0';
-    const std::string candidate = std::string(ownDirectory ? zoneDirectory : DEFAULT_ZONE_DIRECTORY) + "/" + name;
-    std::string bytes;
-    return readZoneFile(candidate, bytes) && absolutePath(candidate, path);
+    return readZoneFile(std::string(ownDirectory ? zoneDirectory : DEFAULT_ZONE_DIRECTORY) + "/" + name, bytes);
 }
 
 bool readZoneFile(const std::string& path, std::string& bytes) {
@@ -416,66 +403,66 @@ bool readZoneFile(const std::string& path, std::string& bytes) {
     return true;
 }
 
-bool zoneGivesClock(const char* text, const char* zoneDirectory, std::string& tzValue) {
-    if (text[0] == '\0') return false;  // the built-in PST: no clock of its own
-    std::string path;
-    if (findZoneFile(text, zoneDirectory, path)) {
-        tzValue = ":" + path;  // that file and no other, wherever TZDIR points
-        return true;
-    }
-    if (!hasOwnDaylightRules(text)) return false;
-    tzValue = text;
-    return true;
-}
-
-bool standardTime(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock, TzZone& zone) {
-    std::string path;
-    // Checked again: the file may have changed since TZ was read.
-    if (!findZoneFile(name, zoneDirectory, path) || clock.read == nullptr) return false;
-    const std::string clockZone = ":" + path;  // that file and no other, as for the days' clocks
+bool standardTime(Zone& zone, int year, const ZoneClock& clock) {
+    if (clock.read == nullptr) return false;
     const long long first = utcSecondsOf(year, fastFirstDayOfYear(year), NOON_MINUTES, 0);  // 12:00 UTC
     const long long instants[] = {first, first + SECOND_SAMPLE_DAYS * SECONDS_PER_DAY};
     ClockReading readings[2];
     for (std::size_t i = 0; i < 2; ++i) {
-        if (!clock.read(clock.context, clockZone.c_str(), instants[i], readings[i])) return false;
+        if (!clock.read(clock.context, zone, instants[i], readings[i])) return false;
     }
     const ClockReading& standard = readings[1].offsetSeconds < readings[0].offsetSeconds ? readings[1] : readings[0];
     const long gmtOffset = standard.offsetSeconds;
     if (gmtOffset > ZONE_EAST_LIMIT_SECONDS || gmtOffset < -ZONE_WEST_LIMIT_SECONDS) return false;
-    TzZone looked;
-    looked.zoneFile = true;
-    looked.fileName = name[0] == ':' ? name + 1 : name;
-    looked.zoneMinutes = static_cast<int>(-(gmtOffset / SECONDS_PER_MINUTE));  // east to west, toward zero
-    setListingName(looked.name, standard.abbreviation.c_str(), standard.abbreviation.size());
-    zone = looked;
+    zone.minutes = static_cast<int>(-(gmtOffset / SECONDS_PER_MINUTE));  // east to west, toward zero
+    zone.name = standard.abbreviation;
     return true;
 }
 
-TzDefault zoneFromTz(const char* tzValue, const char* zoneDirectory) {
-    TzDefault fromTz;
-    fromTz.set = tzValue != nullptr;
-    fromTz.zoneDirectory = zoneDirectory != nullptr ? zoneDirectory : "";
-    fromTz.given = fromTz.set && parseTz(tzValue, fromTz.zoneDirectory.c_str(), fromTz.zone);
-    if (fromTz.given) fromTz.text = tzValue;
-    return fromTz;
+bool zoneOfFile(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock, Zone& zone) {
+    Zone file;
+    file.clock = ClockSource::ZoneFile;
+    file.yearlyStandard = true;
+    file.fileName = name[0] == ':' ? name + 1 : name;
+    if (!findZoneFile(name, zoneDirectory, file.fileBytes) || !standardTime(file, year, clock)) return false;
+    zone = file;
+    return true;
 }
 
-bool resolveTzDefault(TzDefault& fromTz, int year, const ZoneClock& clock) {
-    if (fromTz.given && fromTz.zone.zoneFile &&
-        !standardTime(fromTz.zone.fileName.c_str(), fromTz.zoneDirectory.c_str(), year, clock, fromTz.zone)) {
-        fromTz.given = false;  // damaged meanwhile, or too far from Greenwich: it must be typed
+bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const ZoneClock& clock, Zone& zone) {
+    TzFileLookup file(value, zoneDirectory);
+    TzZone parsed;
+    if (!parseTzWith(file, parsed)) return false;
+    Zone fromTz;
+    if (parsed.zoneFile) {
+        fromTz.clock = ClockSource::ZoneFile;
+        fromTz.yearlyStandard = true;
+        fromTz.fileName = parsed.fileName;
+        fromTz.fileBytes = parsed.fileBytes;
+        if (!standardTime(fromTz, year, clock)) return false;  // too far from Greenwich: it must be typed
+        zone = fromTz;
+        return true;
     }
-    return fromTz.given;
+    fromTz.minutes = parsed.zoneMinutes;
+    fromTz.name = parsed.name;
+    // The built-in PST of an empty value has no clock of its own.
+    const bool named = value[0] != '\0';
+    if (named && file.namesZoneFile()) {
+        fromTz.clock = ClockSource::ZoneFile;  // EST5EDT's file, the same zone with its history
+        fromTz.fileName = value[0] == ':' ? value + 1 : value;
+        fromTz.fileBytes = file.bytes;
+    } else if (named && hasOwnDaylightRules(value)) {
+        fromTz.clock = ClockSource::PosixRules;
+        fromTz.rules = value;
+    }
+    zone = fromTz;
+    return true;
 }
 
-TzDefault zoneFromPlace(const char* zoneName, const char* zoneDirectory) {
-    TzDefault fromPlace;
-    fromPlace.zoneDirectory = zoneDirectory != nullptr ? zoneDirectory : "";
-    if (zoneName[0] == '\0') return fromPlace;
-    fromPlace.set = true;
-    fromPlace.given = true;  // until resolveTzDefault finds the file unusable
-    fromPlace.zone.zoneFile = true;
-    fromPlace.zone.fileName = zoneName;
-    fromPlace.text = zoneName;  // read by the C library as the same zone file
-    return fromPlace;
+bool zoneForYear(Zone& zone, int year, const ZoneClock& clock) {
+    if (!zone.yearlyStandard) return true;  // one offset for every year
+    Zone yearZone = zone;
+    if (!standardTime(yearZone, year, clock)) return false;
+    zone = yearZone;
+    return true;
 }

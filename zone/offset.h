@@ -1,0 +1,30 @@
+#ifndef KORVEX_ZONE_OFFSET_H
+#define KORVEX_ZONE_OFFSET_H
+
+// One offset rule, [+|-]h[:mm[:ss]], for TZ and for typed zones.
+
+/// An offset as TZ writes it: [+|-]h[:mm[:ss]].
+struct ClockOffset {
+    bool negative = false;   // a leading '-'
+    long long hours = 0;     // digits saturate at a million: any more is out of range anyway
+    long long minutes = 0;   // 0 when absent
+    long long seconds = 0;   // 0 when absent
+    bool hasMinutes = false; // ":" and digits followed the hours
+};
+
+/// The offset's size in seconds, its sign left out.
+long long offsetSeconds(const ClockOffset& offset);
+
+/// The offset in seconds with its sign: west positive, as TZ and the zone
+/// prompt both write it.
+long long signedOffsetSeconds(const ClockOffset& offset);
+
+/// True when the offset's minutes and seconds are those of a clock, below
+/// 60: "5:75" is no offset, whether typed or in TZ.
+bool hasClockParts(const ClockOffset& offset);
+
+/// Reads an offset at p. Returns where it ends, or nullptr when no digit
+/// follows the optional sign.
+const char* readClockOffset(const char* p, ClockOffset& offset);
+
+#endif
