@@ -8,6 +8,7 @@
 
 #include "core/version.h"
 
+namespace korvex {
 namespace {
 
 /// What an option or switch does to the run.
@@ -334,3 +335,5 @@ bool writeVersion(std::FILE* stream) {
     const bool flushed = std::fflush(stream) == 0;
     return written && flushed && std::ferror(stream) == 0;
 }
+
+}  // namespace korvex

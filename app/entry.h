@@ -7,6 +7,8 @@
 #include "core/run_settings.h"
 #include "encoding/cp437.h"
 
+namespace korvex {
+
 /// What the command line asks for.
 enum class EntryAction {
     Run,          // a run with its options
@@ -53,5 +55,7 @@ struct EntryChoice {
 
 /// Writes "korvex 2.13\n" and flushes it; false when that failed.
 [[nodiscard]] bool writeVersion(std::FILE* stream);
+
+}  // namespace korvex
 
 #endif

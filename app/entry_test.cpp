@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace korvex {
 namespace {
 
 /// The command line read, its arguments after the program's name.
@@ -207,3 +208,5 @@ TEST(WriteHelp, TheOptionsBlockFollowsTheHelpTextInLinesOfAtMost79) {
 }
 
 }  // namespace
+
+}  // namespace korvex

@@ -15,6 +15,7 @@
 
 #include "app/process.h"
 
+namespace korvex {
 namespace {
 
 constexpr int TEMPORARY_NAME_TRIES = 100;
@@ -148,3 +149,5 @@ std::string withReason(const char* message, int error) {
     if (c != static_cast<locale_t>(0)) freelocale(c);
     return std::string(message) + ": " + reason;
 }
+
+}  // namespace korvex

@@ -7,6 +7,8 @@
 
 #include "dialogue/console.h"
 
+namespace korvex {
+
 // Every file a run writes goes through writeFileSafely: a new file beside
 // the old one, written, synced, given the old file's permissions and renamed
 // over it, under the run's lock on the directory when the run writes more
@@ -74,5 +76,7 @@ struct FileWriteResult {
 /// message, then ": " and the C locale's words for error (strerror), unless
 /// error is 0: "Unable to write listing file: No space left on device".
 [[nodiscard]] std::string withReason(const char* message, int error);
+
+}  // namespace korvex
 
 #endif

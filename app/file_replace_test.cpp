@@ -13,6 +13,7 @@
 #include "dialogue/test_console.h"
 #include "dialogue/test_files.h"
 
+namespace korvex {
 namespace {
 
 /// A directory of its own, removed with what is left in it.
@@ -111,3 +112,5 @@ TEST(WithReason, TheSystemsWordsOrTheMessageAlone) {
 }
 
 }  // namespace
+
+}  // namespace korvex

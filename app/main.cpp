@@ -6,7 +6,8 @@
 #include "app/process.h"
 #include "app/run.h"
 
-int main(int argc, char** argv) {
+namespace korvex {
+int programMain(int argc, char** argv) {
     bool outputWasClosed = false;
     if (!openClosedStandardFds(outputWasClosed)) return EXIT_RUN_FAILED;
     const EntryChoice choice = chooseEntry(argc, argv);
@@ -34,4 +35,10 @@ int main(int argc, char** argv) {
             ? calendarStampSeconds(std::getenv("SOURCE_DATE_EPOCH"), static_cast<long long>(std::time(nullptr)))
             : 0;
     return run(console, choice.options, std::getenv("TZ"), std::getenv("TZDIR"), calendarStamp);
+}
+
+}  // namespace korvex
+
+int main(int argc, char** argv) {
+    return korvex::programMain(argc, argv);
 }

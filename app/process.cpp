@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+namespace korvex {
 namespace {
 
 /// Every signal whose default action ends the process and that a user, a
@@ -120,3 +121,5 @@ void syncDirectory(const char* directory) {
     fsync(fd);
     close(fd);
 }
+
+}  // namespace korvex

@@ -1,6 +1,8 @@
 #ifndef KORVEX_APP_PROCESS_H
 #define KORVEX_APP_PROCESS_H
 
+namespace korvex {
+
 // What the program does with the process itself: its standard descriptors,
 // and the signals that could end it while a temporary listing exists.
 
@@ -32,5 +34,7 @@ void disarmTemporaryRemoval();
 /// it survives a crash. A failure is not reported: the file is complete
 /// either way.
 void syncDirectory(const char* directory);
+
+}  // namespace korvex
 
 #endif

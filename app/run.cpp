@@ -15,6 +15,7 @@
 #include "zone/library_clock.h"
 #include "zone/tz.h"
 
+namespace korvex {
 namespace {
 
 /// Writes the text that formatText gives (true: formatted whole) as the
@@ -181,3 +182,5 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     }
     return EXIT_RUN_OK;
 }
+
+}  // namespace korvex

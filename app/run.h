@@ -9,6 +9,8 @@
 #include "listing/calendar.h"
 #include "listing/clock_note.h"
 
+namespace korvex {
+
 /// Exit statuses of a run.
 constexpr int EXIT_RUN_OK = 0;
 constexpr int EXIT_RUN_FAILED = 1;
@@ -56,5 +58,7 @@ constexpr int EXIT_RUN_REFUSED = 2;
 /// status: EXIT_RUN_REFUSED when an answer given as an option was refused.
 [[nodiscard]] int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
                       long long calendarStamp);
+
+}  // namespace korvex
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace korvex {
 namespace {
 
 TEST(CalendarStamp, SourceDateEpochOrTheClock) {
@@ -35,3 +36,5 @@ TEST(CalendarStamp, SourceDateEpochOrTheClock) {
 }
 
 }  // namespace
+
+}  // namespace korvex

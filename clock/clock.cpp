@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/units.h"
 
+namespace korvex {
 namespace {
 
 /// Minutes after the day's 00:00 of the instant that gives day's difference:
@@ -67,3 +68,5 @@ EventTime shiftedTime(const EventTime& time, int minutes) {
     if (total < 0) total += MINUTES_PER_DAY;
     return EventTime::at(total / MINUTES_PER_HOUR, total % MINUTES_PER_HOUR);
 }
+
+}  // namespace korvex

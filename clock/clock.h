@@ -8,6 +8,8 @@
 #include "core/events.h"
 #include "core/run_settings.h"
 
+namespace korvex {
+
 // The zone's clock beside the listing's standard time: what the clock on
 // the wall reads at each listed event, as a difference in minutes from the
 // listing's zone. The readings come from a ZoneClock, the C library's in a
@@ -53,5 +55,7 @@ struct ClockRun {
 
 /// time moved by minutes, modulo a day; a day without the event stays so.
 [[nodiscard]] EventTime shiftedTime(const EventTime& time, int minutes);
+
+}  // namespace korvex
 
 #endif

@@ -6,6 +6,7 @@
 
 #include "core/test_events.h"
 
+namespace korvex {
 namespace {
 
 /// A made-up clock: standard offset before switchAt, daylight from it on;
@@ -173,3 +174,5 @@ TEST(ShiftedTime, WrapsAroundMidnightAndKeepsNoEvent) {
     }
     EXPECT_EQ(shiftedTime(EventTime{}, 60).hour(), NO_EVENT_HOUR);
 }
+
+}  // namespace korvex

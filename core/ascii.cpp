@@ -1,5 +1,6 @@
 #include "core/ascii.h"
 
+namespace korvex {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -20,3 +21,5 @@ const char* skipSpaces(const char* p) {
     while (isSpace(*p)) ++p;
     return p;
 }
+
+}  // namespace korvex

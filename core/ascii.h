@@ -1,6 +1,8 @@
 #ifndef KORVEX_CORE_ASCII_H
 #define KORVEX_CORE_ASCII_H
 
+namespace korvex {
+
 // Characters as the C locale classes them, whatever the process's locale is:
 // replies, TZ values and zone names are read by hand with these.
 
@@ -13,5 +15,7 @@ bool isLetter(char c);
 bool isSpace(char c);
 /// p past any white space.
 const char* skipSpaces(const char* p);
+
+}  // namespace korvex
 
 #endif

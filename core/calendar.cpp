@@ -2,6 +2,7 @@
 
 #include "core/units.h"
 
+namespace korvex {
 namespace {
 
 constexpr int FIRST_BADI_YEAR = 2015;  // Naw-Rúz 172BE: the Badí' calendar kept worldwide
@@ -78,3 +79,5 @@ CalendarDate dateOfDayNumber(long long day) {
     date.year = static_cast<int>(yearOfEra + era * YEARS_PER_ERA + (date.month <= 2 ? 1 : 0));
     return date;
 }
+
+}  // namespace korvex

@@ -1,6 +1,8 @@
 #ifndef KORVEX_CORE_CALENDAR_H
 #define KORVEX_CORE_CALENDAR_H
 
+namespace korvex {
+
 // The calendar rules the program needs, in one place: the Gregorian leap
 // rule, the Bahá'í era, the first day of the Fast in a year and the weekday
 // of a date. Years are Gregorian.
@@ -55,5 +57,7 @@ struct CalendarDate {
 
 /// The date of a day number as dayNumber counts them (1: January 1 of year 1).
 [[nodiscard]] CalendarDate dateOfDayNumber(long long day);
+
+}  // namespace korvex
 
 #endif

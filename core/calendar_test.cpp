@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace korvex {
 namespace {
 
 // The Fast begins on March 1 in these years and on March 2 in every other
@@ -147,3 +148,5 @@ TEST(Calendar, DateOfADayNumberDayByDay) {
 }
 
 }  // namespace
+
+}  // namespace korvex

@@ -5,6 +5,8 @@
 
 #include "core/zone.h"
 
+namespace korvex {
+
 // A zone's clock at an instant. The C library reads it in a run (zone/), and
 // hands it through a ZoneClock to the code that needs it: the dialogue, for a
 // zone file's standard time, and the days' clocks beside the listing's zone.
@@ -25,5 +27,7 @@ struct ZoneClock {
     bool (*read)(void* context, const Zone& zone, long long utcSeconds, ClockReading& reading) = nullptr;
     void* context = nullptr;
 };
+
+}  // namespace korvex
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "core/units.h"
 
+namespace korvex {
 EventTime EventTime::at(int hour, int minute) {
     if (hour < 0 || hour >= HOURS_PER_DAY || minute < 0 || minute >= MINUTES_PER_HOUR) std::abort();
     EventTime time;
@@ -11,3 +12,5 @@ EventTime EventTime::at(int hour, int minute) {
     time.minute_ = static_cast<std::int16_t>(minute);
     return time;
 }
+
+}  // namespace korvex

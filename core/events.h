@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace korvex {
+
 // What the search finds and the listing, the clock notes and the calendar
 // show: a sunrise or sunset to the minute, nineteen days of each.
 
@@ -41,5 +43,7 @@ struct EventTable {
     EventTime sunrise[FAST_DAYS];
     EventTime sunset[FAST_DAYS];
 };
+
+}  // namespace korvex
 
 #endif

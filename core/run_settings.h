@@ -5,6 +5,8 @@
 
 #include "core/zone.h"
 
+namespace korvex {
+
 // What the run is asked for: the command line's options and the dialogue's
 // answers, handed to the search, the listing and the calendar.
 
@@ -63,5 +65,7 @@ struct RunSettings {
                                                     // name, its clock; a typed zone has no name and
                                                     // no clock
 };
+
+}  // namespace korvex
 
 #endif

@@ -3,6 +3,8 @@
 
 #include "core/events.h"
 
+namespace korvex {
+
 // Tables for tests: one line builds a Fast of alike days.
 
 /// An event at hour:minute, shorter to read in a table of cases.
@@ -19,5 +21,7 @@ inline EventTable sameEveryDay(EventTime sunrise, EventTime sunset) {
     }
     return table;
 }
+
+}  // namespace korvex
 
 #endif

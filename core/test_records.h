@@ -3,6 +3,8 @@
 
 #include "core/observation.h"
 
+namespace korvex {
+
 // Places for tests and benchmarks: one line builds any of them.
 
 /// Kalispell, MT, as the coordinate prompts convert 48 11 45 N and 114 18 47 W.
@@ -18,5 +20,7 @@ inline Observation observation(int year, int zoneMinutes, double latitude, doubl
     place.longitude = longitude;
     return place;
 }
+
+}  // namespace korvex
 
 #endif

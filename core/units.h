@@ -1,6 +1,8 @@
 #ifndef KORVEX_CORE_UNITS_H
 #define KORVEX_CORE_UNITS_H
 
+namespace korvex {
+
 // Units of time and angle shared by the model, the dialogue and the listing.
 // The fractions keep the exact digits the program has always used.
 
@@ -23,5 +25,7 @@ constexpr double HOURS_PER_SECOND = 0.0002777777777777778;
 constexpr double DEGREES_PER_ARC_MINUTE = 0.016666666666666666;
 /// 1/3600: degrees in a second of arc.
 constexpr double DEGREES_PER_ARC_SECOND = 0.0002777777777777778;
+
+}  // namespace korvex
 
 #endif

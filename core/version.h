@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace korvex {
+
 /// The version as a number, "2.13" of "V02.13": the leading V and the
 /// leading zeros of the major number dropped.
 [[nodiscard]] inline std::string korvexVersionNumber() {
@@ -16,5 +18,7 @@
     while (number.size() > 1 && number[0] == '0' && number[1] != '.') number.erase(0, 1);
     return number;
 }
+
+}  // namespace korvex
 
 #endif

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace korvex {
+
 // The zone a run lists its times in, as the dialogue settles it once: its
 // standard time, its name and where its clock comes from. zone/ finds,
 // reads and checks it; everything after the dialogue only reads this record.
@@ -26,5 +28,7 @@ struct Zone {
     std::string fileBytes;   // ZoneFile: the file's bytes, read once and checked
     std::string rules;       // PosixRules: the TZ text, as "EST5EDT,M3.2.0,M11.1.0"
 };
+
+}  // namespace korvex
 
 #endif

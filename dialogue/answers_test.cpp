@@ -8,6 +8,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/test_console.h"
 
+namespace korvex {
 namespace {
 
 constexpr const char* BANNER_END = "Type KORVEX ? for help.\n\n";
@@ -209,3 +210,5 @@ TEST(ParseYearRange, TwoNumbersJoinedByADashInOneEra) {
         }
     }
 }
+
+}  // namespace korvex

@@ -1,5 +1,6 @@
 #include "dialogue/console.h"
 
+namespace korvex {
 void reportError(const Console& console, const char* message) {
     std::fprintf(console.err, "?KORVEX - Error: %s\n", message);
     std::fflush(console.err);
@@ -56,3 +57,5 @@ bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome) {
     if (outcome == ReplyOutcome::EndOfInput) reportError(console, "Unexpected end of input; KORVEX will abort");
     return outcome == ReplyOutcome::EndOfInput || outcome == ReplyOutcome::ReadError;
 }
+
+}  // namespace korvex

@@ -6,6 +6,8 @@
 
 #include "encoding/cp437.h"
 
+namespace korvex {
+
 /// The streams the dialogue talks through: the process's own in the program,
 /// temporary files in the tests.
 struct Console {
@@ -130,5 +132,7 @@ template <typename Read>
 /// when the dialogue cannot go on: at the end of input, or after a read
 /// error (already reported by the reader).
 [[nodiscard]] bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome);
+
+}  // namespace korvex
 
 #endif

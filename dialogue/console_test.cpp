@@ -9,6 +9,7 @@
 
 #include "dialogue/test_console.h"
 
+namespace korvex {
 namespace {
 
 TEST(ReadReply, SplitsLinesAndDropsTheirEnds) {
@@ -90,3 +91,5 @@ TEST(ReadReply, ReportsAReadError) {
 }
 
 }  // namespace
+
+}  // namespace korvex

@@ -10,6 +10,7 @@
 #include "dialogue/scan.h"
 #include "encoding/utf8.h"
 
+namespace korvex {
 namespace {
 
 constexpr double LATITUDE_LIMIT = 90.0;
@@ -270,3 +271,5 @@ bool askCoordinate(const Console& console, CoordinateKind kind, const char* prom
         if (source.given != nullptr) return false;
     }
 }
+
+}  // namespace korvex

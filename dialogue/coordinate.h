@@ -5,6 +5,8 @@
 
 #include "dialogue/console.h"
 
+namespace korvex {
+
 /// Which coordinate is asked for: it sets the limit (90 or 180 degrees), the
 /// hemisphere letters (N/S or W/E) and the letter of an all-zero reply.
 enum class CoordinateKind { Latitude, Longitude };
@@ -126,5 +128,7 @@ struct Coordinate {
 [[nodiscard]] bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
                                  const char* defaultReply = nullptr, const double* defaultDegrees = nullptr,
                                  const AnswerSource& source = AnswerSource{});
+
+}  // namespace korvex
 
 #endif

@@ -7,6 +7,7 @@
 
 #include "dialogue/test_console.h"
 
+namespace korvex {
 namespace {
 
 constexpr const char* BAD_COUNT = "Bad or missing coordinate value";
@@ -371,3 +372,5 @@ TEST(AskCoordinate, AnEmptyLineTakesTheDefaultButTheEndOfInputIsTheEnd) {
 }
 
 }  // namespace
+
+}  // namespace korvex

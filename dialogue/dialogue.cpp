@@ -15,6 +15,7 @@
 #include "zone/name.h"
 #include "zone/tz.h"
 
+namespace korvex {
 namespace {
 
 constexpr const char* BANNER =
@@ -594,3 +595,5 @@ bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSet
     if (place) sources.placeZone = place->zoneName;
     return askTimeZone(console, sources, settings, zoneSource) || stop(zoneSource);
 }
+
+}  // namespace korvex

@@ -9,6 +9,8 @@
 #include "core/zone.h"
 #include "places/places.h"
 
+namespace korvex {
+
 // The dialogue: banner, place, latitude, longitude, year and time zone, in
 // that order, each asked until its answer is valid. Each ask function
 // returns true with its answer stored in the settings, or false when the
@@ -59,7 +61,7 @@ struct DialogueInputs {
                                             // before the clock sets TZ for the C library
     const char* zoneDirectory = nullptr;    // TZDIR's: where zone files are; nullptr or empty: the system's
     ZoneClock clock;                        // a zone file's clock, for its standard time in the year asked
-    PlaceFinder findPlace = &::lookUpPlace;  // the places by name
+    PlaceFinder findPlace = &lookUpPlace;  // the places by name
 };
 
 /// The whole dialogue: every answer, the coordinates signed (south and east
@@ -126,5 +128,7 @@ struct ZoneSources {
 /// without the prompt (the line about TZ belongs to the prompt).
 [[nodiscard]] bool askTimeZone(const Console& console, const ZoneSources& sources, RunSettings& settings,
                                const AnswerSource& source = AnswerSource{});
+
+}  // namespace korvex
 
 #endif

@@ -18,6 +18,7 @@
 #include "dialogue/test_console.h"
 #include "dialogue/test_files.h"
 
+namespace korvex {
 namespace {
 
 TEST(ParseYear, GregorianAndBahaiYearsAndTheirLimits) {
@@ -909,3 +910,5 @@ TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {
 }
 
 }  // namespace
+
+}  // namespace korvex

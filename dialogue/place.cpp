@@ -6,6 +6,7 @@
 #include "encoding/utf8.h"
 #include "places/decompositions.h"
 
+namespace korvex {
 namespace {
 
 constexpr char32_t BYTE_ORDER_MARK = 0xFEFF;
@@ -189,3 +190,5 @@ std::string screenTextFromUtf8(const char* text, ScreenCharset screen) {
     }
     return shown;
 }
+
+}  // namespace korvex

@@ -8,6 +8,8 @@
 #include "encoding/utf8.h"
 #include "places/places.h"
 
+namespace korvex {
+
 // The place name, the only text a user puts into the listing, turned into
 // code page 437. A line that is well-formed UTF-8 throughout and not plain
 // ASCII is decoded (a leading byte order mark dropped), each character
@@ -70,5 +72,7 @@ int finishPlaceLineUtf8(const PlaceLine& line, char* name);
 /// name (plain quotes and dashes, "?" for what code page 437 lacks), however
 /// long the text.
 [[nodiscard]] std::string screenTextFromUtf8(const char* text, ScreenCharset screen);
+
+}  // namespace korvex
 
 #endif

@@ -7,6 +7,7 @@
 
 #include "dialogue/test_console.h"
 
+namespace korvex {
 namespace {
 
 std::string placeName(const std::string& line) {
@@ -250,3 +251,5 @@ TEST(ReadPlaceLine, ReportsAReadError) {
 }
 
 }  // namespace
+
+}  // namespace korvex

@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "encoding/utf8.h"
 
+namespace korvex {
 namespace {
 
 constexpr const char* UTF8_MINUS_SIGN = "\xE2\x88\x92";  // U+2212
@@ -56,3 +57,4 @@ std::string withPlainMinus(const char* text) {
     return plain;
 }
 
+}  // namespace korvex

@@ -10,6 +10,8 @@
 #include "core/ascii.h"
 #include "zone/offset.h"
 
+namespace korvex {
+
 /// Reads a plain decimal number at p: an optional '+' or '-', then digits
 /// with at most one decimal point, one digit at least ("40.", ".5", "-33",
 /// "+48.19"). A hex form, an exponent, inf and nan are no numbers; what may
@@ -20,5 +22,7 @@
 /// text with each MINUS SIGN (U+2212), as phones type it, written as '-'
 /// when text is well-formed UTF-8; any other text as it is.
 [[nodiscard]] std::string withPlainMinus(const char* text);
+
+}  // namespace korvex
 
 #endif

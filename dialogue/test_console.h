@@ -6,6 +6,8 @@
 
 #include "dialogue/console.h"
 
+namespace korvex {
+
 /// A console over temporary files: the input holds the given bytes, and what
 /// the dialogue writes can be read back. Test code only.
 class TestConsole {
@@ -41,5 +43,7 @@ private:
         return bytes;
     }
 };
+
+}  // namespace korvex
 
 #endif

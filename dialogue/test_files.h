@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace korvex {
+
 /// The whole of a file, such as a zone file of the system's to copy or
 /// damage; a failure of the test when it cannot be read. Test code only.
 inline std::string fileBytes(const std::string& name) {
@@ -17,5 +19,7 @@ inline std::string fileBytes(const std::string& name) {
     std::fclose(in);
     return bytes;
 }
+
+}  // namespace korvex
 
 #endif

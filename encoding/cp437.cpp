@@ -2,6 +2,7 @@
 
 #include "encoding/utf8.h"
 
+namespace korvex {
 namespace {
 
 /// Unicode characters of the bytes 0x80..0xFF, from the standard table.
@@ -56,3 +57,5 @@ std::string screenText(const char* text, ScreenCharset screen) {
     }
     return shown;
 }
+
+}  // namespace korvex

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace korvex {
+
 // Code page 437, the listing's character set, against Unicode: the standard
 // mapping table (the one iconv's CP437 and Python's cp437 codec use), in
 // which bytes below 0x80 are ASCII.
@@ -22,5 +24,7 @@ enum class ScreenCharset {
 
 /// A code page 437 text as the console shows it: unchanged, or in UTF-8.
 [[nodiscard]] std::string screenText(const char* text, ScreenCharset screen);
+
+}  // namespace korvex
 
 #endif

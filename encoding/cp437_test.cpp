@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace korvex {
 namespace {
 
 // Every character of the table is checked against iconv end to end
@@ -56,3 +57,5 @@ TEST(ScreenText, Cp437BytesStayOrBecomeUtf8) {
 }
 
 }  // namespace
+
+}  // namespace korvex

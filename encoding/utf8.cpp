@@ -1,5 +1,6 @@
 #include "encoding/utf8.h"
 
+namespace korvex {
 namespace {
 
 constexpr unsigned char CONTINUATION_LOWEST = 0x80;
@@ -86,3 +87,5 @@ int encodeUtf8(char32_t codePoint, char* bytes) {
     bytes[3] = static_cast<char>(0x80 | (codePoint & 0x3F));
     return 4;
 }
+
+}  // namespace korvex

@@ -1,6 +1,8 @@
 #ifndef KORVEX_ENCODING_UTF8_H
 #define KORVEX_ENCODING_UTF8_H
 
+namespace korvex {
+
 // UTF-8, read a byte at a time and written a character at a time. Every text
 // rule of the program that decodes UTF-8 (the place line, the calendar's
 // place, the keys of place names, the coordinate replies) reads it here, so
@@ -35,5 +37,7 @@ bool decodeUtf8Byte(Utf8Decoder& decoder, unsigned char byte, char32_t& characte
 /// Writes codePoint (at most U+10FFFF, not a surrogate) in UTF-8 into bytes
 /// (room for UTF8_CHARACTER_MAX); returns how many bytes it took, 1..4.
 [[nodiscard]] int encodeUtf8(char32_t codePoint, char* bytes);
+
+}  // namespace korvex
 
 #endif

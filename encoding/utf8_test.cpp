@@ -4,6 +4,7 @@
 
 #include <string>
 
+namespace korvex {
 namespace {
 
 /// Decodes text byte by byte: the characters it yields, and whether it is
@@ -82,3 +83,5 @@ TEST(Utf8, BrokenOnceBrokenForGoodAndEncodingRoundTrips) {
 }
 
 }  // namespace
+
+}  // namespace korvex

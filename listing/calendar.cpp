@@ -9,6 +9,7 @@
 #include "listing/listing.h"
 #include "listing/text_format.h"
 
+namespace korvex {
 namespace {
 
 constexpr const char* LINE_END = "\r\n";
@@ -196,3 +197,5 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
     text = out;
     return true;
 }
+
+}  // namespace korvex

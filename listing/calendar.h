@@ -7,6 +7,8 @@
 #include "core/run_settings.h"
 #include "listing/clock_note.h"
 
+namespace korvex {
+
 // The calendar file: the Fast as an iCalendar file (RFC 5545) that any
 // calendar program imports, one event per listed day. Its times are UTC, so
 // that a calendar shows them in its own zone; its text is UTF-8 and every
@@ -41,5 +43,7 @@ constexpr long long LAST_CALENDAR_STAMP_SECONDS = 253402300799LL;
 /// many minutes before its start (sunrise) and its end (sunset); -1: none.
 [[nodiscard]] bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
                                 long long stampSeconds, std::string& text, int remindMinutes = -1);
+
+}  // namespace korvex
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "core/calendar.h"
 
+namespace korvex {
 namespace {
 
 /// The lines between CR LFs; every one of them, a continuation too, must be
@@ -352,3 +353,5 @@ TEST(CalendarText, RemindersBeforeSunriseAndSunsetOfTimedEventsOnly) {
     }
     EXPECT_EQ(eventLines(physicalLines(textOf(c)), 0).size(), 7U) << "no reminder asked: no alarm";
 }
+
+}  // namespace korvex

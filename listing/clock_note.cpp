@@ -8,6 +8,7 @@
 #include "zone/name.h"
 #include "listing/text_format.h"
 
+namespace korvex {
 namespace {
 
 // "  Clocks read 1 hour later than this table from Sunday, March 14 (EDT)."
@@ -165,3 +166,5 @@ std::vector<std::string> wrapNotes(const std::vector<std::string>& notes) {
     }
     return lines;
 }
+
+}  // namespace korvex

@@ -8,6 +8,8 @@
 #include "core/events.h"
 #include "core/run_settings.h"
 
+namespace korvex {
+
 // What the listing shows of the zone's clock: the times of each day (on the
 // clock, or in standard time with /std), the header's zone names, and the
 // note under the table wherever the clock differs from the times. The
@@ -86,5 +88,7 @@ struct ShownDays {
 [[nodiscard]] std::vector<std::string> wrapNoteLine(const std::string& line);
 /// The lines of notes, each wrapped (wrapNoteLine), in order.
 [[nodiscard]] std::vector<std::string> wrapNotes(const std::vector<std::string>& notes);
+
+}  // namespace korvex
 
 #endif

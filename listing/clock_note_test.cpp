@@ -10,6 +10,7 @@
 #include "core/test_events.h"
 #include "listing/listing.h"
 
+namespace korvex {
 namespace {
 
 /// The answers for a 2027 Fast (March 2 to 20: March 14 is a Sunday, day 13).
@@ -243,3 +244,5 @@ TEST(WriteListing, PutsTheNoteAfterTheRowsAndClockTimesAreAsWithoutThemWhereNoth
     EXPECT_NE(clock.find("\r\n\r\n  Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT).\r\n\f"),
               std::string::npos);
 }
+
+}  // namespace korvex

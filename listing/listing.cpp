@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "core/version.h"
 
+namespace korvex {
 namespace {
 
 constexpr double DMS_NUDGE = 2.777777777777778e-09;  // 1e-5 arc second, so 45" does not show as 44.99
@@ -147,3 +148,5 @@ bool writeListing(std::FILE* stream, const RunSettings& settings, const ShownDay
     putText(stream, END_OF_LISTING);
     return true;
 }
+
+}  // namespace korvex

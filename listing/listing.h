@@ -7,6 +7,8 @@
 #include "core/run_settings.h"
 #include "listing/clock_note.h"
 
+namespace korvex {
+
 /// An angle split for display. degrees and minutes are whole numbers.
 struct Dms {
     double degrees = 0.0;  // whole degrees, >= 0
@@ -32,5 +34,7 @@ struct Dms {
 /// formatted whole, shown's notes included (nothing of it is written then).
 /// The caller checks the stream for errors.
 [[nodiscard]] bool writeListing(std::FILE* stream, const RunSettings& settings, const ShownDays& shown);
+
+}  // namespace korvex
 
 #endif

@@ -10,6 +10,7 @@
 #include "core/test_records.h"
 #include "solar/search.h"
 
+namespace korvex {
 namespace {
 
 std::string readFile(const std::string& path) {
@@ -195,3 +196,5 @@ TEST(ListingFormats, DegreesToDmsKeepsWholeSeconds) {
 }
 
 }  // namespace
+
+}  // namespace korvex

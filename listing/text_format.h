@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace korvex {
+
 // The texts of the listing's notes and the calendar file, whose lines have
 // no fixed width: formatted into a buffer as long as each needs.
 
@@ -29,5 +31,7 @@
     va_end(arguments);
     return done;
 }
+
+}  // namespace korvex
 
 #endif

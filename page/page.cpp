@@ -12,6 +12,7 @@
 #include "listing/listing.h"
 #include "listing/text_format.h"
 
+namespace korvex {
 namespace {
 
 // The page's own text is UTF-8 here: \u00e1 is á, \u02bb the ʻ of ʻAlá.
@@ -419,3 +420,5 @@ bool pageText(const RunSettings& settings, const RunOptions& options, const Show
     text = page;
     return true;
 }
+
+}  // namespace korvex

@@ -6,6 +6,8 @@
 #include "core/run_settings.h"
 #include "listing/clock_note.h"
 
+namespace korvex {
+
 // The page: the Fast as one HTML5 document in UTF-8, for a browser to show
 // in any script and to print on one sheet. It holds the listing's header,
 // table and notes, and a picture of each day's fast, and nothing from
@@ -37,5 +39,7 @@
 /// part could not be formatted.
 [[nodiscard]] bool pageText(const RunSettings& settings, const RunOptions& options, const ShownDays& shown,
                             std::string& text);
+
+}  // namespace korvex
 
 #endif

@@ -9,6 +9,7 @@
 
 #include "listing/clock_note.h"
 
+namespace korvex {
 namespace {
 
 /// Haifa's answers for 2027 (March 2 to 20), with every day from 6:07 to 17:38.
@@ -292,3 +293,5 @@ TEST(Page, AFastPastMidnightIsOneBar) {
     EXPECT_NE(page.find(">01:00</text>"), std::string::npos);
     EXPECT_EQ(page.find(">02:00</text>"), std::string::npos);
 }
+
+}  // namespace korvex

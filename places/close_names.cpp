@@ -4,6 +4,7 @@
 
 #include "encoding/utf8.h"
 
+namespace korvex {
 namespace {
 
 // FNV-1a, 32 bits, over the characters' values.
@@ -81,3 +82,5 @@ int closeDistance(const char32_t* a, int aLength, const char32_t* b, int bLength
     }
     return std::min(last[bLength], limit + 1);
 }
+
+}  // namespace korvex

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace korvex {
+
 // Names close to a typed one, by the optimal string alignment distance
 // (Damerau-Levenshtein in which no substring is edited twice: a character
 // inserted, deleted or replaced, or two neighbours swapped, costs 1),
@@ -49,5 +51,7 @@ constexpr std::uint32_t CLOSE_BUCKET_COUNT = std::uint32_t{1} << CLOSE_BUCKET_BI
 /// The optimal string alignment distance of a and b when it is at most
 /// limit (0..CLOSE_INDEX_DELETIONS), else limit + 1.
 [[nodiscard]] int closeDistance(const char32_t* a, int aLength, const char32_t* b, int bLength, int limit);
+
+}  // namespace korvex
 
 #endif

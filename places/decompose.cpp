@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+namespace korvex {
 const char32_t* canonicalDecomposition(char32_t c) {
     const char32_t* parts = nullptr;
     if (c >= LATIN_FIRST && c <= LATIN_LAST) {
@@ -17,3 +18,5 @@ const char32_t* canonicalDecomposition(char32_t c) {
     }
     return parts != nullptr && parts[0] != 0 ? parts : nullptr;
 }
+
+}  // namespace korvex

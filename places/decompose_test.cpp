@@ -4,6 +4,7 @@
 
 #include <vector>
 
+namespace korvex {
 namespace {
 
 std::vector<char32_t> partsOf(char32_t c) {
@@ -46,3 +47,5 @@ TEST(CanonicalDecomposition, TheOtherCharactersAreInOrderForTheSearch) {
 }
 
 }  // namespace
+
+}  // namespace korvex

@@ -4,6 +4,8 @@
 // tools/places/make_decompositions.py: do not edit.
 #include "places/decompositions.h"
 
+namespace korvex {
+
 const char32_t LATIN_DECOMPOSITIONS[400][DECOMPOSITION_CAPACITY] = {
     {0x0041, 0x0300},  // U+00C0
     {0x0041, 0x0301},  // U+00C1
@@ -2234,3 +2236,5 @@ const CharacterDecomposition OTHER_DECOMPOSITIONS[OTHER_DECOMPOSITION_COUNT] = {
 };
 static_assert(sizeof OTHER_DECOMPOSITIONS / sizeof OTHER_DECOMPOSITIONS[0] == 1564,
               "OTHER_DECOMPOSITION_COUNT in places/decompositions.h is the count of rows");
+
+}  // namespace korvex

@@ -1,6 +1,8 @@
 #ifndef KORVEX_PLACES_DECOMPOSITIONS_H
 #define KORVEX_PLACES_DECOMPOSITIONS_H
 
+namespace korvex {
+
 // The full canonical decompositions of the Latin letters with marks, and of
 // every other character that has one, written into decompositions.cpp from
 // UnicodeData.txt by tools/places/make_decompositions.py. A row lists the
@@ -32,5 +34,7 @@ extern const CharacterDecomposition OTHER_DECOMPOSITIONS[OTHER_DECOMPOSITION_COU
 /// The full canonical decomposition of c, ending at the first 0 or after
 /// DECOMPOSITION_CAPACITY characters; nullptr when c has none.
 [[nodiscard]] const char32_t* canonicalDecomposition(char32_t c);
+
+}  // namespace korvex
 
 #endif

@@ -7,6 +7,7 @@
 #include "places/place_index.h"
 #include "places/place_table.h"
 
+namespace korvex {
 namespace {
 
 /// Compares a key with a NUL-terminated key of the index, byte by byte as
@@ -283,3 +284,5 @@ bool findPlace(const PlaceQuery& query, Place& place) {
     if (lookup.found) place = lookup.place;
     return lookup.found;
 }
+
+}  // namespace korvex

@@ -6,6 +6,7 @@
 #include "places/decompositions.h"
 #include "places/key_internal.h"
 
+namespace korvex {
 namespace {
 
 constexpr unsigned char BYTE_ORDER_MARK[3] = {0xEF, 0xBB, 0xBF};  // U+FEFF in UTF-8
@@ -172,3 +173,5 @@ bool placeKey(const std::string& text, std::string& key) {
     key.assign(whole.bytes, static_cast<std::size_t>(whole.length));
     return true;
 }
+
+}  // namespace korvex

@@ -3,6 +3,8 @@
 
 #include "places/places.h"
 
+namespace korvex {
+
 // What the lookup shares with the key's code, beyond places.h.
 
 /// Takes the next byte of a text; splitAtComma: the first comma ends the
@@ -15,5 +17,7 @@ void releaseHeldBytes(PlaceQuery& query, bool splitAtComma);
 
 /// Whether the text fed so far, ended here, is well-formed UTF-8.
 [[nodiscard]] bool readAsUtf8(const PlaceQuery& query);
+
+}  // namespace korvex
 
 #endif

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace korvex {
+
 // The keys of the places of place_table.h and place_names.h and their
 // index, written at build time by tools/places/make_index with the
 // program's own placeKey, so that a lookup is a binary search and a run
@@ -49,5 +51,7 @@ extern const std::uint32_t QUALIFIER_KEYS[];
 /// ENGLISH_NAMES of the first entry of a key.
 extern const std::uint32_t CLOSE_BUCKET_STARTS[];
 extern const std::uint32_t CLOSE_ENTRIES[];
+
+}  // namespace korvex
 
 #endif

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace korvex {
+
 // The places' names in other languages and the codes and names of countries
 // and their subdivisions, written into place_names.cpp by
 // tools/places/make_table from libgeonames' catalogues and iso-codes. Only
@@ -48,5 +50,7 @@ extern const int COUNTRY_NAMES_COUNT;
 extern const CountryNames COUNTRY_NAMES[];
 extern const int SUBDIVISION_COUNT;
 extern const Subdivision SUBDIVISIONS[];
+
+}  // namespace korvex
 
 #endif

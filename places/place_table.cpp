@@ -7,6 +7,8 @@
 // the standard asks every compiler to take.
 #pragma GCC diagnostic ignored "-Woverlength-strings"
 
+namespace korvex {
+
 const int PLACE_COUNT = 24361;
 
 const char PLACE_TEXT[] =
@@ -50174,3 +50176,5 @@ const PlaceRow PLACE_ROWS[] = {
     {270057, 270068, 269778, 269787, 269790, -22.216670000000001, 30.0, 26459},
     {270087, 269966, 269778, 269787, 269790, -18.012740000000001, 31.07555, 340360},
 };
+
+}  // namespace korvex

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace korvex {
+
 // The places of libgeonames, written into place_table.cpp by
 // tools/places/make_table. Their texts are one pool of NUL-terminated UTF-8
 // strings and each place holds offsets into it, so that the table is plain
@@ -26,5 +28,7 @@ extern const int PLACE_COUNT;
 extern const char PLACE_TEXT[];
 /// The places, PLACE_COUNT of them.
 extern const PlaceRow PLACE_ROWS[];
+
+}  // namespace korvex
 
 #endif

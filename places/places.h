@@ -6,6 +6,8 @@
 
 #include "encoding/utf8.h"
 
+namespace korvex {
+
 // Places by name, from GeoNames' list of places with 15,000 people or more
 // and their names in the languages of its catalogues (as Debian's
 // libgeonames has them; data CC BY 4.0), with the codes of ISO 3166 (as
@@ -120,5 +122,7 @@ struct PlaceLookup {
 /// Writes the key of a whole text (no split at a comma) into key; returns
 /// false when the key is longer than PLACE_KEY_CAPACITY.
 [[nodiscard]] bool placeKey(const std::string& text, std::string& key);
+
+}  // namespace korvex
 
 #endif

@@ -9,6 +9,7 @@
 
 #include "places/places.h"
 
+namespace korvex {
 namespace {
 
 void benchmarkLookup(benchmark::State& state, const std::string& line) {
@@ -51,3 +52,5 @@ void BM_FindPlaceCloseNames(benchmark::State& state) {
 BENCHMARK(BM_FindPlaceCloseNames);
 
 }  // namespace
+
+}  // namespace korvex

@@ -12,6 +12,7 @@
 #include "places/place_index.h"
 #include "places/place_table.h"
 
+namespace korvex {
 namespace {
 
 PlaceQuery queryOf(const std::string& line) {
@@ -528,3 +529,5 @@ TEST(FindPlace, TheQueryCanBeAskedPartWay) {
 }
 
 }  // namespace
+
+}  // namespace korvex

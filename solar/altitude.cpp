@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/units.h"
 
+namespace korvex {
 namespace {
 
 // A compact solar series referred to 0h UT on 2 January 1980: mean anomaly,
@@ -103,3 +104,5 @@ double sunAltitude(const Observation& observation, const ClockInstant& instant) 
                 std::sin(latitude) * std::sin(declination));
     return DEGREES_PER_RADIAN * altitude;
 }
+
+}  // namespace korvex

@@ -3,6 +3,8 @@
 
 #include "core/observation.h"
 
+namespace korvex {
+
 /// A minute of a date's local clock, as the search asks the model about it.
 /// The hour is not reduced: -1 is the evening before, 24 the next midnight.
 struct ClockInstant {
@@ -27,5 +29,7 @@ struct ClockInstant {
 /// (largest at 0, where the cut constants leave 2.18e-8); arguments beyond
 /// +-1 are taken as +-1.
 [[nodiscard]] double arcSine(double x);
+
+}  // namespace korvex
 
 #endif

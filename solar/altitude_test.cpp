@@ -6,6 +6,7 @@
 
 #include "core/test_records.h"
 
+namespace korvex {
 namespace {
 
 // Days from 1970-01-01 to a Gregorian date (Hinnant's days_from_civil): an
@@ -133,3 +134,5 @@ TEST(ArcSine, StaysWithinItsBoundOfTheTrueArcsine) {
 }
 
 }  // namespace
+
+}  // namespace korvex

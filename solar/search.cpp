@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/units.h"
 
+namespace korvex {
 namespace {
 
 constexpr int COARSE_SAMPLES = 25;  // every clock hour of the date, and the first once more
@@ -238,3 +239,5 @@ EventTable computeEventTable(const Observation& observation, AltitudeFunction al
     searchSequence(observation, EventKind::Sunset, table.sunset, altitude);
     return table;
 }
+
+}  // namespace korvex

@@ -5,6 +5,8 @@
 #include "core/events.h"
 #include "solar/altitude.h"
 
+namespace korvex {
+
 /// Degrees added to the altitude so that the event line is at zero: sunrise
 /// and sunset are when the sun's centre is 50 arc minutes below the horizon.
 constexpr double HORIZON_OFFSET = 0.8333333333333334;
@@ -21,5 +23,7 @@ using AltitudeFunction = double (*)(const Observation& observation, const ClockI
 /// the evening before, hour 24 the next midnight); a date with no such
 /// crossing has NO_EVENT_HOUR.
 [[nodiscard]] EventTable computeEventTable(const Observation& observation, AltitudeFunction altitude = sunAltitude);
+
+}  // namespace korvex
 
 #endif

@@ -8,6 +8,7 @@
 #include "solar/altitude.h"
 #include "solar/search.h"
 
+namespace korvex {
 namespace {
 
 Observation kalispell() {
@@ -56,5 +57,7 @@ void BM_ComputeEventTableWorstKnown(benchmark::State& state) {
 BENCHMARK(BM_ComputeEventTableWorstKnown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace korvex
 
 BENCHMARK_MAIN();

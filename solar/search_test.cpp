@@ -11,6 +11,7 @@
 #include "core/test_records.h"
 #include "solar/altitude.h"
 
+namespace korvex {
 namespace {
 
 Observation place(int year, int zoneMinutes, double latitude, double longitude) {
@@ -363,3 +364,5 @@ TEST(EventTable, ASunsetBeforeMidnightIsReachedFromTheClockCarriedBackAnHour) {
 }
 
 }  // namespace
+
+}  // namespace korvex

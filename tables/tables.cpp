@@ -11,6 +11,7 @@
 #include "listing/listing.h"
 #include "listing/text_format.h"
 
+namespace korvex {
 namespace {
 
 constexpr const char* LINE_END = "\r\n";
@@ -165,3 +166,5 @@ bool dataText(const RunSettings& settings, const EventTable& table, const ShownD
     text = document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     return true;
 }
+
+}  // namespace korvex

@@ -8,6 +8,8 @@
 #include "core/run_settings.h"
 #include "listing/clock_note.h"
 
+namespace korvex {
+
 // The table for other programs: as CSV (RFC 4180) for a spreadsheet, and as
 // JSON for a website. Both give each day's shown times, as the listing's
 // rows show them, with the day's zone and UTC offset; both are UTF-8.
@@ -46,5 +48,7 @@
 /// zone. Returns false, text empty, when it could not be formatted.
 [[nodiscard]] bool dataText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
                             const DayClocks& clocks, bool clockTimes, std::string& text);
+
+}  // namespace korvex
 
 #endif

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace korvex {
 namespace {
 
 /// A 2027 Fast (March 2 to 20, day 1 a Tuesday) at made-up times: sunrise
@@ -199,3 +200,5 @@ TEST(DataText, CoordinatesRoundToSixDecimalsWithoutANegativeZero) {
     EXPECT_NE(text.find("\"clock_times\": false,"), std::string::npos);
     EXPECT_NE(text.find("\"sunrise\": \"2027-03-02T06:09:00+00:00\""), std::string::npos);
 }
+
+}  // namespace korvex

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-
+namespace korvex {
 namespace {
 
 constexpr const char* FORGET_ZONE_TEXT = "<+00>0";  // Greenwich, read from the text alone
@@ -117,3 +117,5 @@ LibraryClock::~LibraryClock() {
 ZoneClock libraryZoneClock(LibraryClock& library) {
     return ZoneClock{readLibraryClock, &library};
 }
+
+}  // namespace korvex

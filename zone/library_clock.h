@@ -6,6 +6,8 @@
 #include "core/clock_reading.h"
 #include "core/zone.h"
 
+namespace korvex {
+
 /// The zone the C library's clock was last pointed at, one for the whole
 /// run: every ZoneClock made from it must be the only one in use.
 struct LibraryClock {
@@ -30,5 +32,7 @@ struct LibraryClock {
 /// zone without a clock gives no reading. TZ is not put back: nothing reads
 /// it after the environment has been read.
 ZoneClock libraryZoneClock(LibraryClock& library);
+
+}  // namespace korvex
 
 #endif

@@ -11,6 +11,7 @@
 #include "zone/test_zones.h"
 #include "zone/tz.h"
 
+namespace korvex {
 // The C library's clocks of zones whose rules the test fixes: zone files
 // built here, and POSIX rules. Nothing reads the installed database, whose
 // next change would otherwise change these notes.
@@ -181,3 +182,5 @@ TEST_F(BuiltZones, EachYearOfARangeGetsItsZoneFilesStandardTime) {
     EXPECT_FALSE(zoneForYear(zone, 2001, ZoneClock{}));  // unreadable: the zone stays
     EXPECT_EQ(zone.minutes, -120);
 }
+
+}  // namespace korvex

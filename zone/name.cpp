@@ -6,6 +6,7 @@
 #include "core/ascii.h"
 #include "core/units.h"
 
+namespace korvex {
 namespace {
 
 constexpr std::size_t LISTED_NAME_LENGTH = 3;
@@ -77,3 +78,5 @@ std::string durationText(int minutes) {
     }
     return text;
 }
+
+}  // namespace korvex

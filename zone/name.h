@@ -7,6 +7,8 @@
 #include "core/clock_reading.h"
 #include "core/zone.h"
 
+namespace korvex {
+
 // How a zone is named wherever the program shows one: the listing's header,
 // the zone prompt's default, the days' zones in clock times and the
 // daylight-saving notes. Nothing else names a zone.
@@ -43,5 +45,7 @@ std::string clockNoteName(const ClockReading& reading);
 /// minutes", "5 hours 30 minutes": hours, then minutes, each only when not
 /// 0, singular for 1; the sign of minutes is left out.
 std::string durationText(int minutes);
+
+}  // namespace korvex
 
 #endif

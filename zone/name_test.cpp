@@ -4,6 +4,7 @@
 
 #include <utility>
 
+namespace korvex {
 namespace {
 
 TEST(ZoneLabel, HoursAndMinutesEastPositive) {
@@ -72,3 +73,5 @@ TEST(DurationText, HoursThenMinutesSingularForOne) {
 }
 
 }  // namespace
+
+}  // namespace korvex

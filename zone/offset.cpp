@@ -3,6 +3,7 @@
 #include "core/ascii.h"
 #include "core/units.h"
 
+namespace korvex {
 namespace {
 
 constexpr long long DIGITS_CAP = 1000000;
@@ -50,3 +51,5 @@ const char* readClockOffset(const char* p, ClockOffset& offset) {
     offset = read;
     return p;
 }
+
+}  // namespace korvex

@@ -1,6 +1,8 @@
 #ifndef KORVEX_ZONE_OFFSET_H
 #define KORVEX_ZONE_OFFSET_H
 
+namespace korvex {
+
 // One offset rule, [+|-]h[:mm[:ss]], for TZ and for typed zones.
 
 /// An offset as TZ writes it: [+|-]h[:mm[:ss]].
@@ -26,5 +28,7 @@ bool hasClockParts(const ClockOffset& offset);
 /// Reads an offset at p. Returns where it ends, or nullptr when no digit
 /// follows the optional sign.
 const char* readClockOffset(const char* p, ClockOffset& offset);
+
+}  // namespace korvex
 
 #endif

@@ -12,6 +12,8 @@
 
 #include "core/zone.h"
 
+namespace korvex {
+
 // Zones for tests: zone files built with fixed rules, so that no test of a
 // clock or a standard time follows the installed database's next change,
 // and a directory to hold them. Test code only.
@@ -123,5 +125,7 @@ private:
     std::string path_;
     std::vector<std::string> made_;
 };
+
+}  // namespace korvex
 
 #endif

@@ -13,6 +13,7 @@
 #include "core/units.h"
 #include "zone/offset.h"
 
+namespace korvex {
 namespace {
 
 constexpr const char* DEFAULT_TZ_NAME = "PST";  // an empty TZ
@@ -466,3 +467,5 @@ bool zoneForYear(Zone& zone, int year, const ZoneClock& clock) {
     zone = yearZone;
     return true;
 }
+
+}  // namespace korvex

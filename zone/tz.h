@@ -7,6 +7,8 @@
 #include "core/units.h"
 #include "core/zone.h"
 
+namespace korvex {
+
 // TZ's forms and zone files: the zone that TZ, a found place or a typed
 // zone-database name gives, each zone file found, read and checked once,
 // and a zone file's standard time in the Fast of a year.
@@ -114,5 +116,7 @@ bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const Zone
 /// zone stays. Returns false, zone unchanged, when that year's standard time
 /// cannot be read.
 bool zoneForYear(Zone& zone, int year, const ZoneClock& clock);
+
+}  // namespace korvex
 
 #endif

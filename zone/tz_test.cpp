@@ -20,6 +20,7 @@
 #include "listing/listing.h"
 #include "zone/name.h"
 
+namespace korvex {
 namespace {
 
 /// A made-up clock that always reads EST: what a zone's standard time needs.
@@ -873,3 +874,5 @@ TEST(ZoneOfTz, APosixZoneIsItsOwnStandardTimeAndANameThatIsNoZoneIsNone) {
 }
 
 }  // namespace
+
+}  // namespace korvex

@@ -26,6 +26,7 @@
 #include "solar/search.h"
 #include "tables/tables.h"
 
+namespace korvex {
 namespace {
 
 std::FILE* openInput(const std::uint8_t* data, std::size_t size) {
@@ -110,7 +111,7 @@ void checkPage(const RunSettings& settings, const RunOptions& options, const Eve
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int fuzzOne(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::uint8_t flags = data[0];
     ++data;
@@ -220,4 +221,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::fclose(in);
     return 0;
+}
+
+}  // namespace korvex
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return korvex::fuzzOne(data, size);
 }

@@ -41,7 +41,7 @@ def main():
            "// then those of every other character that has one, from the Unicode",
            "// character database's UnicodeData.txt. Written by",
            "// tools/places/make_decompositions.py: do not edit.",
-           '#include "places/decompositions.h"', ""]
+           '#include "places/decompositions.h"', "", "namespace korvex {", ""]
     for name, first, last in RANGES:
         out.append("const char32_t %s[%d][DECOMPOSITION_CAPACITY] = {" % (name, last - first + 1))
         for code_point in range(first, last + 1):
@@ -57,6 +57,8 @@ def main():
     out.append("};")
     out.append("static_assert(sizeof OTHER_DECOMPOSITIONS / sizeof OTHER_DECOMPOSITIONS[0] == %d," % len(others))
     out.append('              "OTHER_DECOMPOSITION_COUNT in places/decompositions.h is the count of rows");')
+    out.append("")
+    out.append("}  // namespace korvex")
     out.append("")
     sys.stdout.write("\n".join(out))
 

@@ -28,6 +28,7 @@
 #include "places/place_table.h"
 #include "places/places.h"
 
+namespace korvex {
 namespace {
 
 struct Pool {
@@ -103,7 +104,7 @@ void printNumbers(std::FILE* out, const std::vector<std::size_t>& numbers) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int programMain(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_index OUTPUT.cpp\n");
         return 2;
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
                  "// tools/places/make_index: do not edit. Longest key: %zu bytes.\n"
                  "#include \"places/place_index.h\"\n\n"
                  "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
+                 "namespace korvex {\n\n"
                  "const char PLACE_KEY_TEXT[] =\n",
                  longest);
     for (const std::string& text : pool.texts) std::fprintf(out, "    %s\n", literal(text).c_str());
@@ -268,6 +270,12 @@ int main(int argc, char** argv) {
     printNumbers(out, bucketStarts);
     std::fprintf(out, "};\n\nconst std::uint32_t CLOSE_ENTRIES[] = {\n");
     printNumbers(out, bucketEntries);
-    std::fprintf(out, "};\n");
+    std::fprintf(out, "};\n\n}  // namespace korvex\n");
     return std::fclose(out) == 0 ? 0 : 1;
+}
+
+}  // namespace korvex
+
+int main(int argc, char** argv) {
+    return korvex::programMain(argc, argv);
 }

@@ -133,6 +133,7 @@ bool writePlaceTable(const char* path, const std::vector<std::string>& pool, con
                  "// The pool is one long string, longer than the 65536 characters that\n"
                  "// the standard asks every compiler to take.\n"
                  "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
+                 "namespace korvex {\n\n"
                  "const int PLACE_COUNT = %zu;\n\n"
                  "const char PLACE_TEXT[] =\n",
                  rows.size());
@@ -143,7 +144,7 @@ bool writePlaceTable(const char* path, const std::vector<std::string>& pool, con
                      row.text[3], row.text[4], number(row.latitude).c_str(), number(row.longitude).c_str(),
                      row.population);
     }
-    std::fprintf(out, "};\n");
+    std::fprintf(out, "};\n\n}  // namespace korvex\n");
     return std::fclose(out) == 0;
 }
 
@@ -312,6 +313,7 @@ int main(int argc, char** argv) {
                  "// tools/places/make_table: do not edit.\n"
                  "#include \"places/place_names.h\"\n\n"
                  "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
+                 "namespace korvex {\n\n"
                  "const char PLACE_NAME_TEXT[] =\n",
                  languages.size());
     for (const std::string& text : names.texts) std::fprintf(out, "    %s\n", literal(text).c_str());
@@ -346,6 +348,6 @@ int main(int argc, char** argv) {
     for (const auto& subdivision : subdivisionTexts) {
         std::fprintf(out, "    {%zu, %zu},\n", subdivision.first, subdivision.second);
     }
-    std::fprintf(out, "};\n");
+    std::fprintf(out, "};\n\n}  // namespace korvex\n");
     return std::fclose(out) == 0 ? 0 : 1;
 }
