@@ -6,15 +6,15 @@ namespace korvex {
 // Characters as the C locale classes them, whatever the process's locale is:
 // replies, TZ values and zone names are read by hand with these.
 
-bool isDigit(char c);
+[[nodiscard]] bool isDigit(char c);
 /// A to Z.
-bool isUpper(char c);
+[[nodiscard]] bool isUpper(char c);
 /// A to Z or a to z.
-bool isLetter(char c);
+[[nodiscard]] bool isLetter(char c);
 /// White space as the formatted-input conversions skip it.
-bool isSpace(char c);
+[[nodiscard]] bool isSpace(char c);
 /// p past any white space.
-const char* skipSpaces(const char* p);
+[[nodiscard]] const char* skipSpaces(const char* p);
 
 }  // namespace korvex
 

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* FORGET_ZONE_TEXT = "<+00>0";  // Greenwich, read from the text alone
 
 /// A new in-memory file holding bytes, or -1.
-int memoryFileOf(const std::string& bytes) {
+[[nodiscard]] int memoryFileOf(const std::string& bytes) {
     const int fd = memfd_create("korvex-zone", MFD_CLOEXEC);
     if (fd < 0) return -1;
     std::size_t done = 0;
@@ -32,7 +32,7 @@ int memoryFileOf(const std::string& bytes) {
 /// The name under which the C library opens the file fd, as TZ holds it;
 /// empty when that name does not lead to fd itself (no /proc, say), since
 /// the library would then read Greenwich without a word.
-std::string zoneTextOfFd(int fd) {
+[[nodiscard]] std::string zoneTextOfFd(int fd) {
     const std::string name = "/proc/self/fd/" + std::to_string(fd);
     struct stat held {};
     struct stat named {};
@@ -42,7 +42,7 @@ std::string zoneTextOfFd(int fd) {
 }
 
 /// True when a and b are the same clock.
-bool sameClock(const Zone& a, const Zone& b) {
+[[nodiscard]] bool sameClock(const Zone& a, const Zone& b) {
     if (a.clock != b.clock) return false;
     switch (a.clock) {
         case ClockSource::ZoneFile:
@@ -58,7 +58,7 @@ bool sameClock(const Zone& a, const Zone& b) {
 /// Points the C library at zone's clock: TZ set to its rules, or, for a
 /// zone file, to an in-memory copy of the bytes checked. Returns whether it
 /// could.
-bool setLibraryZone(LibraryClock& library, const Zone& zone) {
+[[nodiscard]] bool setLibraryZone(LibraryClock& library, const Zone& zone) {
     library.zoneSet = false;  // until TZ holds zone
     int fd = -1;
     std::string tzValue;
@@ -97,7 +97,7 @@ bool setLibraryZone(LibraryClock& library, const Zone& zone) {
 }
 
 /// The C library's clock of zone at utcSeconds; context is the LibraryClock.
-bool readLibraryClock(void* context, const Zone& zone, long long utcSeconds, ClockReading& reading) {
+[[nodiscard]] bool readLibraryClock(void* context, const Zone& zone, long long utcSeconds, ClockReading& reading) {
     LibraryClock& library = *static_cast<LibraryClock*>(context);
     if ((!library.zoneSet || !sameClock(library.zone, zone)) && !setLibraryZone(library, zone)) return false;
     const std::time_t instant = static_cast<std::time_t>(utcSeconds);

@@ -31,7 +31,7 @@ struct LibraryClock {
 /// disk is never opened again; POSIX rules are TZ's value as they are. A
 /// zone without a clock gives no reading. TZ is not put back: nothing reads
 /// it after the environment has been read.
-ZoneClock libraryZoneClock(LibraryClock& library);
+[[nodiscard]] ZoneClock libraryZoneClock(LibraryClock& library);
 
 }  // namespace korvex
 

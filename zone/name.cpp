@@ -16,7 +16,7 @@ constexpr std::size_t CLOCK_NAME_MAXIMUM = 6;
 
 /// A clock's offset as minutes west of Greenwich, as zones are carried
 /// (whole minutes, toward zero).
-int clockZoneMinutes(const ClockReading& reading) {
+[[nodiscard]] int clockZoneMinutes(const ClockReading& reading) {
     return static_cast<int>(-(reading.offsetSeconds / SECONDS_PER_MINUTE));
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr long long DIGITS_CAP = 1000000;
 
 /// Reads decimal digits at p, saturating at DIGITS_CAP; returns where they end.
-const char* readDigits(const char* p, long long& value) {
+[[nodiscard]] const char* readDigits(const char* p, long long& value) {
     value = 0;
     for (; isDigit(*p); ++p) {
         if (value < DIGITS_CAP) value = value * 10 + (*p - '0');
@@ -18,7 +18,7 @@ const char* readDigits(const char* p, long long& value) {
 }
 
 /// Reads ":digits" at p into value if it is there; returns where it ends.
-const char* readClockPart(const char* p, long long& value, bool& present) {
+[[nodiscard]] const char* readClockPart(const char* p, long long& value, bool& present) {
     value = 0;
     present = p[0] == ':' && isDigit(p[1]);
     return present ? readDigits(p + 1, value) : p;

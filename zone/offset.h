@@ -15,19 +15,19 @@ struct ClockOffset {
 };
 
 /// The offset's size in seconds, its sign left out.
-long long offsetSeconds(const ClockOffset& offset);
+[[nodiscard]] long long offsetSeconds(const ClockOffset& offset);
 
 /// The offset in seconds with its sign: west positive, as TZ and the zone
 /// prompt both write it.
-long long signedOffsetSeconds(const ClockOffset& offset);
+[[nodiscard]] long long signedOffsetSeconds(const ClockOffset& offset);
 
 /// True when the offset's minutes and seconds are those of a clock, below
 /// 60: "5:75" is no offset, whether typed or in TZ.
-bool hasClockParts(const ClockOffset& offset);
+[[nodiscard]] bool hasClockParts(const ClockOffset& offset);
 
 /// Reads an offset at p. Returns where it ends, or nullptr when no digit
 /// follows the optional sign.
-const char* readClockOffset(const char* p, ClockOffset& offset);
+[[nodiscard]] const char* readClockOffset(const char* p, ClockOffset& offset);
 
 }  // namespace korvex
 

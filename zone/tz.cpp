@@ -52,14 +52,14 @@ constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 
 /// True when seconds west of Greenwich are within the zone limits: 14 hours
 /// east to 12 hours west, as a typed zone.
-bool withinZoneLimits(long long secondsWest) {
+[[nodiscard]] bool withinZoneLimits(long long secondsWest) {
     return secondsWest >= -ZONE_EAST_LIMIT_SECONDS && secondsWest <= ZONE_WEST_LIMIT_SECONDS;
 }
 
 /// Reads a TZ offset, [+|-]hh[:mm[:ss]], at p: west of Greenwich unless "-".
 /// Returns where it ends, with the offset in seconds west, or nullptr when
 /// there is no offset at p or its minutes or seconds are 60 or more.
-const char* readTzOffsetSeconds(const char* p, long long& secondsWest) {
+[[nodiscard]] const char* readTzOffsetSeconds(const char* p, long long& secondsWest) {
     ClockOffset offset;
     const char* end = readClockOffset(p, offset);
     if (end == nullptr || !hasClockParts(offset)) return nullptr;
@@ -67,7 +67,7 @@ const char* readTzOffsetSeconds(const char* p, long long& secondsWest) {
     return end;
 }
 
-const char* skipZoneName(const char* p);
+[[nodiscard]] const char* skipZoneName(const char* p);
 
 /// Reads a TZ's standard offset at p and checks the daylight part after it,
 /// if any. Returns true with the offset in minutes west (truncated toward
@@ -76,7 +76,7 @@ const char* skipZoneName(const char* p);
 /// standard one) is beyond the zone limits. The rules after the daylight
 /// offset are left to hasOwnDaylightRules; anything else after the offsets is
 /// ignored.
-bool readTzOffset(const char* p, int& zoneMinutes) {
+[[nodiscard]] bool readTzOffset(const char* p, int& zoneMinutes) {
     long long standardWest = 0;
     p = readTzOffsetSeconds(p, standardWest);
     if (p == nullptr || !withinZoneLimits(standardWest)) return false;
@@ -94,7 +94,7 @@ bool readTzOffset(const char* p, int& zoneMinutes) {
 
 /// Past a zone name at p: "<...>" of letters, digits, '+' and '-', or
 /// letters alone, three of them at least; nullptr when there is none.
-const char* skipZoneName(const char* p) {
+[[nodiscard]] const char* skipZoneName(const char* p) {
     if (*p == '<') {
         const char* end = p + 1;
         while (isLetter(*end) || isDigit(*end) || *end == '+' || *end == '-') ++end;
@@ -108,7 +108,7 @@ const char* skipZoneName(const char* p) {
 
 /// "<name>offset...": the quoted name holds letters, digits, '+' and '-',
 /// three of them at least.
-bool readQuotedZone(const char* value, TzZone& zone) {
+[[nodiscard]] bool readQuotedZone(const char* value, TzZone& zone) {
     const char* end = skipZoneName(value);
     if (end == nullptr) return false;
     const char* name = value + 1;
@@ -120,7 +120,7 @@ bool readQuotedZone(const char* value, TzZone& zone) {
 }
 
 /// True when value is exactly GMT or UTC.
-bool isGreenwichTz(const char* value) {
+[[nodiscard]] bool isGreenwichTz(const char* value) {
     for (const char* name : GREENWICH_TZ_NAMES) {
         if (std::strcmp(value, name) == 0) return true;
     }
@@ -128,7 +128,7 @@ bool isGreenwichTz(const char* value) {
 }
 
 /// "NAMoffset...": three letters, then an offset; or GMT or UTC alone (0).
-bool readThreeCharacterZone(const char* value, TzZone& zone) {
+[[nodiscard]] bool readThreeCharacterZone(const char* value, TzZone& zone) {
     if (std::strlen(value) < SHORT_FORM_NAME_LENGTH) return false;
     for (std::size_t i = 0; i < SHORT_FORM_NAME_LENGTH; ++i) {
         if (!isLetter(value[i])) return false;  // "X/B2_empty" is a zone file's name, not X/B at 2
@@ -142,7 +142,7 @@ bool readThreeCharacterZone(const char* value, TzZone& zone) {
 }
 
 /// "NAMEoffset...": three or more letters, then an offset.
-bool readLongNameZone(const char* value, TzZone& zone) {
+[[nodiscard]] bool readLongNameZone(const char* value, TzZone& zone) {
     if (value[0] == '<') return false;  // a quoted name is form 1
     const char* end = skipZoneName(value);
     if (end == nullptr) return false;
@@ -172,7 +172,7 @@ struct TzFileLookup {
 };
 
 /// A zone-database name: minutes and name are left to standardTime.
-bool setZoneFile(TzZone& zone, TzFileLookup& file) {
+[[nodiscard]] bool setZoneFile(TzZone& zone, TzFileLookup& file) {
     zone = TzZone{};
     zone.zoneFile = true;
     zone.fileName = file.value[0] == ':' ? file.value + 1 : file.value;
@@ -181,7 +181,7 @@ bool setZoneFile(TzZone& zone, TzFileLookup& file) {
 }
 
 /// parseTz, its zone file looked for through file.
-bool parseTzWith(TzFileLookup& file, TzZone& zone) {
+[[nodiscard]] bool parseTzWith(TzFileLookup& file, TzZone& zone) {
     const char* value = file.value;
     if (value[0] == '<') return readQuotedZone(value, zone);
     if (value[0] == '\0') {
@@ -216,7 +216,7 @@ long long signedBigEndian32(const std::string& bytes, std::size_t offset) {
 /// Checks the header at offset and the data block after it, whose times
 /// take timeSize bytes (4 in the first block, 8 in the second). Returns the
 /// offset just past the block, or 0 when either is not whole.
-std::size_t checkTzifBlock(const std::string& bytes, std::size_t offset, std::uint64_t timeSize) {
+[[nodiscard]] std::size_t checkTzifBlock(const std::string& bytes, std::size_t offset, std::uint64_t timeSize) {
     if (bytes.size() < offset + TZIF_HEADER_SIZE) return 0;
     if (bytes.compare(offset, sizeof ZONE_FILE_MAGIC, ZONE_FILE_MAGIC, sizeof ZONE_FILE_MAGIC) != 0) return 0;
     // The six counts, in the header's order.
@@ -258,7 +258,7 @@ std::size_t checkTzifBlock(const std::string& bytes, std::size_t offset, std::ui
 /// but a regular file is opened, and then without waiting (a FIFO swapped in
 /// after the first look is refused by the second). Returns false when the
 /// file is not such a file or cannot be read.
-bool readRegularFile(const std::string& path, std::string& bytes) {
+[[nodiscard]] bool readRegularFile(const std::string& path, std::string& bytes) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -290,7 +290,7 @@ constexpr long RULE_TIME_HOURS_LAST = 167;  // a rule's time may run into the ne
 
 /// Past an offset or a rule's time at p, at most hoursLast hours with
 /// minutes and seconds below 60; nullptr when there is none.
-const char* skipClockOffset(const char* p, long long hoursLast) {
+[[nodiscard]] const char* skipClockOffset(const char* p, long long hoursLast) {
     ClockOffset offset;
     const char* end = readClockOffset(p, offset);
     if (end == nullptr || offset.hours > hoursLast || !hasClockParts(offset)) return nullptr;
@@ -298,7 +298,7 @@ const char* skipClockOffset(const char* p, long long hoursLast) {
 }
 
 /// Past a decimal number in first..last at p; nullptr when there is none.
-const char* skipNumber(const char* p, long first, long last) {
+[[nodiscard]] const char* skipNumber(const char* p, long first, long last) {
     if (!isDigit(*p)) return nullptr;
     long value = 0;
     while (isDigit(*p) && value <= last) value = value * 10 + (*p++ - '0');
@@ -308,7 +308,7 @@ const char* skipNumber(const char* p, long first, long last) {
 
 /// Past one daylight rule at p, "Jn", "n" or "Mm.w.d", and its optional
 /// "/time"; nullptr when there is none.
-const char* skipRule(const char* p) {
+[[nodiscard]] const char* skipRule(const char* p) {
     if (*p == 'J') {
         p = skipNumber(p + 1, RULE_JULIAN_FIRST, RULE_JULIAN_LAST);
     } else if (*p == 'M') {
@@ -331,7 +331,7 @@ struct PosixZoneParts {
 /// Past a whole POSIX zone at text, "std offset [dst [offset][,rule,rule]]",
 /// with every field in its range, up to end (text's NUL when nullptr);
 /// nullptr when text is not one, or has anything after it.
-const char* skipPosixZone(const char* text, const char* end, PosixZoneParts& parts) {
+[[nodiscard]] const char* skipPosixZone(const char* text, const char* end, PosixZoneParts& parts) {
     const long long offsetHoursLast = HOURS_PER_DAY;
     parts = PosixZoneParts{};
     const auto atEnd = [end](const char* p) { return end != nullptr ? p == end : *p == '\0'; };
@@ -355,7 +355,7 @@ const char* skipPosixZone(const char* text, const char* end, PosixZoneParts& par
 /// True when the footer of a zone file, the text from first to last, is
 /// empty or a whole POSIX zone: the C library reads every instant after the
 /// last transition from it, and as Greenwich when it cannot.
-bool isWholeFooter(const char* first, const char* last) {
+[[nodiscard]] bool isWholeFooter(const char* first, const char* last) {
     if (first == last) return true;
     if (std::memchr(first, '\0', static_cast<std::size_t>(last - first)) != nullptr) return false;
     PosixZoneParts parts;

@@ -50,14 +50,14 @@ constexpr long ZONE_FILE_SIZE_LIMIT = 1L << 20;
 /// after them is ignored. The name is the quoted one (form 1), the three
 /// letters (form 2) or the letters (form 3). Returns true with zone set,
 /// false when the value fits no form. A zone file is looked for at most once.
-bool parseTz(const char* value, const char* zoneDirectory, TzZone& zone);
+[[nodiscard]] bool parseTz(const char* value, const char* zoneDirectory, TzZone& zone);
 
 /// Finds the zone file that name (a leading ':' dropped) names under
 /// zoneDirectory (TZDIR; nullptr or empty: /usr/share/zoneinfo) and reads
 /// it once (readZoneFile). The name has at most ZONE_FILE_NAME_CAPACITY
 /// characters, no "..", and does not start with '/'. Returns true with
 /// bytes set to what was read and checked.
-bool findZoneFile(const char* name, const char* zoneDirectory, std::string& bytes);
+[[nodiscard]] bool findZoneFile(const char* name, const char* zoneDirectory, std::string& bytes);
 
 /// True when text is a whole POSIX zone whose daylight part carries its own
 /// rules, "std offset dst [offset],rule[/time],rule[/time]" with names of
@@ -66,7 +66,7 @@ bool findZoneFile(const char* name, const char* zoneDirectory, std::string& byte
 /// the zone's own out of it. A daylight name without rules (AEST-10AEDT) is
 /// not enough (the C library would guess US rules), nor a zone without a
 /// daylight part (MST7, IST-5:30).
-bool hasOwnDaylightRules(const char* text);
+[[nodiscard]] bool hasOwnDaylightRules(const char* text);
 
 /// True when bytes are a zone file (RFC 8536) whose every block is whole:
 /// the 44-byte header (magic "TZif", version, 15 bytes, six 32-bit counts)
@@ -81,13 +81,13 @@ bool hasOwnDaylightRules(const char* text);
 /// text that is empty or a whole POSIX zone, "std offset [dst [offset]
 /// [,rule,rule]]" (see hasOwnDaylightRules), every field in its range and
 /// nothing after it.
-bool isWholeZoneFile(const std::string& bytes);
+[[nodiscard]] bool isWholeZoneFile(const std::string& bytes);
 
 /// Reads the zone file at path once: a regular file of at most
 /// ZONE_FILE_SIZE_LIMIT bytes, whole (isWholeZoneFile). Returns true with
 /// bytes set to what was read and checked, so that these bytes, and not the
 /// file read again, are what the C library is given.
-bool readZoneFile(const std::string& path, std::string& bytes);
+[[nodiscard]] bool readZoneFile(const std::string& path, std::string& bytes);
 
 /// The standard time of zone, whose clock is a zone file's, in the Fast of
 /// year, as clock reads it: of the offsets at 12:00 UTC on the Fast's first
@@ -96,20 +96,21 @@ bool readZoneFile(const std::string& path, std::string& bytes);
 /// zone's minutes and name set, or false (zone unchanged) when the clock
 /// cannot be read or that offset is more than 14 hours east or 12 west
 /// (the zone must be typed).
-bool standardTime(Zone& zone, int year, const ZoneClock& clock);
+[[nodiscard]] bool standardTime(Zone& zone, int year, const ZoneClock& clock);
 
 /// The zone of the zone file that name (as "Asia/Jerusalem") names under
 /// zoneDirectory (see findZoneFile): its clock that file's, its minutes and
 /// name its standard time in year (standardTime). Returns false when the
 /// file is not usable or its standard time cannot be used.
-bool zoneOfFile(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock, Zone& zone);
+[[nodiscard]] bool zoneOfFile(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock,
+                              Zone& zone);
 
 /// The zone of TZ's value (parseTz) in year: a zone file's as zoneOfFile
 /// gives it; any other form's minutes and name as TZ writes them, its clock
 /// a zone file of the same name when there is one (EST5EDT), else its own
 /// daylight rules (hasOwnDaylightRules), else none. The empty value, PST,
 /// has no clock. Returns false when TZ gives no zone to keep.
-bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const ZoneClock& clock, Zone& zone);
+[[nodiscard]] bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const ZoneClock& clock, Zone& zone);
 
 /// zone in another year of a range: a zone whose standard time is its zone
 /// file's (yearlyStandard) gets that year's, its minutes and name; any other
