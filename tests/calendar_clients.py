@@ -16,6 +16,8 @@ import subprocess
 import sys
 import tempfile
 
+from listing_rows import ROW, minutes_of
+
 
 def missing(what):
     """Skips the test, or fails it where the clients must be there (.ci/run)."""
@@ -39,23 +41,11 @@ def fail(message):
     print("FAIL: " + message)
 
 
-# A row of the listing: day of Ala, weekday, day of March, sunrise, sunset.
-ROW = re.compile(r"^ +(\d+) +[A-Z][a-z]{2} +(\d+) +(\S+) +(\S+) *$")
 TITLE = re.compile(r"-- (\d+)BE \((\d{4})\)")
 ZONE = re.compile(r"^  Time Zone: (GMT(?:([+-])(\d+))?)$")
 # A zone shown by its name (MST): the zone offered, typed in whole hours west.
 NAMED_ZONE = re.compile(r"^  Time Zone: ([A-Z]{3})$")
 
-
-def minutes_of(text):
-    """Minutes after midnight of a listed time: 7:17AM, 12:05PM, 07:17; None for (none)."""
-    if text == "(none)":
-        return None
-    match = re.fullmatch(r"(\d+):(\d\d)(AM|PM)?", text)
-    hour, minute, half = int(match.group(1)), int(match.group(2)), match.group(3)
-    if half is not None:
-        hour = hour % 12 + (12 if half == "PM" else 0)
-    return hour * 60 + minute
 
 
 def read_listing(path, typed_hours_west):

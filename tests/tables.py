@@ -17,6 +17,8 @@ import sys
 import tempfile
 import zoneinfo
 
+from listing_rows import ROW, minutes_of
+
 failures = []
 
 
@@ -35,18 +37,8 @@ def missing(what):
     sys.exit(1 if failures else 77)
 
 
-ROW = re.compile(r"^ +(\d+) +[A-Z][a-z]{2} +(\d+) +(\S+) +(\S+) *$")
 ANGLE = re.compile(r"^ +(Latitude|Longitude): +(\d+)\xba (\d+)' +([\d.]+)\" ([NSWE])$")
 
-
-def minutes_of(text):
-    if text == "(none)":
-        return None
-    match = re.fullmatch(r"(\d+):(\d\d)(AM|PM)?", text)
-    hour, minute, half = int(match.group(1)), int(match.group(2)), match.group(3)
-    if half is not None:
-        hour = hour % 12 + (12 if half == "PM" else 0)
-    return hour * 60 + minute
 
 
 def run(korvex, args, work):
