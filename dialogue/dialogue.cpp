@@ -446,13 +446,15 @@ void showBanner(const Console& console) {
 }
 
 bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found,
-                 const AnswerSource& source) {
-    // At the end of input the name stays empty; the next prompt stops the run.
+                 const AnswerSource& source, bool* inputEnded) {
+    // At the end of input the name stays empty; the next prompt stops the run,
+    // or, when every later answer is given, the dialogue at its end.
     PlaceLine line;
     const auto readLine = [&](const Console& from) { return readPlaceLine(from, settings.locationName, line); };
     if (source.given == nullptr) writePrompt(console, LOCATION_PROMPT);
     const Reply read = source.given == nullptr ? readLine(console) : readGivenLine(console, source.given, readLine);
     if (read.outcome == ReplyOutcome::ReadError) return false;
+    if (inputEnded != nullptr) *inputEnded = read.outcome == ReplyOutcome::EndOfInput;
     finishPlaceLineUtf8(line, settings.locationNameUtf8);  // empty at the end of input, as the name
     const int lost = lostCharacterCount(line);
     if (lost > 0) {
@@ -587,13 +589,17 @@ bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSet
     sources.clock = inputs.clock;
     showBanner(console);
     std::optional<Place> place;
-    if (!askLocation(console, inputs.findPlace, settings, place, placeSource)) return stop(placeSource);
+    bool placeEnded = false;  // the input ended at the place's prompt
+    if (!askLocation(console, inputs.findPlace, settings, place, placeSource, &placeEnded)) return stop(placeSource);
     std::optional<double> pairLongitude;
     if (!askLatitude(console, place, settings, pairLongitude, latitudeSource)) return stop(latitudeSource);
     if (!askLongitude(console, place, pairLongitude, settings, longitudeSource)) return stop(longitudeSource);
     if (!askYear(console, settings, yearSource)) return stop(yearSource);
     if (place) sources.placeZone = place->zoneName;
-    return askTimeZone(console, sources, settings, zoneSource) || stop(zoneSource);
+    if (!askTimeZone(console, sources, settings, zoneSource)) return stop(zoneSource);
+    // Every later answer was given or a default: no prompt met the end of the
+    // input, which must still end the run rather than list a place never named.
+    return !(placeEnded && reportIfDialogueEnds(console, ReplyOutcome::EndOfInput));
 }
 
 }  // namespace korvex

@@ -86,12 +86,14 @@ void showBanner(const Console& console);
 /// say so follow: "\nNot in the list of places.\n", and when there are
 /// names close to it, "Names close to it:\n" and a line for each,
 /// "  Paris, Texas, United States of America\n".
-/// Returns false only after a read error.
+/// Returns false only after a read error; inputEnded (when not nullptr)
+/// says whether the input ended before the place's line.
 /// Each ask function takes, in source, an answer given as an option: read
 /// once without its prompt, its messages naming the option, and false when
 /// refused.
 [[nodiscard]] bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings,
-                               std::optional<Place>& found, const AnswerSource& source = AnswerSource{});
+                               std::optional<Place>& found, const AnswerSource& source = AnswerSource{},
+                               bool* inputEnded = nullptr);
 /// A year, or a range of years (parseYearRange) into year and lastYear.
 [[nodiscard]] bool askYear(const Console& console, RunSettings& settings, const AnswerSource& source = AnswerSource{});
 /// Where the zone prompt's default comes from, handed down by the run.

@@ -47,6 +47,15 @@ closed-input)
   expect_status $? 1 "a question still asked"
   [ "$(cat err)" = "?KORVEX - Error: Unexpected end of input; KORVEX will abort" ] || fail "message: $(cat err)"
   rm -f out err
+  # The place asked and the input ended there: the end of input, even when
+  # every later answer is given, and no listing of a place never named.
+  for input in "<&-" "< /dev/null"; do
+    eval '"$korvex" --latitude="48 11 45 N" --longitude="114 18 47 W" --zone=7 --year=1995 --ics' "$input" \
+      '> out 2> err'
+    expect_status $? 1 "the input ended at the place ($input)"
+    [ "$(cat err)" = "?KORVEX - Error: Unexpected end of input; KORVEX will abort" ] || fail "message: $(cat err)"
+    rm -f out err
+  done
   # A refused value: its messages, status 2, no file, and no second try.
   printf '32 49 6 N\n' | "$korvex" --place=Haifa --latitude="32 49 6" --year=2027 > out 2> err
   expect_status $? 2 "refused latitude"
