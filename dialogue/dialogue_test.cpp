@@ -227,8 +227,11 @@ struct Asked {
 };
 
 /// The zone prompt with input as the replies and tz as TZ, at longitude
-/// (degrees west; MST's own meridian unless given).
-Asked askZone(const std::string& input, const char* tz, double longitude = 105.0, int year = 2030) {
+/// (degrees west), with the zone of a place found by name (placeZone, a
+/// zone-database name; nullptr: none found) and zone files under
+/// zoneDirectory (nullptr: the system's).
+Asked askZoneAt(const std::string& input, const char* tz, const char* placeZone, double longitude,
+                const char* zoneDirectory = nullptr, int year = 2027) {
     TestConsole t(input);
     Asked asked{};
     asked.settings.longitude = longitude;
@@ -236,11 +239,19 @@ Asked askZone(const std::string& input, const char* tz, double longitude = 105.0
     LibraryClock library;
     ZoneSources sources;
     sources.tzValue = tz;
+    sources.zoneDirectory = zoneDirectory;
+    sources.placeZone = placeZone;
     sources.clock = libraryZoneClock(library);
     asked.result = askTimeZone(t.console, sources, asked.settings);
     asked.out = t.out();
     asked.err = t.err();
     return asked;
+}
+
+/// The zone prompt with input as the replies and tz as TZ, at longitude
+/// (degrees west; MST's own meridian unless given), no place found.
+Asked askZone(const std::string& input, const char* tz, double longitude = 105.0, int year = 2030) {
+    return askZoneAt(input, tz, nullptr, longitude, nullptr, year);
 }
 
 TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
@@ -349,27 +360,6 @@ TEST(AskTimeZone, NotesAZoneFarFromTheSunsTimeAtTheLongitude) {
                                                            "Greenwich are negative.\n";
         EXPECT_EQ(asked.out, prompt + note);
     }
-}
-
-/// The zone prompt as askZone gives it, with the zone of a place found by
-/// name (placeZone, a zone-database name; nullptr: none found) and zone
-/// files under zoneDirectory (nullptr: the system's).
-Asked askZoneAt(const std::string& input, const char* tz, const char* placeZone, double longitude,
-                const char* zoneDirectory = nullptr, int year = 2027) {
-    TestConsole t(input);
-    Asked asked{};
-    asked.settings.longitude = longitude;
-    asked.settings.year = year;
-    LibraryClock library;
-    ZoneSources sources;
-    sources.tzValue = tz;
-    sources.zoneDirectory = zoneDirectory;
-    sources.placeZone = placeZone;
-    sources.clock = libraryZoneClock(library);
-    asked.result = askTimeZone(t.console, sources, asked.settings);
-    asked.out = t.out();
-    asked.err = t.err();
-    return asked;
 }
 
 constexpr const char* BAD_ZONE = "?KORVEX - Error: Bad value for Time Zone\n";

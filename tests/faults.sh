@@ -2,30 +2,14 @@
 # End-to-end checks of korvex under faults and odd input, each in an empty
 # directory. Usage: faults.sh KORVEX FIXTURES CASE
 set -u
-korvex=$1
-fixtures=$2
-case_name=$3
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 99
-unset TZ
-export LC_ALL=C  # the screen follows the locale; these runs compare its bytes
+. "$(dirname "$0")/e2e_work.sh"
 
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-expect_status() { [ "$1" = "$2" ] || fail "exit status $1, expected $2${3:+ ($3)}"; }
-expect_files() {  # the names left in the directory, space separated
-  local left
-  left=$(ls -A | tr '\n' ' ' | sed 's/ $//')
-  [ "$left" = "$1" ] || fail "files left: '$left', expected '$1'"
-}
 expect_last_error() {
   local last
   last=$(tail -n 1 err)
   [ "$last" = "?KORVEX - Error: $1" ] || fail "last error '$last', expected '$1'"
 }
 typical_input=$'Kalispell, MT\n48 11 45 N\n114 18 47 W\n1995\n7\n'
-typical_listing=$fixtures/typical/FAST151.LST
 # The calendar runs: the typical answers with /ics and a fixed stamp.
 export SOURCE_DATE_EPOCH=1798761600
 expect_typical_listing() {  # what

@@ -2,24 +2,7 @@
 # End-to-end runs of korvex with its answers as options, year ranges and the
 # output directory, each in an empty directory. Usage: options.sh KORVEX FIXTURES CASE
 set -u
-korvex=$1
-fixtures=$2
-case_name=$3
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 99
-unset TZ
-export LC_ALL=C
-
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-expect_status() { [ "$1" = "$2" ] || fail "exit status $1, expected $2${3:+ ($3)}"; }
-expect_files() {
-  local left
-  left=$(ls -A | tr '\n' ' ' | sed 's/ $//')
-  [ "$left" = "$1" ] || fail "files left: '$left', expected '$1'"
-}
-typical_listing=$fixtures/typical/FAST151.LST
+. "$(dirname "$0")/e2e_work.sh"
 
 case $case_name in
 closed-input)
