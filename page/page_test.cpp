@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/test_events.h"
 #include "listing/clock_note.h"
 
 namespace korvex {
@@ -27,10 +28,7 @@ Case haifa(const char* placeUtf8 = "Haifa") {
     c.settings.year = 2027;
     c.settings.zone.minutes = -120;
     c.settings.zone.name = "IST";
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        c.table.sunrise[i] = EventTime::at(6, 7);
-        c.table.sunset[i] = EventTime::at(17, 38);
-    }
+    c.table = sameEveryDay(at(6, 7), at(17, 38));
     return c;
 }
 
@@ -276,10 +274,7 @@ TEST(Page, AFastPastMidnightIsOneBar) {
     // Six hours east of the meridian's zone: sunrise after noon, sunset after midnight.
     Case c = haifa();
     c.options.twelveHourClock = false;
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        c.table.sunrise[i] = EventTime::at(12, 9);
-        c.table.sunset[i] = EventTime::at(0, 16);
-    }
+    c.table = sameEveryDay(at(12, 9), at(0, 16));
     c.table.sunrise[1] = EventTime::at(11, 59);
     const std::string page = pageOf(c);
     const std::vector<std::string> bars = elements(page, "<rect class=\"bar\"", "/>");

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/test_events.h"
+
 namespace korvex {
 namespace {
 
@@ -16,11 +18,7 @@ namespace {
 /// 6:09 and sunset 17:50 every day, but none on day 3, no sunset on day 4,
 /// and day 19's sunset at 23:30.
 EventTable madeUpTable() {
-    EventTable table;
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        table.sunrise[i] = EventTime::at(6, 9);
-        table.sunset[i] = EventTime::at(17, 50);
-    }
+    EventTable table = sameEveryDay(at(6, 9), at(17, 50));
     table.sunrise[2] = EventTime();
     table.sunset[2] = EventTime();
     table.sunset[3] = EventTime();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clock/clock.h"
+#include "core/test_events.h"
 #include "listing/clock_note.h"
 #include "listing/listing.h"
 #include "zone/test_zones.h"
@@ -21,12 +22,7 @@ namespace {
 /// A table of 06:30 sunrises and 18:30 sunsets: every reading falls well
 /// after any change of the clock in the small hours.
 EventTable morningsAndEvenings() {
-    EventTable table;
-    for (int i = 0; i < FAST_DAYS; ++i) {
-        table.sunrise[i] = EventTime::at(6, 30);
-        table.sunset[i] = EventTime::at(18, 30);
-    }
-    return table;
+    return sameEveryDay(at(6, 30), at(18, 30));
 }
 
 /// Zone files with fixed rules, as the zone database has written such zones.
