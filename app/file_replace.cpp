@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/process.h"
+#include "listing/text_format.h"
 
 namespace korvex {
 namespace {
@@ -106,10 +107,8 @@ FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const c
     if (stream != nullptr) armTemporaryRemoval(temporaryName.c_str());
     releaseExitSignals();
     if (stream == nullptr) return {FileWrite::NotCreated, createError};
-    if (!console.quiet) {
-        std::fprintf(console.out, writingFormat, path.c_str());  // with its directory, as given
-        std::fflush(console.out);
-    }
+    std::string writing;
+    if (formatText(writing, writingFormat, path.c_str())) writeOut(console, writing.c_str());  // its directory as given
 
     errno = 0;
     int error = 0;

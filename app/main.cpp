@@ -12,6 +12,7 @@ int programMain(int argc, char** argv) {
     if (!openClosedStandardFds(outputWasClosed)) return EXIT_RUN_FAILED;
     const EntryChoice choice = chooseEntry(argc, argv);
     const ScreenCharset screen = screenCharsetFromLocale();
+    Console console{stdin, stdout, stderr, screen};
     switch (choice.action) {
         case EntryAction::Help:
         case EntryAction::OptionsHelp:
@@ -22,12 +23,11 @@ int programMain(int argc, char** argv) {
         case EntryAction::Version:
             return writeVersion(stdout) && !outputWasClosed ? EXIT_RUN_OK : EXIT_RUN_FAILED;
         case EntryAction::Refused:
-            std::fprintf(stderr, "?KORVEX - Error: %s\n", choice.error.c_str());
+            reportError(console, choice.error.c_str());
             return EXIT_RUN_REFUSED;
         case EntryAction::Run:
             break;
     }
-    Console console{stdin, stdout, stderr, screen};
     console.quiet = choice.options.quiet;
     // The calendar's stamp is read once, and the clock only when there is a calendar.
     const long long calendarStamp =

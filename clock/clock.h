@@ -32,7 +32,7 @@ struct DayClocks {
 /// The clock's difference at each day of settings.year's Fast: at the day's
 /// sunrise; on a day without one, at its sunset; with neither, at 12:00. Each
 /// instant is the listed minute on the day's date in the listing's zone
-/// (settings.zoneMinutes). The difference is tm_gmtoff / 60 (truncated
+/// (settings.zone.minutes). The difference is tm_gmtoff / 60 (truncated
 /// toward zero) minus the listing's offset east of Greenwich. The clock is
 /// settings.zone's, read through clock; a zone without a clock of its own
 /// (a typed zone) or a clock without read gives every day the listing's

@@ -13,6 +13,10 @@ bool isLetter(char c) {
     return isUpper(c) || (c >= 'a' && c <= 'z');
 }
 
+char asciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 bool isSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }

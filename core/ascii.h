@@ -11,6 +11,8 @@ namespace korvex {
 [[nodiscard]] bool isUpper(char c);
 /// A to Z or a to z.
 [[nodiscard]] bool isLetter(char c);
+/// c as a capital when it is a to z, else c itself.
+[[nodiscard]] char asciiUpper(char c);
 /// White space as the formatted-input conversions skip it.
 [[nodiscard]] bool isSpace(char c);
 /// p past any white space.

@@ -21,8 +21,7 @@ void reportAnswerError(const Console& console, const AnswerSource& source, const
         reportError(console, message);
         return;
     }
-    std::fprintf(console.err, "?KORVEX - Error: %s (%s)\n", message, source.option);
-    std::fflush(console.err);
+    reportError(console, (std::string(message) + " (" + source.option + ")").c_str());
 }
 
 Reply readReply(const Console& console, char* buffer, int capacity) {

@@ -43,7 +43,6 @@ static_assert(FIRST_YEAR == 1980 && LAST_YEAR == 2080, "the year messages name t
 constexpr long FIRST_FOUR_DIGIT_YEAR = 1000;  // below it, a year past 236 is a Bahá'í one too late
 
 constexpr std::size_t GREENWICH_NAME_LENGTH = 3;  // UTC, GMT
-constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this bit set
 
 /// True when p may follow a number of a zone reply: the end or a blank, so
 /// that "5abc", "5e3" and "5.5.5" are no zones ("1 east" is still 1).
@@ -85,7 +84,7 @@ constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this 
 /// zero, as for TZ) is written only when Accepted.
 [[nodiscard]] ZoneCheck zoneWithinRange(long long secondsWest, bool east, int& zoneMinutes) {
     if (east) secondsWest = -secondsWest;
-    if (secondsWest < -ZONE_EAST_LIMIT_SECONDS || secondsWest > ZONE_WEST_LIMIT_SECONDS) return ZoneCheck::OutOfRange;
+    if (!withinZoneLimits(secondsWest)) return ZoneCheck::OutOfRange;
     zoneMinutes = static_cast<int>(secondsWest / SECONDS_PER_MINUTE);
     return ZoneCheck::Accepted;
 }
@@ -150,7 +149,7 @@ constexpr char LOWER_CASE_BIT = 0x20;            // a to z are A to Z with this 
     for (const char* name : {"UTC", "GMT"}) {
         bool same = true;
         for (std::size_t i = 0; i < GREENWICH_NAME_LENGTH && same; ++i) {
-            same = isLetter(p[i]) && (p[i] & ~LOWER_CASE_BIT) == name[i];
+            same = asciiUpper(p[i]) == name[i];
         }
         if (same) return true;
     }
@@ -214,9 +213,7 @@ struct ZoneOffer {
     const std::string label = zoneDisplayName(offered.zone);
     if (typed.size() != label.size()) return false;
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        const char a = isLetter(typed[i]) ? static_cast<char>(typed[i] & ~LOWER_CASE_BIT) : typed[i];
-        const char b = isLetter(label[i]) ? static_cast<char>(label[i] & ~LOWER_CASE_BIT) : label[i];
-        if (a != b) return false;
+        if (asciiUpper(typed[i]) != asciiUpper(label[i])) return false;
     }
     return true;
 }

@@ -34,13 +34,6 @@ constexpr const char* DATE_FORMAT = "%.4d%.2d%.2d";                          // 
     return out;
 }
 
-/// text without its leading and trailing blanks.
-[[nodiscard]] std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 [[nodiscard]] bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
@@ -113,8 +106,7 @@ std::string calendarPlaceText(const RunSettings& settings) {
 }
 
 std::string calendarFileName(int year) {
-    const std::string listing = listingFileName(year);
-    return listing.substr(0, listing.rfind('.')) + ".ics";
+    return fastFileName(year, ".ics");
 }
 
 bool utcStampText(long long seconds, std::string& text) {

@@ -23,13 +23,10 @@ constexpr const char* ZONE_NAME_SEPARATOR = "/";
 /// Characters of the longest short in decimal, its sign included.
 constexpr std::size_t SHORT_TEXT_MAX = std::numeric_limits<short>::digits10 + 2;
 
-constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
-
 /// "Sunday, March 14": the full weekday and the date of day index of the Fast.
 [[nodiscard]] std::string dayText(int year, int index) {
     const int dayOfMarch = fastFirstDayOfMarch(year) + index;
-    return std::string(WEEKDAY_NAMES[weekdayOf(year, fastFirstDayOfYear(year) + index)]) + ", March " +
+    return std::string(fullWeekdayName(weekdayOf(year, fastFirstDayOfYear(year) + index))) + ", March " +
            std::to_string(dayOfMarch);
 }
 
@@ -51,6 +48,12 @@ constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wedn
 }
 
 }  // namespace
+
+const char* fullWeekdayName(int i) {
+    static constexpr const char* FULL_WEEKDAYS[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                     "Thursday", "Friday", "Saturday"};
+    return FULL_WEEKDAYS[i % 7];
+}
 
 std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock) {
     char text[32];

@@ -43,6 +43,8 @@ struct ShownDays {
 
 /// The time as a listing column: "7:17AM" after a blank, " 07:17  ", " (none)".
 [[nodiscard]] std::string formatEventTime(const EventTime& eventTime, bool twelveHourClock);
+/// "Sunday".."Saturday" for i mod 7, i >= 0.
+[[nodiscard]] const char* fullWeekdayName(int i);
 /// The header's zone: zoneDisplayName of the name kept from TZ (MST, CET)
 /// and the zone's minutes; a typed zone has no name and shows its offset.
 [[nodiscard]] std::string zoneText(const RunSettings& settings);

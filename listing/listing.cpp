@@ -86,6 +86,11 @@ std::string listingFileName(int year) {
     return "FAST" + std::string(digits).substr(0, 3) + ".LST";
 }
 
+std::string fastFileName(int year, const char* extension) {
+    const std::string listing = listingFileName(year);
+    return listing.substr(0, listing.rfind('.')) + extension;
+}
+
 Dms degreesToDms(double x) {
     const double a = x + DMS_NUDGE;
     Dms dms;

@@ -18,6 +18,9 @@ struct Dms {
 
 /// "FAST" + the Bahá'í year + ".LST": FAST151.LST for 1995.
 [[nodiscard]] std::string listingFileName(int year);
+/// The name of another file of the year's, beside the listing: the
+/// listing's name with extension (".ics") for its own.
+[[nodiscard]] std::string fastFileName(int year, const char* extension);
 /// Splits an angle x >= 0 into degrees, minutes and seconds.
 [[nodiscard]] Dms degreesToDms(double x);
 /// "151BE (1995)" for 1995.

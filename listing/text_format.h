@@ -32,6 +32,13 @@ namespace korvex {
     return done;
 }
 
+/// text without its leading and trailing blanks.
+[[nodiscard]] inline std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace korvex
 
 #endif

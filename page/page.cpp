@@ -189,13 +189,6 @@ struct Axis {
     return formatText(text, "%d h %d min", minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR);
 }
 
-[[nodiscard]] std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 /// A shown time in the table: the listing's text without its blanks, or "none".
 [[nodiscard]] std::string timeCell(const EventTime& time, const std::string& shownText) {
     if (!time.happens()) return "<td class=\"none\">none</td>";
@@ -303,8 +296,7 @@ struct Axis {
 }  // namespace
 
 std::string pageFileName(int year) {
-    std::string name = listingFileName(year);
-    return name.substr(0, name.size() - 4) + ".html";
+    return fastFileName(year, ".html");
 }
 
 std::string escapedHtml(const std::string& text) {

@@ -26,7 +26,8 @@ constexpr int CLOSE_PREFIX_CHARACTERS = 6;
 /// Deletions indexed: the farthest distance at which a name is close.
 constexpr int CLOSE_INDEX_DELETIONS = 2;
 /// Strings made from one prefix by 0, 1 or 2 deletions: 1 + 6 + 15.
-constexpr int CLOSE_VARIANT_CAPACITY = 22;
+constexpr int CLOSE_VARIANT_CAPACITY =
+    1 + CLOSE_PREFIX_CHARACTERS + CLOSE_PREFIX_CHARACTERS * (CLOSE_PREFIX_CHARACTERS - 1) / 2;
 /// The index's buckets, by the top bits of a hash.
 constexpr int CLOSE_BUCKET_BITS = 17;
 constexpr std::uint32_t CLOSE_BUCKET_COUNT = std::uint32_t{1} << CLOSE_BUCKET_BITS;

@@ -135,7 +135,7 @@ struct Qualifier {
     bool found = false;
     for (int i = run.first; i < run.end; ++i) {
         const std::uint32_t candidate = names[i].place;
-        if (given(qualifier) && !fits(qualifier, candidate)) continue;
+        if (!fits(qualifier, candidate)) continue;
         if (!found || PLACE_ROWS[candidate].population > PLACE_ROWS[best].population) best = candidate;
         found = true;
     }

@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/units.h"
 #include "listing/calendar.h"
+#include "listing/clock_note.h"
 #include "listing/listing.h"
 #include "listing/text_format.h"
 
@@ -22,9 +23,6 @@ constexpr const char* OFFSET_FORMAT = "%c%.2d:%.2d";      // +02:00
 constexpr const char* INSTANT_FORMAT = "%sT%s:00%s";      // 2027-03-02T06:07:00+02:00
 constexpr const char* DAY_ROW_FORMAT = "%d,%s,%s,%s,%s,%s,%s";
 constexpr double COORDINATE_SCALE = 1e6;  // latitude and longitude to 6 decimals
-
-constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
 
 /// The date of a day of the year, moved by dayShift days, as DATE_FORMAT writes it.
 [[nodiscard]] bool dateText(int year, int dayOfYear, int dayShift, std::string& text) {
@@ -83,13 +81,11 @@ constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wedn
 }  // namespace
 
 std::string tableFileName(int year) {
-    const std::string listing = listingFileName(year);
-    return listing.substr(0, listing.rfind('.')) + ".csv";
+    return fastFileName(year, ".csv");
 }
 
 std::string dataFileName(int year) {
-    const std::string listing = listingFileName(year);
-    return listing.substr(0, listing.rfind('.')) + ".json";
+    return fastFileName(year, ".json");
 }
 
 int shownOffsetMinutes(const RunSettings& settings, const DayClocks& clocks, bool clockTimes, int i) {
@@ -116,7 +112,7 @@ bool tableText(const RunSettings& settings, const ShownDays& shown, const DayClo
         std::string row;
         if (!dateText(settings.year, firstDay + i, 0, date) || !timeText(day.sunrise, sunrise) ||
             !timeText(day.sunset, sunset) || !offsetText(shownOffsetMinutes(settings, clocks, clockTimes, i), offset) ||
-            !formatText(row, DAY_ROW_FORMAT, i + 1, date.c_str(), WEEKDAY_NAMES[weekdayOf(settings.year, firstDay + i)],
+            !formatText(row, DAY_ROW_FORMAT, i + 1, date.c_str(), fullWeekdayName(weekdayOf(settings.year, firstDay + i)),
                         sunrise.c_str(), sunset.c_str(), csvField(day.zoneName).c_str(), offset.c_str())) {
             return false;
         }
@@ -155,7 +151,7 @@ bool dataText(const RunSettings& settings, const EventTable& table, const ShownD
         }
         day["day"] = i + 1;
         day["date"] = date;
-        day["weekday"] = WEEKDAY_NAMES[weekdayOf(settings.year, dayOfYear)];
+        day["weekday"] = fullWeekdayName(weekdayOf(settings.year, dayOfYear));
         day["sunrise"] = sunrise;
         day["sunset"] = sunset;
         day["zone"] = shown.days[i].zoneName;

@@ -50,12 +50,6 @@ constexpr long long TZIF_HIGHEST_OFFSET = 93599;
 constexpr char TZIF_FOOTER_MARK = '\n';  // the footer of version 2 on: a newline, the TZ text, a newline
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
 
-/// True when seconds west of Greenwich are within the zone limits: 14 hours
-/// east to 12 hours west, as a typed zone.
-[[nodiscard]] bool withinZoneLimits(long long secondsWest) {
-    return secondsWest >= -ZONE_EAST_LIMIT_SECONDS && secondsWest <= ZONE_WEST_LIMIT_SECONDS;
-}
-
 /// Reads a TZ offset, [+|-]hh[:mm[:ss]], at p: west of Greenwich unless "-".
 /// Returns where it ends, with the offset in seconds west, or nullptr when
 /// there is no offset at p or its minutes or seconds are 60 or more.
@@ -364,6 +358,10 @@ struct PosixZoneParts {
 
 }  // namespace
 
+bool withinZoneLimits(long long secondsWest) {
+    return secondsWest >= -ZONE_EAST_LIMIT_SECONDS && secondsWest <= ZONE_WEST_LIMIT_SECONDS;
+}
+
 bool parseTz(const char* value, const char* zoneDirectory, TzZone& zone) {
     TzFileLookup file(value, zoneDirectory);
     return parseTzWith(file, zone);
@@ -414,7 +412,7 @@ bool standardTime(Zone& zone, int year, const ZoneClock& clock) {
     }
     const ClockReading& standard = readings[1].offsetSeconds < readings[0].offsetSeconds ? readings[1] : readings[0];
     const long gmtOffset = standard.offsetSeconds;
-    if (gmtOffset > ZONE_EAST_LIMIT_SECONDS || gmtOffset < -ZONE_WEST_LIMIT_SECONDS) return false;
+    if (!withinZoneLimits(-static_cast<long long>(gmtOffset))) return false;
     zone.minutes = static_cast<int>(-(gmtOffset / SECONDS_PER_MINUTE));  // east to west, toward zero
     zone.name = standard.abbreviation;
     return true;

@@ -20,6 +20,10 @@ constexpr int ZONE_WEST_LIMIT_HOURS = 12;
 constexpr long ZONE_EAST_LIMIT_SECONDS = static_cast<long>(ZONE_EAST_LIMIT_HOURS) * SECONDS_PER_HOUR;
 constexpr long ZONE_WEST_LIMIT_SECONDS = static_cast<long>(ZONE_WEST_LIMIT_HOURS) * SECONDS_PER_HOUR;
 
+/// True when seconds west of Greenwich are within the zone limits: 14 hours
+/// east to 12 hours west, for a typed zone, TZ and a zone file's standard time.
+[[nodiscard]] bool withinZoneLimits(long long secondsWest);
+
 /// A zone taken from a TZ value.
 struct TzZone {
     int zoneMinutes = 0;    // minutes west of Greenwich, -840..720

@@ -31,22 +31,6 @@
 namespace korvex {
 namespace {
 
-struct Pool {
-    std::map<std::string, std::size_t> offsets;
-    std::vector<std::string> texts;
-    std::size_t size = 0;
-
-    std::size_t offsetOf(const std::string& key) {
-        const auto found = offsets.find(key);
-        if (found != offsets.end()) return found->second;
-        offsets.emplace(key, size);
-        texts.push_back(key);
-        const std::size_t offset = size;
-        size += key.size() + 1;
-        return offset;
-    }
-};
-
 /// A name key and the place it names.
 struct Entry {
     std::string key;
@@ -92,14 +76,6 @@ void keysOfName(const std::string& name, std::set<std::string>& names, std::set<
 
 std::string poolText(const char* pool, std::uint32_t offset) {
     return pool + offset;
-}
-
-/// Prints numbers, a dozen a line.
-void printNumbers(std::FILE* out, const std::vector<std::size_t>& numbers) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        std::fprintf(out, "%s%zu,%s", i % 12 == 0 ? "    " : " ", numbers[i],
-                     i % 12 == 11 || i + 1 == numbers.size() ? "\n" : "");
-    }
 }
 
 }  // namespace

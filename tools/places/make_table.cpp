@@ -49,23 +49,6 @@ struct Row {
     unsigned population;
 };
 
-/// Texts kept once each, as offsets into one pool of NUL-terminated strings.
-struct Pool {
-    std::map<std::string, std::size_t> offsets;
-    std::vector<std::string> texts;
-    std::size_t size = 0;
-
-    std::size_t offsetOf(const std::string& text) {
-        const auto found = offsets.find(text);
-        if (found != offsets.end()) return found->second;
-        offsets.emplace(text, size);
-        texts.push_back(text);
-        const std::size_t offset = size;
-        size += text.size() + 1;
-        return offset;
-    }
-};
-
 /// A double as a literal that reads back as the same double ("%.17g"),
 /// always with a point or an exponent so that -0 stays a double.
 std::string number(double value) {
@@ -318,10 +301,7 @@ int main(int argc, char** argv) {
                  languages.size());
     for (const std::string& text : names.texts) std::fprintf(out, "    %s\n", literal(text).c_str());
     std::fprintf(out, "    ;\n\nconst std::uint32_t PLACE_NAME_LIST[] = {\n");
-    for (std::size_t i = 0; i < lists.offsets.size(); ++i) {
-        std::fprintf(out, "%s%zu,%s", i % 12 == 0 ? "    " : " ", lists.offsets[i],
-                     i % 12 == 11 || i + 1 == lists.offsets.size() ? "\n" : "");
-    }
+    printNumbers(out, lists.offsets);
     std::fprintf(out, "};\n\n// Each place's names other than its English one.\n"
                       "const NameRange PLACE_TRANSLATIONS[] = {\n");
     for (std::size_t i = 0; i + 1 < placeFirst.size(); ++i) {
