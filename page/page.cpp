@@ -1,6 +1,7 @@
 #include "page/page.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,18 @@ constexpr const char* ALA = "\u02bbAl\u00e1";
 constexpr long ARC_SECONDS_PER_MINUTE = 60;
 constexpr long ARC_SECONDS_PER_DEGREE = 3600;
 
-// One style for the screen and one for print. Print: black on white, a
-// size that puts the whole page on one A4 or one US Letter sheet (the
-// smaller of each side: 210 mm wide, 279 mm high), and no paper size named,
-// so that the printer's paper decides.
+// One style for the screen and one for print. The screen: a phone's down to
+// 320 CSS pixels wide holds the page without scrolling sideways (a narrow
+// screen has narrower margins and a tighter table), and the picture is never
+// wider than 32rem, so that its labels are about as large as the table's
+// text. The fonts: DejaVu Sans has Latin, Greek, Cyrillic, Arabic and Persian
+// letters; Lohit Devanagari the Devanagari that DejaVu lacks. Print: black on
+// white, a size that puts the whole page on one A4 or one US Letter sheet
+// (the smaller of each side: 210 mm wide, 279 mm high), and no paper size
+// named, so that the printer's paper decides.
 constexpr const char* STYLE =
-    ":root{color:#1d1d1f;background:#fff;font-family:\"DejaVu Sans\",\"Noto Sans\",system-ui,sans-serif;"
-    "line-height:1.35}\n"
+    ":root{color:#1d1d1f;background:#fff;"
+    "font-family:\"DejaVu Sans\",\"Lohit Devanagari\",\"Noto Sans\",system-ui,sans-serif;line-height:1.35}\n"
     "body{margin:0}\n"
     "main{max-width:46rem;margin:0 auto;padding:1.5rem 1.25rem 2rem}\n"
     "h1{font-size:1.6rem;margin:0 0 .4rem;font-weight:700}\n"
@@ -43,7 +49,7 @@ constexpr const char* STYLE =
     "tbody tr:nth-child(even){background:#f3f0ea}\n"
     ".none{font-style:italic}\n"
     "figure{margin:0}\n"
-    "figure svg{display:block;width:100%;height:auto}\n"
+    "figure svg{display:block;width:100%;max-width:32rem;height:auto}\n"
     "figcaption{font-size:.85rem;color:#444;margin-bottom:.3rem}\n"
     "svg text{font-size:10px;fill:currentColor}\n"
     "svg .hour{text-anchor:middle}\n"
@@ -56,6 +62,16 @@ constexpr const char* STYLE =
     "svg .unknown{fill:none;stroke:#777;stroke-width:.8;stroke-dasharray:3 2}\n"
     ".notes p{margin:.8rem 0 0}\n"
     "footer{margin-top:1.2rem;font-size:.75rem;color:#666}\n"
+    "@media (max-width:30rem){\n"
+    "main{padding:1rem .75rem 1.5rem}\n"
+    "h1{font-size:1.35rem}\n"
+    ".place{font-size:1.15rem}\n"
+    "table{font-size:.875rem}\n"
+    "th{font-size:.75rem}\n"
+    "th,td{padding:.12rem .3rem}\n"
+    "th:first-child,td:first-child{padding-left:.15rem}\n"
+    "th:last-child,td:last-child{padding-right:.15rem}\n"
+    "}\n"
     "@page{margin:12mm}\n"
     "@media print{\n"
     ":root{color:#000;background:#fff;font-size:9.5pt}\n"
@@ -69,7 +85,7 @@ constexpr const char* STYLE =
     "th{border-bottom:.3mm solid #000}\n"
     "td{border-bottom:.1mm solid #000}\n"
     "figure{break-inside:avoid}\n"
-    "figure svg{width:170mm}\n"
+    "figure svg{width:110mm;max-width:none}\n"
     "svg .grid{stroke:#000;stroke-width:.3;stroke-dasharray:1 1.5}\n"
     "svg .edge{stroke:#000}\n"
     "svg .bar,svg .stripe{fill:#000}\n"
@@ -77,10 +93,12 @@ constexpr const char* STYLE =
     "}\n";
 
 // The picture's geometry, in the SVG's own units: a column of day labels, the
-// plot with one row a day, and a column for each day's length.
-constexpr int CHART_WIDTH = 640;
-constexpr int LABEL_WIDTH = 52;
-constexpr int LENGTH_WIDTH = 84;
+// plot with one row a day, and a column for each day's length. Its labels are
+// 10 units high, and it is narrow enough that they are drawn 9 CSS pixels
+// high or more on a phone 390 pixels wide (366 pixels inside its margins).
+constexpr int CHART_WIDTH = 380;
+constexpr int LABEL_WIDTH = 52;   // "Wed 20" is 39 units wide in DejaVu Sans
+constexpr int LENGTH_WIDTH = 66;  // "23 h 59 min" and "no sunrise" are 57 and 52 units wide
 constexpr int PLOT_LEFT = LABEL_WIDTH;
 constexpr int PLOT_WIDTH = CHART_WIDTH - LABEL_WIDTH - LENGTH_WIDTH;
 constexpr int PLOT_TOP = 6;
@@ -90,6 +108,12 @@ constexpr int PLOT_HEIGHT = ROW_HEIGHT * FAST_DAYS;
 constexpr int AXIS_HEIGHT = 18;
 constexpr int CHART_HEIGHT = PLOT_TOP + PLOT_HEIGHT + AXIS_HEIGHT;
 constexpr int TEXT_BASELINE = 10;  // below a row's top, for 10-unit text
+// The least distance between two hours' labels, in the picture's units: the
+// widest, "12 AM", is 31 units wide in DejaVu Sans, and a gap. Labels are
+// put at every step-th hour of the clock, the step the smallest of these
+// (each divides a day, so that midnight and noon are labelled).
+constexpr int HOUR_LABEL_SPACING = 36;
+constexpr int HOUR_LABEL_STEPS[] = {1, 2, 3, 4, 6, 12};
 
 /// A day's fast as the picture draws it, in minutes on one axis (a time
 /// after midnight of the next day is more than MINUTES_PER_DAY).
@@ -167,6 +191,21 @@ struct Axis {
     return axis;
 }
 
+/// The hour of the clock (0..23) at a whole hour of the axis, minutes.
+[[nodiscard]] int clockHour(int minutes) {
+    const int hour = (minutes / MINUTES_PER_HOUR) % HOURS_PER_DAY;
+    return hour < 0 ? hour + HOURS_PER_DAY : hour;
+}
+
+/// Every how many hours the axis of spanHours is labelled, so that no two
+/// labels meet.
+[[nodiscard]] int hourLabelStep(int spanHours) {
+    for (const int step : HOUR_LABEL_STEPS) {
+        if (step * PLOT_WIDTH >= HOUR_LABEL_SPACING * spanHours) return step;
+    }
+    return HOUR_LABEL_STEPS[std::size(HOUR_LABEL_STEPS) - 1];
+}
+
 /// x of minutes on axis, in the picture's units.
 [[nodiscard]] double xOf(const Axis& axis, int minutes) {
     return PLOT_LEFT + static_cast<double>(PLOT_WIDTH) * (minutes - axis.startMinutes) /
@@ -176,8 +215,7 @@ struct Axis {
 /// An hour of the axis as the listing's clock names it: "6 AM", "12 PM",
 /// "18:00". Returns false, text unchanged, when it could not be formatted.
 [[nodiscard]] bool hourLabel(int minutes, bool twelveHourClock, std::string& text) {
-    int hour = (minutes / MINUTES_PER_HOUR) % HOURS_PER_DAY;
-    if (hour < 0) hour += HOURS_PER_DAY;
+    const int hour = clockHour(minutes);
     if (!twelveHourClock) return formatText(text, "%.2d:00", hour);
     const int shown = hour % 12 == 0 ? 12 : hour % 12;
     return formatText(text, "%d %s", shown, hour < 12 ? "AM" : "PM");
@@ -209,8 +247,7 @@ struct Axis {
                             std::string& svg) {
     DayBar bars[FAST_DAYS];
     const Axis axis = layOutBars(shown, bars);
-    const int spanHours = (axis.endMinutes - axis.startMinutes) / MINUTES_PER_HOUR;
-    const int labelStep = spanHours <= 14 ? 1 : (spanHours <= 24 ? 3 : 4);
+    const int labelStep = hourLabelStep((axis.endMinutes - axis.startMinutes) / MINUTES_PER_HOUR);
 
     std::string out;
     if (!formatText(out,
@@ -223,7 +260,7 @@ struct Axis {
         return false;
     }
     std::string part;
-    for (int minutes = axis.startMinutes, n = 0; minutes <= axis.endMinutes; minutes += MINUTES_PER_HOUR, ++n) {
+    for (int minutes = axis.startMinutes; minutes <= axis.endMinutes; minutes += MINUTES_PER_HOUR) {
         const double x = xOf(axis, minutes);
         const bool edge = minutes == axis.startMinutes || minutes == axis.endMinutes;
         if (!formatText(part, "<line class=\"%s\" x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\"/>\n",
@@ -231,7 +268,7 @@ struct Axis {
             return false;
         }
         out += part;
-        if (n % labelStep != 0) continue;
+        if (clockHour(minutes) % labelStep != 0) continue;
         std::string label;
         if (!hourLabel(minutes, options.twelveHourClock, label) ||
             !formatText(part, "<text class=\"hour\" x=\"%.1f\" y=\"%d\">%s</text>\n", x,

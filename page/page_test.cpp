@@ -228,13 +228,15 @@ TEST(Page, ThePictureHasABarADayOnOneTimeAxis) {
     const std::string page = pageOf(c);
     const std::vector<std::string> bars = elements(page, "<rect class=\"bar\"", "/>");
     ASSERT_EQ(bars.size(), static_cast<std::size_t>(FAST_DAYS));
-    // The axis runs from 5 AM to 6 PM: 13 hours, a grid line each.
+    // The axis runs from 5 AM to 6 PM: 13 hours, a grid line each; too many
+    // for a label each, so every other hour of the clock is labelled.
     EXPECT_EQ(countOf(page, "<line class=\"grid\""), 12);
     EXPECT_EQ(countOf(page, "<line class=\"edge\""), 2);
-    EXPECT_NE(page.find(">5 AM</text>"), std::string::npos);
-    EXPECT_NE(page.find(">12 PM</text>"), std::string::npos);
-    EXPECT_NE(page.find(">6 PM</text>"), std::string::npos);
-    EXPECT_EQ(page.find(">7 PM</text>"), std::string::npos);
+    std::vector<std::string> hours;
+    for (const std::string& label : elements(page, "<text class=\"hour\"", "</text>")) {
+        hours.push_back(label.substr(label.find('>') + 1, label.size() - label.find('>') - 8));
+    }
+    EXPECT_EQ(hours, (std::vector<std::string>{"6 AM", "8 AM", "10 AM", "12 PM", "2 PM", "4 PM", "6 PM"}));
     // A longer day is a longer bar, starting earlier and ending later.
     EXPECT_LT(attribute(bars[18], "x"), attribute(bars[0], "x"));
     EXPECT_GT(attribute(bars[18], "x") + attribute(bars[18], "width"),
@@ -267,7 +269,11 @@ TEST(Page, ADayWithoutSunriseOrSunsetShowsInThePicture) {
     const double right = left + attribute(unknown[0], "width");
     EXPECT_DOUBLE_EQ(attribute(open[0], "x"), left);
     EXPECT_DOUBLE_EQ(attribute(open[1], "x") + attribute(open[1], "width"), right);
-    EXPECT_NE(page.find(">12 AM</text>"), std::string::npos);
+    // A whole day's axis is labelled every four hours, midnight to midnight.
+    EXPECT_EQ(countOf(page, "<text class=\"hour\""), 7);
+    EXPECT_EQ(countOf(page, ">12 AM</text>"), 2);
+    EXPECT_NE(page.find(">4 AM</text>"), std::string::npos);
+    EXPECT_EQ(page.find(">2 AM</text>"), std::string::npos);
 }
 
 TEST(Page, AFastPastMidnightIsOneBar) {
@@ -282,11 +288,15 @@ TEST(Page, AFastPastMidnightIsOneBar) {
     EXPECT_GT(attribute(bars[0], "width"), 0.0);
     EXPECT_GT(attribute(bars[1], "width"), attribute(bars[0], "width"));
     EXPECT_NE(page.find(">12 h 7 min</text>"), std::string::npos);
-    // The axis runs 11:00 to 01:00 the next day.
-    EXPECT_NE(page.find(">11:00</text>"), std::string::npos);
+    // The axis runs 11:00 to 01:00 the next day, labelled every other hour
+    // of the clock, past midnight too.
+    EXPECT_EQ(countOf(page, "<line class=\"grid\""), 13);
+    EXPECT_EQ(page.find(">11:00</text>"), std::string::npos);
+    EXPECT_NE(page.find(">12:00</text>"), std::string::npos);
+    EXPECT_NE(page.find(">22:00</text>"), std::string::npos);
     EXPECT_NE(page.find(">00:00</text>"), std::string::npos);
-    EXPECT_NE(page.find(">01:00</text>"), std::string::npos);
-    EXPECT_EQ(page.find(">02:00</text>"), std::string::npos);
+    EXPECT_EQ(page.find(">01:00</text>"), std::string::npos);
+    EXPECT_EQ(countOf(page, "<text class=\"hour\""), 7);
 }
 
 }  // namespace korvex

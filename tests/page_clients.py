@@ -1,8 +1,9 @@
 """The page (FASTyyy.html) read by real clients: a strict HTML5 parser
 (Debian's python3-html5lib, every parse error a failure) and a real browser
-(Debian's chromium, headless), which prints it to PDF on A4 and on US Letter
-and takes a screenshot. Each case runs korvex with /html in an empty
-directory and checks the page against the listing beside it.
+(Debian's chromium, headless), which prints it to PDF on A4 and on US Letter,
+shows it on a phone's screen 320 and 390 pixels wide and takes screenshots.
+Each case runs korvex with /html in an empty directory and checks the page
+against the listing beside it.
 
 Usage: page_clients.py KORVEX SOURCE_DIR CASE ARTIFACT_DIR
 
@@ -10,6 +11,8 @@ Exit status: 0 passed, 1 failed, 77 a client is missing (1 when
 KORVEX_REQUIRE_PAGE_CLIENTS=1, as under .ci/run, which installs them).
 """
 
+import base64
+import json
 import os
 import re
 import shutil
@@ -29,6 +32,8 @@ CASES = {
     "persian": (["-HTML"], "C.UTF-8", None, "تهران\n35 41 0 N\n51 25 0 E\n2027\n-3.5\n".encode(), "تهران", True),
     "cyrillic": (["/html", "/24"], "C.UTF-8", None, "Москва\n55 45 0 N\n37 37 0 E\n2027\n-3\n".encode(),
                  "Москва", True),
+    "devanagari": (["/html"], "C.UTF-8", None, "नई दिल्ली\n28 36 50 N\n77 12 32 E\n2027\n-5:30\n".encode(),
+                   "नई दिल्ली", True),
     "script": (["/html"], "C", None, b"<script>alert(1)</script>\n10 0 0 N\n10 0 0 W\n2027\n0\n",
                "<script>alert(1)</script>", False),
     "clock": (["/html"], "C", "America/New_York", b"New York\n\n\n2027\n\n", "New York", True),
@@ -38,8 +43,19 @@ CASES = {
                "W" * 79, True),
 }
 
+# The font a case's place must be printed in, where DejaVu Sans lacks its
+# letters: the page names it, and the tests install it (fonts-lohit-deva).
+PLACE_FONTS = {"devanagari": "Lohit-Devanagari"}
+
 # Sheets the page must fit on, one each, and their size in points.
 SHEETS = {"A4": (595, 842), "letter": (612, 792)}
+
+# Phones' screens in CSS pixels, narrowest first (an old small phone, and one
+# of today's common width), and the smallest letter the picture may draw on
+# the second: below 9 pixels a label is hard to read at arm's length.
+PHONES = {320: 568, 390: 844}
+READABLE_PHONE = 390
+SMALLEST_LABEL_PX = 9.0
 
 HTML = "{http://www.w3.org/1999/xhtml}"
 SVG = "{http://www.w3.org/2000/svg}"
@@ -183,7 +199,7 @@ def plain(text):
 
 
 def check_browser(source_dir, page, rows, place, case, artifacts):
-    for tool in ("chromium", "pdfinfo", "pdftotext"):
+    for tool in ("chromium", "pdfinfo", "pdftotext", "pdffonts"):
         if shutil.which(tool) is None:
             skip("no %s" % tool)
     browser = os.path.join(source_dir, "tools", "page", "browser.sh")
@@ -208,6 +224,10 @@ def check_browser(source_dir, page, rows, place, case, artifacts):
             fail("%s: the sheet is %s" % (sheet, size.groups() if size else None))
         text = plain(subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True,
                                     text=True).stdout)
+        if case in PLACE_FONTS:
+            fonts = subprocess.run(["pdffonts", pdf], capture_output=True, text=True).stdout
+            if not re.search(r"^\S*\b%s\s" % re.escape(PLACE_FONTS[case]), fonts, re.M):
+                fail("%s: the place is not printed in %s:\n%s" % (sheet, PLACE_FONTS[case], fonts))
         # The place may be wrapped over lines: compared without its blanks.
         if re.sub(r"\s", "", plain(place)) not in re.sub(r"\s", "", text):
             fail("%s: the place %r is not in the printed text" % (sheet, place))
@@ -220,6 +240,7 @@ def check_browser(source_dir, page, rows, place, case, artifacts):
                     fail("%s: day %s's %s is not printed after the day before" % (sheet, row[0], time))
                     break
                 at = found + len(time)
+    check_phones(browser, page, case, artifacts)
     png = os.path.join(artifacts, "page-%s.png" % case)
     if case == "haifa":
         # The README's picture is made by the same script.
@@ -229,6 +250,157 @@ def check_browser(source_dir, page, rows, place, case, artifacts):
         done = subprocess.run(["bash", browser, "screenshot", page, png])
     if done.returncode != 0 or not os.path.getsize(png):
         fail("no screenshot")
+
+
+class DevTools:
+    """Chromium driven through the DevTools protocol over a pipe (browser.sh
+    pipe): a headless window cannot be made narrower than 500 pixels, while
+    an emulated phone's screen can."""
+
+    def __init__(self, browser):
+        commands_read, self.commands = os.pipe()
+        self.replies, replies_write = os.pipe()
+
+        def as_fds_3_and_4():
+            commands, replies = os.dup(commands_read), os.dup(replies_write)
+            os.dup2(commands, 3)
+            os.dup2(replies, 4)
+
+        self.process = subprocess.Popen(["bash", browser, "pipe"], close_fds=False, preexec_fn=as_fds_3_and_4)
+        os.close(commands_read)
+        os.close(replies_write)
+        self.pending = b""
+        self.last_id = 0
+        self.events = []
+
+    def read(self):
+        while b"\0" not in self.pending:
+            chunk = os.read(self.replies, 1 << 16)
+            if not chunk:
+                raise EOFError("chromium ended")
+            self.pending += chunk
+        message, _, self.pending = self.pending.partition(b"\0")
+        return json.loads(message)
+
+    def call(self, method, params=None, session=None):
+        self.last_id += 1
+        message = {"id": self.last_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.commands, json.dumps(message).encode() + b"\0")
+        while True:
+            reply = self.read()
+            if reply.get("id") == self.last_id:
+                if "error" in reply:
+                    raise RuntimeError("%s: %s" % (method, reply["error"]))
+                return reply["result"]
+            if "method" in reply:
+                self.events.append(reply["method"])
+
+    def wait_for(self, event):
+        while event not in self.events:
+            reply = self.read()
+            if "method" in reply:
+                self.events.append(reply["method"])
+
+    def close(self):
+        try:
+            self.call("Browser.close")
+        except (EOFError, OSError, RuntimeError):
+            pass
+        os.close(self.commands)
+        os.close(self.replies)
+        self.process.wait(timeout=30)
+
+
+# What a phone's screen shows of the page, measured in the page once it is
+# laid out: how far it scrolls sideways, which boxes pass the screen's edges,
+# and each label of the picture with its size in CSS pixels (its font size in
+# the picture's units times the picture's scale) and its box on the screen.
+MEASURE = """(() => {
+  const root = document.documentElement;
+  window.scrollTo(100000, 0);
+  const scrolled = window.scrollX;
+  window.scrollTo(0, 0);
+  const edge = root.clientWidth;
+  const past = [];
+  for (const e of document.body.querySelectorAll("*")) {
+    const r = e.getBoundingClientRect();
+    if (r.width > 0 && (r.right > edge + 0.5 || r.left < -0.5)) {
+      past.push(e.tagName.toLowerCase() + "." + (e.getAttribute("class") || "") + " " +
+                Math.round(r.left) + ".." + Math.round(r.right));
+    }
+  }
+  const box = r => [r.left, r.top, r.right, r.bottom];
+  const svg = document.querySelector("svg");
+  const labels = [...svg.querySelectorAll("text")].map(t => {
+    const m = t.getScreenCTM();
+    return {text: t.textContent, px: parseFloat(getComputedStyle(t).fontSize) * Math.hypot(m.b, m.d),
+            box: box(t.getBoundingClientRect())};
+  });
+  return {innerWidth: window.innerWidth, clientWidth: edge, scrollWidth: root.scrollWidth, scrolled,
+          past: past.slice(0, 8), svg: box(svg.getBoundingClientRect()), labels,
+          height: root.scrollHeight};
+})()"""
+
+
+def overlap(a, b):
+    """Whether two boxes [left, top, right, bottom] share more than a sliver."""
+    return min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and min(a[3], b[3]) - max(a[1], b[1]) > 0.5
+
+
+def check_phones(browser, page, case, artifacts):
+    """The page on each phone's screen: it does not scroll sideways, nothing
+    passes the screen's edges, the picture's labels stay inside it and apart,
+    and on the READABLE_PHONE each is drawn SMALLEST_LABEL_PX high or more. A
+    screenshot of each screen's whole page is kept."""
+    url = "file://" + os.path.abspath(page)
+    tools = DevTools(browser)
+    try:
+        target = tools.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+        session = tools.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        tools.call("Page.enable", {}, session)
+        for width, height in PHONES.items():
+            tools.call("Emulation.setDeviceMetricsOverride",
+                       {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True}, session)
+            tools.events.clear()
+            tools.call("Page.navigate", {"url": url}, session)
+            tools.wait_for("Page.loadEventFired")
+            shown = tools.call("Runtime.evaluate", {"expression": MEASURE, "returnByValue": True},
+                               session)["result"]["value"]
+            where = "%d pixels wide" % width
+            if shown["innerWidth"] != width or shown["scrollWidth"] > shown["clientWidth"] or shown["scrolled"]:
+                fail("%s: the page scrolls sideways (window %d, page %d of %d, scrolled %d): %s" %
+                     (where, shown["innerWidth"], shown["scrollWidth"], shown["clientWidth"], shown["scrolled"],
+                      shown["past"]))
+            elif shown["past"]:
+                fail("%s: past the screen's edge: %s" % (where, shown["past"]))
+            labels = shown["labels"]
+            if not labels:
+                fail("%s: the picture has no labels" % where)
+            svg = shown["svg"]
+            for label in labels:
+                b = label["box"]
+                if b[0] < svg[0] - 0.5 or b[1] < svg[1] - 0.5 or b[2] > svg[2] + 0.5 or b[3] > svg[3] + 0.5:
+                    fail("%s: the label %r is cut off by the picture's edge" % (where, label["text"]))
+            for i, label in enumerate(labels):
+                for other in labels[i + 1:]:
+                    if overlap(label["box"], other["box"]):
+                        fail("%s: the labels %r and %r overlap" % (where, label["text"], other["text"]))
+            if width == READABLE_PHONE:
+                small = sorted({round(label["px"], 2) for label in labels if label["px"] < SMALLEST_LABEL_PX})
+                if small:
+                    fail("%s: labels of the picture drawn %s pixels high" % (where, small))
+            shot = tools.call("Page.captureScreenshot",
+                              {"format": "png", "captureBeyondViewport": True,
+                               "clip": {"x": 0, "y": 0, "width": width, "height": shown["height"], "scale": 1}},
+                              session)
+            with open(os.path.join(artifacts, "page-%s-%d.png" % (case, width)), "wb") as out:
+                out.write(base64.b64decode(shot["data"]))
+    except (EOFError, OSError, RuntimeError, KeyError) as error:
+        fail("the phone's screen: %s" % error)
+    finally:
+        tools.close()
 
 
 def main():
