@@ -15,6 +15,7 @@ import base64
 import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -252,6 +253,10 @@ def check_browser(source_dir, page, rows, place, case, artifacts):
         fail("no screenshot")
 
 
+# How long chromium may take over one reply before the check gives up on it.
+READ_SECONDS = 60
+
+
 class DevTools:
     """Chromium driven through the DevTools protocol over a pipe (browser.sh
     pipe): a headless window cannot be made narrower than 500 pixels, while
@@ -275,6 +280,8 @@ class DevTools:
 
     def read(self):
         while b"\0" not in self.pending:
+            if not select.select([self.replies], [], [], READ_SECONDS)[0]:
+                raise OSError("chromium said nothing for %d seconds" % READ_SECONDS)
             chunk = os.read(self.replies, 1 << 16)
             if not chunk:
                 raise EOFError("chromium ended")
@@ -310,7 +317,11 @@ class DevTools:
             pass
         os.close(self.commands)
         os.close(self.replies)
-        self.process.wait(timeout=30)
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
 
 # What a phone's screen shows of the page, measured in the page once it is
