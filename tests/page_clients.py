@@ -17,6 +17,7 @@ import os
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -271,7 +272,8 @@ class DevTools:
             os.dup2(commands, 3)
             os.dup2(replies, 4)
 
-        self.process = subprocess.Popen(["bash", browser, "pipe"], close_fds=False, preexec_fn=as_fds_3_and_4)
+        self.process = subprocess.Popen(["bash", browser, "pipe"], close_fds=False, preexec_fn=as_fds_3_and_4,
+                                        start_new_session=True)
         os.close(commands_read)
         os.close(replies_write)
         self.pending = b""
@@ -320,7 +322,7 @@ class DevTools:
         try:
             self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
-            self.process.kill()
+            os.killpg(self.process.pid, signal.SIGKILL)  # browser.sh and the chromium it started
             self.process.wait()
 
 
