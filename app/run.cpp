@@ -62,7 +62,7 @@ namespace {
     // The notes go to the screen too, once the listing is in place, for the one at the keyboard.
     for (const std::string& line : wrapNotes(shown.notes)) writeOut(console, (line + "\n").c_str());
     const std::string unavailable = clockTimesUnavailableLine(options, clocks);
-    if (!unavailable.empty()) writeOut(console, (unavailable + "\n").c_str());
+    if (!unavailable.empty()) writeWarning(console, (unavailable + "\n").c_str());  // kept under --quiet
 
     // The other files come only once the listing is in place.
     if (options.calendarFile) {

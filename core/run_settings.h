@@ -60,6 +60,9 @@ struct RunSettings {
     double longitude = 0.0;                         // degrees, west positive, -180..180
     int year = 0;                                   // Gregorian, 1980..2080; a range's first
     int lastYear = 0;                               // a range's last year, year..2080; 0: year alone
+    std::string foundPlace;                         // the place found by name, UTF-8, as the Found
+                                                    // line names it without its zone ("Haifa,
+                                                    // Haifa District, Israel"); empty: none found
     Zone zone;                                      // the zone: minutes west of Greenwich (-840..720
                                                     // typed, up to a day either way from TZ), its
                                                     // name, its clock; a typed zone has no name and

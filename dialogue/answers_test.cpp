@@ -148,7 +148,7 @@ TEST(GivenAnswers, ARefusedValueStopsTheRunWithItsMessagesNamingTheOption) {
     }
 }
 
-TEST(GivenAnswers, QuietShowsOnlyThePromptsStillAskedAndTheirTzLine) {
+TEST(GivenAnswers, QuietShowsOnlyThePromptsStillAskedTheirTzLineAndTheWarnings) {
     GivenAnswers answers;
     answers.place = given("Our farm");
     answers.year = given("1995");
@@ -161,8 +161,10 @@ TEST(GivenAnswers, QuietShowsOnlyThePromptsStillAskedAndTheirTzLine) {
     inputs.clock = libraryZoneClock(library);
     RunSettings settings;
     ASSERT_TRUE(askRunSettings(t.console, inputs, settings));
-    // No banner and no far-zone note (-7 at 114 W is 14 hours off); the TZ line belongs to its prompt.
-    EXPECT_EQ(t.out(), "\nLatitude: \nLongitude: \nThe zone in TZ cannot be used; type the zone.\n\nTime Zone: ");
+    // No banner; the TZ line belongs to its prompt; the far-zone note (-7 at 114 W is 9 hours off, over the date line) is a warning.
+    EXPECT_EQ(t.out(),
+              "\nLatitude: \nLongitude: \nThe zone in TZ cannot be used; type the zone.\n\nTime Zone: "
+              "\nNote: this zone is 9 hours from the sun's time here; zones east of Greenwich are negative.\n");
 
     // The zone given: the TZ line is not shown, since its prompt is not.
     answers.zone = given("7");
@@ -170,6 +172,20 @@ TEST(GivenAnswers, QuietShowsOnlyThePromptsStillAskedAndTheirTzLine) {
     inputs.answers = answers;
     ASSERT_TRUE(askRunSettings(z.console, inputs, settings));
     EXPECT_EQ(z.out().find("The zone in TZ"), std::string::npos);
+
+    // The lost letters of a place name are a warning too; the Found line is not.
+    GivenAnswers named;
+    named.place = given("\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0");  // Москва
+    named.latitude = given("55 45 N");
+    named.longitude = given("37 37 E");
+    named.year = given("2027");
+    named.zone = given("-3");
+    TestConsole q("");
+    q.console.quiet = true;
+    q.console.screen = ScreenCharset::Utf8;
+    inputs.answers = named;
+    ASSERT_TRUE(askRunSettings(q.console, inputs, settings));
+    EXPECT_EQ(q.out(), "\nNote: 6 characters of the place name have no code page 437 form; the listing shows ? for them.\n");
 }
 
 TEST(ParseYearRange, TwoNumbersJoinedByADashInOneEra) {

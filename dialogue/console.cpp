@@ -16,6 +16,10 @@ void writePrompt(const Console& console, const char* text) {
     std::fflush(console.out);
 }
 
+void writeWarning(const Console& console, const char* text) {
+    writePrompt(console, text);
+}
+
 void reportAnswerError(const Console& console, const AnswerSource& source, const char* message) {
     if (source.given == nullptr) {
         reportError(console, message);

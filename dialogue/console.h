@@ -15,7 +15,8 @@ struct Console {
     std::FILE* out = nullptr;  // banner, prompts, progress
     std::FILE* err = nullptr;  // error messages
     ScreenCharset screen = ScreenCharset::Cp437;  // how the banner shows its accented letters
-    bool quiet = false;  // --quiet: writeOut writes nothing; only prompts (writePrompt) are shown
+    bool quiet = false;  // --quiet: writeOut writes nothing; only prompts (writePrompt) and
+                         // warnings (writeWarning) are shown
 };
 
 /// Where one question's answer comes from besides a reply line typed at its
@@ -56,6 +57,11 @@ void writeOut(const Console& console, const char* text);
 /// Writes a prompt, or a line that belongs to one, as writeOut does, also
 /// under --quiet.
 void writePrompt(const Console& console, const char* text);
+
+/// Writes a line that says the table may not be what was meant (a zone far
+/// from the sun's time, letters lost, standard time in place of clock
+/// times) as writeOut does, also under --quiet.
+void writeWarning(const Console& console, const char* text);
 
 /// Reports message as reportError does; with " (--latitude)" after it when
 /// the answer was given as an option (source.given).

@@ -1,12 +1,15 @@
 #include "dialogue/dialogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/calendar.h"
+#include "core/events.h"
 #include "core/units.h"
 #include "core/version.h"
 #include "dialogue/coordinate.h"
@@ -43,6 +46,23 @@ static_assert(FIRST_YEAR == 1980 && LAST_YEAR == 2080, "the year messages name t
 constexpr long FIRST_FOUR_DIGIT_YEAR = 1000;  // below it, a year past 236 is a Bahá'í one too late
 
 constexpr std::size_t GREENWICH_NAME_LENGTH = 3;  // UTC, GMT
+
+/// A zone's common abbreviation, read as a fixed zone of that name.
+struct ZoneAbbreviation {
+    const char* name;  // in capitals
+    int minutesWest;   // its offset, as typed here
+};
+
+/// The abbreviations that people type, North America's CST among them (not
+/// China's or Cuba's); GMT and UTC are parseZone's.
+constexpr ZoneAbbreviation ZONE_ABBREVIATIONS[] = {
+    {"EST", 300},   {"CST", 360},   {"MST", 420},   {"PST", 480},   {"AKST", 540},  {"HST", 600},
+    {"AST", 240},   {"NST", 210},   {"EDT", 240},   {"CDT", 300},   {"MDT", 360},   {"PDT", 420},
+    {"AKDT", 480},  {"ADT", 180},   {"NDT", 150},   {"WET", 0},     {"WEST", -60},  {"CET", -60},
+    {"CEST", -120}, {"EET", -120},  {"EEST", -180}, {"MSK", -180},  {"JST", -540},  {"KST", -540},
+    {"AWST", -480}, {"ACST", -570}, {"AEST", -600}, {"ACDT", -630}, {"AEDT", -660}, {"NZST", -720},
+    {"NZDT", -780},
+};
 
 /// True when p may follow a number of a zone reply: the end or a blank, so
 /// that "5abc", "5e3" and "5.5.5" are no zones ("1 east" is still 1).
@@ -166,7 +186,9 @@ enum class OfferState {
 /// A zone that an empty answer may keep.
 struct ZoneOffer {
     OfferState state = OfferState::None;
-    Zone zone;  // when Offered
+    Zone zone;          // when Offered
+    std::string owner;  // when Offered: who gives it, as a turned sign's refusal names it: the
+                        // place's zone-database name, TZ's value without a leading ':', or the label
 };
 
 /// The found place's zone (placeZone: its zone-database name; nullptr: no place found).
@@ -176,6 +198,7 @@ struct ZoneOffer {
     offer.state = zoneOfFile(sources.placeZone, sources.zoneDirectory, year, sources.clock, offer.zone)
                       ? OfferState::Offered
                       : OfferState::Unusable;
+    offer.owner = sources.placeZone;
     return offer;
 }
 
@@ -186,6 +209,8 @@ struct ZoneOffer {
     offer.state = zoneOfTz(sources.tzValue, sources.zoneDirectory, year, sources.clock, offer.zone)
                       ? OfferState::Offered
                       : OfferState::Unusable;
+    offer.owner = sources.tzValue[0] == ':' ? sources.tzValue + 1 : sources.tzValue;
+    if (offer.owner.empty()) offer.owner = zoneDisplayName(offer.zone);  // the empty TZ's PST
     return offer;
 }
 
@@ -227,14 +252,28 @@ enum class ZoneNameCheck {
 
 /// Reads reply (blanks around it ignored) as a zone-database name when it
 /// holds a '/': "America/New_York", a zone file as TZ may name one
-/// (zoneOfFile for year), named as the file system compares names, with
-/// case. A leading ':' is TZ's way, not a reply's.
+/// (zoneOfFile for year), in any case: "asia/tehran" is the installed
+/// name that matches it, Asia/Tehran. A leading ':' is TZ's way, not a reply's.
 [[nodiscard]] ZoneNameCheck readZoneName(const char* reply, const ZoneSources& sources, int year, Zone& named) {
     const std::string name = trimmed(reply);
     if (name.find('/') == std::string::npos) return ZoneNameCheck::NotAName;
     if (name[0] == ':') return ZoneNameCheck::Unusable;
-    return zoneOfFile(name.c_str(), sources.zoneDirectory, year, sources.clock, named) ? ZoneNameCheck::Usable
-                                                                                       : ZoneNameCheck::Unusable;
+    std::string installed;
+    if (!installedZoneName(name.c_str(), sources.zoneDirectory, installed)) return ZoneNameCheck::Unusable;
+    return zoneOfFile(installed.c_str(), sources.zoneDirectory, year, sources.clock, named) ? ZoneNameCheck::Usable
+                                                                                            : ZoneNameCheck::Unusable;
+}
+
+/// The abbreviation that reply is (blanks around it ignored, any case), or
+/// nullptr when it is none of the table's.
+[[nodiscard]] const ZoneAbbreviation* zoneAbbreviation(const char* reply) {
+    const std::string typed = trimmed(reply);
+    for (const ZoneAbbreviation& abbreviation : ZONE_ABBREVIATIONS) {
+        bool same = typed.size() == std::strlen(abbreviation.name);
+        for (std::size_t i = 0; i < typed.size() && same; ++i) same = asciiUpper(typed[i]) == abbreviation.name[i];
+        if (same) return &abbreviation;
+    }
+    return nullptr;
 }
 
 /// The typed form of a zone, as the prompt reads hours west: "-1", "5",
@@ -251,18 +290,35 @@ enum class ZoneNameCheck {
     return text;
 }
 
-/// Notes a typed zone that is the found place's own standard time with the
-/// sign turned, as Europe writes its zones ("+1" in Köln): returns false,
-/// writing nothing, when it is not.
-[[nodiscard]] bool noteMirroredZone(const Console& console, const ZoneOffer* place, int typedMinutes) {
-    if (place == nullptr || place->state != OfferState::Offered) return false;
-    const int placeMinutes = place->zone.minutes;
-    if (placeMinutes == 0 || typedMinutes != -placeMinutes) return false;
-    const std::string note = "\nNote: " + place->zone.fileName + " is " + durationText(placeMinutes) +
-                             (placeMinutes < 0 ? " east" : " west") + " of Greenwich, which is typed " +
-                             typedZoneText(placeMinutes) + " here.\n";
-    writeOut(console, note.c_str());
-    return true;
+/// The offsets, in minutes west, that a zone typed with its sign turned
+/// would mirror: offered's standard time, then each offset its clock shows
+/// from 00:00 standard time of the first listed day of year to 24:00 of the
+/// last (a clock that cannot be read adds none).
+[[nodiscard]] std::vector<int> turnableOffsets(const ZoneOffer& offered, int year, const ZoneClock& clock) {
+    std::vector<int> minutesWest{offered.zone.minutes};
+    const int firstDay = fastFirstDayOfYear(year);
+    const long long from = utcSecondsOf(year, firstDay, 0, offered.zone.minutes);
+    const long long until = utcSecondsOf(year, firstDay + FAST_DAYS, 0, offered.zone.minutes);
+    std::vector<long> offsetsEast;
+    if (!clockOffsetsBetween(offered.zone, from, until, clock, offsetsEast)) return minutesWest;
+    for (const long east : offsetsEast) {
+        const int west = static_cast<int>(-(east / SECONDS_PER_MINUTE));
+        if (std::find(minutesWest.begin(), minutesWest.end(), west) == minutesWest.end()) minutesWest.push_back(west);
+    }
+    return minutesWest;
+}
+
+/// The refusal of typedMinutes when it is one of offsets (minutes west)
+/// with the sign turned, and not 0: "Europe/Berlin is 1 hour east of
+/// Greenwich, which is typed -1 here", naming owner; empty when it is not.
+[[nodiscard]] std::string turnedSignMessage(const std::string& owner, const std::vector<int>& offsets,
+                                            int typedMinutes) {
+    for (const int offset : offsets) {
+        if (offset == 0 || typedMinutes != -offset) continue;
+        return owner + " is " + durationText(offset) + (offset < 0 ? " east" : " west") +
+               " of Greenwich, which is typed " + typedZoneText(offset) + " here";
+    }
+    return "";
 }
 
 /// Notes a zone far from the sun's time at the longitude: most likely a
@@ -276,7 +332,7 @@ void noteFarZone(const Console& console, const RunSettings& settings) {
     if (!(std::fabs(difference) > FAR_ZONE_HOURS)) return;
     char note[160];
     std::snprintf(note, sizeof note, FAR_ZONE_NOTE, static_cast<int>(std::floor(std::fabs(difference) + 0.5)));
-    writeOut(console, note);
+    writeWarning(console, note);
 }
 
 /// A coordinate's default: a place's value, or one typed before.
@@ -419,10 +475,17 @@ YearCheck parseYearRange(const char* reply, int& year, int& lastYear) {
     return YearCheck::Accepted;
 }
 
-ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
+ZoneCheck parseZone(const char* reply, int& zoneMinutes, bool* bareNumber) {
     const std::string text = withPlainMinus(reply);  // "UTC\u22125" as phones type it
     const char* p = skipSpaces(text.c_str());
-    if (!isGreenwichName(p)) return readZoneHours(p, false, zoneMinutes);
+    if (bareNumber != nullptr) *bareNumber = false;
+    ZoneCheck check = ZoneCheck::NotANumber;
+    if (!isGreenwichName(p)) {
+        // "+0330" and "-0500" as date +%z writes them: east of Greenwich positive.
+        if ((*p == '+' || *p == '-') && readFourDigitZone(p + 1, *p == '+', zoneMinutes, check)) return check;
+        if (bareNumber != nullptr) *bareNumber = true;
+        return readZoneHours(p, false, zoneMinutes);
+    }
     // "UTC", "GMT", or one of them with a sign and hours east: "UTC+2" is -2.
     p = skipSpaces(p + GREENWICH_NAME_LENGTH);
     if (*p == '\0') {
@@ -433,7 +496,6 @@ ZoneCheck parseZone(const char* reply, int& zoneMinutes) {
     const bool west = *p == '-';
     p = skipSpaces(p + 1);
     if (!isDigit(*p) && *p != '.') return ZoneCheck::NotANumber;  // the hours carry no sign of their own
-    ZoneCheck check = ZoneCheck::NotANumber;
     if (readFourDigitZone(p, !west, zoneMinutes, check)) return check;
     return readZoneHours(p, !west, zoneMinutes);
 }
@@ -457,7 +519,7 @@ bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settin
     if (lost > 0) {
         char note[160];
         std::snprintf(note, sizeof note, lost == 1 ? LOST_CHARACTER_NOTE : LOST_CHARACTERS_NOTE, lost);
-        writeOut(console, note);
+        writeWarning(console, note);
     }
     found.reset();
     if (read.outcome != ReplyOutcome::Line || finder == nullptr) return true;
@@ -537,21 +599,44 @@ bool askTimeZone(const Console& console, const ZoneSources& sources, RunSettings
             noteFarZone(console, settings);
             return true;
         }
+        const ZoneAbbreviation* abbreviation = tooLong ? nullptr : zoneAbbreviation(reply);
+        if (abbreviation != nullptr) {
+            if (offered && abbreviation->minutesWest == kept.zone.minutes) {
+                settings.zone = kept.zone;  // "EST" at New York's EST keeps its clock, as "5" does
+            } else {
+                settings.zone = Zone{};
+                settings.zone.minutes = abbreviation->minutesWest;
+                settings.zone.name = abbreviation->name;  // a fixed zone of that name: no clock
+            }
+            noteFarZone(console, settings);
+            return true;
+        }
         refused = true;  // unless accepted below
         int typedMinutes = 0;
-        const ZoneCheck check = tooLong || name == ZoneNameCheck::Unusable ? ZoneCheck::NotANumber
-                                                                          : parseZone(reply, typedMinutes);
+        bool bareNumber = false;
+        const ZoneCheck check = tooLong || name == ZoneNameCheck::Unusable
+                                    ? ZoneCheck::NotANumber
+                                    : parseZone(reply, typedMinutes, &bareNumber);
+        // Hours west alone that are the default with the sign turned: a zone written as the world writes it.
+        const bool mayBeTurned = check == ZoneCheck::Accepted && bareNumber && offered &&
+                                 typedMinutes != kept.zone.minutes && typedMinutes != 0;
+        const std::string turned =
+            mayBeTurned ? turnedSignMessage(kept.owner, turnableOffsets(kept, settings.year, sources.clock),
+                                            typedMinutes)
+                        : std::string();
         switch (check) {
             case ZoneCheck::Accepted:
+                if (!turned.empty()) {
+                    reportAnswerError(console, zoneSource, turned.c_str());
+                    break;
+                }
                 if (offered && typedMinutes == kept.zone.minutes) {
                     settings.zone = kept.zone;  // "5" at "Enter for EST" is EST, clock and all
                 } else {
                     settings.zone = Zone{};  // any other typed zone is shown as its GMT offset,
                     settings.zone.minutes = typedMinutes;  // one fixed offset: no clock of its own
                 }
-                if (!noteMirroredZone(console, placeGives ? &place : nullptr, settings.zone.minutes)) {
-                    noteFarZone(console, settings);
-                }
+                noteFarZone(console, settings);
                 return true;
             case ZoneCheck::NotANumber:
                 reportAnswerError(console, zoneSource, "Bad value for Time Zone");
@@ -592,7 +677,10 @@ bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSet
     if (!askLatitude(console, place, settings, pairLongitude, latitudeSource)) return stop(latitudeSource);
     if (!askLongitude(console, place, pairLongitude, settings, longitudeSource)) return stop(longitudeSource);
     if (!askYear(console, settings, yearSource)) return stop(yearSource);
-    if (place) sources.placeZone = place->zoneName;
+    if (place) {
+        sources.placeZone = place->zoneName;
+        settings.foundPlace = placeNames(*place);
+    }
     if (!askTimeZone(console, sources, settings, zoneSource)) return stop(zoneSource);
     // Every later answer was given or a default: no prompt met the end of the
     // input, which must still end the run rather than list a place never named.

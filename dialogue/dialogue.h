@@ -45,9 +45,13 @@ enum class ZoneCheck { Accepted, NotANumber, OutOfRange };
 /// around the sign. In a well-formed UTF-8 reply a MINUS SIGN is '-'. The
 /// number is followed by the end or a blank ("5abc", "0x5", "5e3",
 /// "UTC+5abc" are NotANumber); text after the blank is ignored, except
-/// after UTC or GMT alone. zoneMinutes (truncated toward zero) is written
-/// only when Accepted.
-[[nodiscard]] ZoneCheck parseZone(const char* reply, int& zoneMinutes);
+/// after UTC or GMT alone. A sign and exactly four digits are hours and
+/// minutes as date +%z writes them, east positive: "+0330" is -210,
+/// "-0500" 300. zoneMinutes (truncated toward zero) is written only when
+/// Accepted. bareNumber (when not nullptr) says whether the reply was
+/// hours west alone ("5", "-3:30", "+3.5"), the forms whose sign may be
+/// typed the wrong way round; the others name east themselves.
+[[nodiscard]] ZoneCheck parseZone(const char* reply, int& zoneMinutes, bool* bareNumber = nullptr);
 
 /// Looks up the place that a place line names, or the names close to it:
 /// places' lookUpPlace in a run, made-up places under test.
@@ -111,21 +115,24 @@ struct ZoneSources {
 /// Zone (Enter for EST): "). A zone named by a zone file is looked up for
 /// settings.year, on sources.clock (standardTime). A
 /// zone typed in hours whose minutes are the offered zone's is that zone,
-/// its name and clock kept; any other typed zone has no name and no clock. When
-/// TZ is set but gives no zone to keep and the place gives none either, a
-/// line says so once, before the first prompt, and the zone must be typed.
-/// A reply longer than REPLY_CAPACITY is refused. The label offered typed
-/// ("est" at "Enter for EST", any case, blanks around it) takes the default
-/// as Enter does. A reply with a '/' is a zone-database name, read as a
+/// its name and clock kept; any other typed zone has no name and no clock.
+/// When TZ is set but gives no zone to keep and the place gives none
+/// either, a line says so once, before the first prompt, and the zone must
+/// be typed. A reply longer than REPLY_CAPACITY is refused. The label
+/// offered typed ("est" at "Enter for EST", any case, blanks around it)
+/// takes the default as Enter does. A reply with a '/' is a zone-database
+/// name in any case ("asia/tehran" is the installed Asia/Tehran), read as a
 /// place's is (its standard time for the year, its name, its clock), or
-/// refused when it names no usable zone
-/// file. Anything else is read by parseZone. Once a zone is taken, a note
-/// follows when it is more than 3.5 hours from the sun's time at
+/// refused when it names no usable zone file. An abbreviation of the table
+/// of common ones (EST, CST, CET, AEST; any case) is a fixed zone of that
+/// name without a clock, or the default when it has the default's minutes.
+/// Anything else is read by parseZone. Hours west alone (its bareNumber)
+/// that are, with the sign turned and not 0, the default's standard time
+/// or an offset its clock shows in the listed days are refused, naming the
+/// default's zone: "Asia/Tehran is 3 hours 30 minutes east of Greenwich,
+/// which is typed -3:30 here". Once a zone is taken, a note follows (under
+/// --quiet too) when it is more than 3.5 hours from the sun's time at
 /// settings.longitude (the date line aside): a sign typed the wrong way.
-/// When the zone typed is the standard time of the place's zone (when it
-/// gave the default) with the sign turned, another note names that
-/// zone in its place: "\nNote: Europe/Berlin is 1 hour east of Greenwich,
-/// which is typed -1 here.\n".
 /// With source.takesDefault and no answer given, a zone offered is kept
 /// without the prompt (the line about TZ belongs to the prompt).
 [[nodiscard]] bool askTimeZone(const Console& console, const ZoneSources& sources, RunSettings& settings,

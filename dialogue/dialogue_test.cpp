@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zone/library_clock.h"
+#include "zone/name.h"
 #include "zone/test_zones.h"
 #include "core/test_records.h"
 #include "dialogue/coordinate.h"
@@ -123,6 +124,42 @@ void expectZones(const std::vector<ZoneRow>& rows) {
         int zoneMinutes = -7;
         EXPECT_EQ(parseZone(row.reply, zoneMinutes), row.expected);
         EXPECT_EQ(zoneMinutes, row.expected == ZoneCheck::Accepted ? row.zoneMinutes : -7);
+    }
+}
+
+TEST(ParseZone, ASignAndFourDigitsAsDateWritesThemAreEastPositive) {
+    struct Row {
+        const char* reply;
+        ZoneCheck expected;
+        int zoneMinutes;  // when accepted
+        bool bareNumber;  // hours west alone: a sign that may be turned
+    };
+    const Row rows[] = {
+        {"+0330", ZoneCheck::Accepted, -210, false},  // Tehran, as date +%z prints it
+        {"-0500", ZoneCheck::Accepted, 300, false},   // New York
+        {" +0545 ", ZoneCheck::Accepted, -345, false},
+        {"\xE2\x88\x92" "0230", ZoneCheck::Accepted, 150, false},  // with a MINUS SIGN
+        {"+1400", ZoneCheck::Accepted, -840, false},
+        {"-1200", ZoneCheck::Accepted, 720, false},
+        {"+1500", ZoneCheck::OutOfRange, 0, false},
+        {"-1300", ZoneCheck::OutOfRange, 0, false},
+        {"+0160", ZoneCheck::NotANumber, 0, false},  // no minutes of 60
+        {"+0330x", ZoneCheck::NotANumber, 0, true},  // no such form: a number, and no zone
+        {"+03300", ZoneCheck::OutOfRange, 0, true},  // five digits are hours, as ever
+        {"0330", ZoneCheck::OutOfRange, 0, true},    // no sign: hours west
+        {"+330", ZoneCheck::OutOfRange, 0, true},
+        {"+3:30", ZoneCheck::Accepted, 210, true},
+        {"-5", ZoneCheck::Accepted, -300, true},
+        {"UTC+0330", ZoneCheck::Accepted, -210, false},
+        {"GMT-5", ZoneCheck::Accepted, 300, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        int zoneMinutes = -7;
+        bool bareNumber = !row.bareNumber;
+        EXPECT_EQ(parseZone(row.reply, zoneMinutes, &bareNumber), row.expected);
+        EXPECT_EQ(zoneMinutes, row.expected == ZoneCheck::Accepted ? row.zoneMinutes : -7);
+        EXPECT_EQ(bareNumber, row.bareNumber);
     }
 }
 
@@ -287,7 +324,7 @@ TEST(AskTimeZone, TheZoneFromTzAndTheReplies) {
     EXPECT_EQ(unended.settings.zone.minutes, 300);
     EXPECT_EQ(unended.settings.zone.name, "");
 
-    const Asked ended = askZone("EST\n", nullptr);
+    const Asked ended = askZone("XST\n", nullptr);
     EXPECT_FALSE(ended.result);
     EXPECT_EQ(ended.err,
               "?KORVEX - Error: Bad value for Time Zone\n"
@@ -390,7 +427,7 @@ TEST(AskTimeZone, TheOfferedLabelTypedTakesTheDefault) {
         EXPECT_EQ(asked.err, "");
     }
     // Another zone's label is no zone, and without a default no label is offered.
-    const Asked other = askZoneAt("EST\nmst\n", "MST7", nullptr, 105.0);
+    const Asked other = askZoneAt("XYZ\nmst\n", "MST7", nullptr, 105.0);
     EXPECT_TRUE(other.result);
     EXPECT_EQ(other.settings.zone.minutes, 420);
     EXPECT_EQ(other.err, BAD_ZONE);
@@ -431,7 +468,10 @@ TEST(AskTimeZone, AZoneDatabaseNameIsThatZoneWithItsClock) {
         {"Test/Whole", nullptr, directory.c_str(), 300, "EST", "Test/Whole"},
         {"Test/Damaged", nullptr, directory.c_str(), 0, "", nullptr},
         {"America/New_York", nullptr, directory.c_str(), 0, "", nullptr},  // not in that directory
-        {"america/new_york", nullptr, nullptr, 0, "", nullptr},  // names are compared with case
+        {"america/new_york", nullptr, nullptr, 300, "EST", "America/New_York"},  // the installed name, in any case
+        {"TEST/WHOLE", nullptr, directory.c_str(), 300, "EST", "Test/Whole"},
+        {"test/damaged", nullptr, directory.c_str(), 0, "", nullptr},  // found in any case, still damaged
+        {"america/new_yorkx", nullptr, nullptr, 0, "", nullptr},
         {":America/New_York", nullptr, nullptr, 0, "", nullptr},
         {"America/Nowhere", nullptr, nullptr, 0, "", nullptr},
         {"../zoneinfo/America/New_York", nullptr, nullptr, 0, "", nullptr},
@@ -458,38 +498,110 @@ TEST(AskTimeZone, AZoneDatabaseNameIsThatZoneWithItsClock) {
     rmdir(directory.c_str());
 }
 
-TEST(AskTimeZone, NotesAZoneTypedAsTheMirrorOfThePlacesOwn) {
+TEST(AskTimeZone, AZoneTypedWithTheDefaultsSignTurnedIsRefused) {
     struct Row {
-        const char* placeZone;  // nullptr: no place found, TZ's zone offered
-        const char* reply;
-        double longitude;       // degrees west
-        const char* note;       // "": none
+        const char* tz;         // nullptr: unset
+        const char* placeZone;  // nullptr: no place found
+        const char* reply;      // then 7, taken whatever the default
+        int year;
+        const char* refusal;    // "": the reply is taken
+        int zoneMinutes;        // when taken
     };
     const Row rows[] = {
-        {"Europe/Berlin", "+1", -13.4, "\nNote: Europe/Berlin is 1 hour east of Greenwich, which is typed -1 here.\n"},
-        {"Europe/Berlin", "UTC-1", -13.4,
-         "\nNote: Europe/Berlin is 1 hour east of Greenwich, which is typed -1 here.\n"},
-        {"Asia/Kolkata", "5:30", -77.2,  // in place of the far-zone note
-         "\nNote: Asia/Kolkata is 5 hours 30 minutes east of Greenwich, which is typed -5:30 here.\n"},
-        {"America/New_York", "-5", 74.0,
-         "\nNote: America/New_York is 5 hours west of Greenwich, which is typed 5 here.\n"},
-        {"Australia/Adelaide", "9.5", -138.6,
-         "\nNote: Australia/Adelaide is 9 hours 30 minutes east of Greenwich, which is typed -9:30 here.\n"},
-        {"Europe/Berlin", "-1", -13.4, ""},
-        {"Europe/Berlin", "2", -13.4, ""},
-        {"Europe/London", "0", 0.1, ""},  // Greenwich has no mirror
-        {nullptr, "+1", -13.4, ""},         // no place's zone to mirror
-        {"Asia/Kolkata", "-5:30", 45.0,     // not the mirror: the far-zone note as ever
-         "\nNote: this zone is 9 hours from the sun's time here; zones east of Greenwich are negative.\n"},
+        {nullptr, "Europe/Berlin", "+1", 2027, "Europe/Berlin is 1 hour east of Greenwich, which is typed -1 here", 0},
+        {nullptr, "Europe/Berlin", "1.0", 2027, "Europe/Berlin is 1 hour east of Greenwich, which is typed -1 here", 0},
+        {nullptr, "Asia/Kolkata", "5:30", 2027,
+         "Asia/Kolkata is 5 hours 30 minutes east of Greenwich, which is typed -5:30 here", 0},
+        {nullptr, "America/New_York", "-5", 2027, "America/New_York is 5 hours west of Greenwich, which is typed 5 here",
+         0},
+        // New York's clock is 4 hours west from March 14, 2027, within the listed days.
+        {nullptr, "America/New_York", "-4", 2027, "America/New_York is 4 hours west of Greenwich, which is typed 4 here",
+         0},
+        // In 2015 the Fast ends on March 20 and the clock changed on March 8; in 1990 on April 1.
+        {nullptr, "America/New_York", "-4", 2015, "America/New_York is 4 hours west of Greenwich, which is typed 4 here",
+         0},
+        {nullptr, "America/New_York", "-4", 1990, "", -240},
+        // Past the zone file's last transition its footer's rules: New York's clock changes on March 9, 2053.
+        {nullptr, "America/New_York", "-4", 2053, "America/New_York is 4 hours west of Greenwich, which is typed 4 here",
+         0},
+        // Sydney's daylight time lasts all through the Fast: its clock is 11 hours east.
+        {nullptr, "Australia/Sydney", "11", 2027,
+         "Australia/Sydney is 11 hours east of Greenwich, which is typed -11 here", 0},
+        {"Asia/Tehran", nullptr, "+3:30", 2027,
+         "Asia/Tehran is 3 hours 30 minutes east of Greenwich, which is typed -3:30 here", 0},
+        {":Asia/Tehran", nullptr, "3.5", 2027,
+         "Asia/Tehran is 3 hours 30 minutes east of Greenwich, which is typed -3:30 here", 0},
+        {"EST5EDT", nullptr, "-5", 2027, "EST5EDT is 5 hours west of Greenwich, which is typed 5 here", 0},
+        {"", nullptr, "-8", 2027, "PST is 8 hours west of Greenwich, which is typed 8 here", 0},  // the empty TZ
+        {"MST7", nullptr, "-7", 2027, "MST7 is 7 hours west of Greenwich, which is typed 7 here", 0},
+        // POSIX rules give their standard time only: -4 is no turned EST5EDT here.
+        {"EST5EDT,M3.2.0,M11.1.0", nullptr, "-4", 2027, "", -240},
+        {nullptr, "Europe/Berlin", "-1", 2027, "", -60},       // the default itself
+        {nullptr, "Europe/Berlin", "2", 2027, "", 120},        // not the default's
+        {nullptr, "Europe/London", "0", 2027, "", 0},          // 0 is never refused
+        {nullptr, "America/New_York", "5", 2027, "", 300},     // the default, its clock kept
+        {nullptr, "Europe/Berlin", "UTC+1", 2027, "", -60},    // names east itself
+        {nullptr, "Europe/Berlin", "+0100", 2027, "", -60},    // as date +%z writes it
+        {nullptr, "Europe/Berlin", "GMT-1", 2027, "", 60},     // written west as the world does: taken
+        {nullptr, nullptr, "+1", 2027, "", 60},                // no default to turn
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.placeZone != nullptr ? row.placeZone : "TZ") + " " + row.reply);
-        const Asked asked = askZoneAt(std::string(row.reply) + "\n", "Europe/Berlin", row.placeZone, row.longitude);
+        const char* source = row.placeZone != nullptr ? row.placeZone : row.tz != nullptr ? row.tz : "nothing";
+        SCOPED_TRACE(std::string(source) + " " + row.reply + " in " +
+                     std::to_string(row.year));
+        const Asked asked = askZoneAt(std::string(row.reply) + "\n7\n", row.tz, row.placeZone, 0.0, nullptr, row.year);
         EXPECT_TRUE(asked.result);
-        EXPECT_EQ(asked.err, "");
-        const std::size_t promptEnd = asked.out.find("): ") + 3;
-        EXPECT_EQ(asked.out.substr(promptEnd), row.note);
+        if (row.refusal[0] != '\0') {
+            EXPECT_EQ(asked.err, std::string("?KORVEX - Error: ") + row.refusal + "\n");
+            EXPECT_EQ(asked.settings.zone.minutes, 420);
+        } else {
+            EXPECT_EQ(asked.err, "");
+            EXPECT_EQ(asked.settings.zone.minutes, row.zoneMinutes);
+        }
+        EXPECT_EQ(asked.out.find("Note: Europe"), std::string::npos);  // no note in its place
     }
+}
+
+TEST(AskTimeZone, AnAbbreviationIsAFixedZoneOfItsName) {
+    struct Row {
+        const char* tz;         // nullptr: unset
+        const char* placeZone;  // nullptr: no place found
+        const char* reply;
+        int zoneMinutes;
+        const char* zoneName;
+        const char* clockZone;
+    };
+    const Row rows[] = {
+        {nullptr, nullptr, "cst", 360, "CST", ""},  // North America's, not China's
+        {nullptr, nullptr, " EST ", 300, "EST", ""},
+        {nullptr, nullptr, "Nst", 210, "NST", ""},
+        {nullptr, nullptr, "ndt", 150, "NDT", ""},
+        {nullptr, nullptr, "WEST", -60, "WEST", ""},
+        {nullptr, nullptr, "wet", 0, "WET", ""},
+        {nullptr, nullptr, "acst", -570, "ACST", ""},
+        {nullptr, nullptr, "acdt", -630, "ACDT", ""},
+        {nullptr, nullptr, "nzdt", -780, "NZDT", ""},
+        {nullptr, nullptr, "msk", -180, "MSK", ""},
+        {nullptr, "America/New_York", "edt", 240, "EDT", ""},  // not the default's minutes: no clock
+        {nullptr, "America/Chicago", "cst", 360, "CST", "America/Chicago"},  // the default's minutes: the default
+        {nullptr, "Europe/Berlin", "CET", -60, "CET", "Europe/Berlin"},      // the default's label
+        {"MST7", nullptr, "mst", 420, "MST", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        const Asked asked = askZoneAt(std::string(row.reply) + "\n", row.tz, row.placeZone, 0.0);
+        EXPECT_TRUE(asked.result);
+        EXPECT_EQ(asked.settings.zone.minutes, row.zoneMinutes);
+        EXPECT_EQ(asked.settings.zone.name, row.zoneName);
+        EXPECT_EQ(clockOf(asked.settings.zone), row.clockZone);
+        EXPECT_EQ(asked.err, "");
+    }
+    // The names the listing shows: three capitals as they are, four as the GMT offset.
+    EXPECT_EQ(zoneDisplayName(askZoneAt("cst\n", nullptr, nullptr, 90.0).settings.zone), "CST");
+    EXPECT_EQ(zoneDisplayName(askZoneAt("aest\n", nullptr, nullptr, -150.0).settings.zone), "GMT+10");
+    // No abbreviation of the table: refused.
+    const Asked other = askZoneAt("BST\nCSTX\n7\n", nullptr, nullptr, 105.0);
+    EXPECT_EQ(other.err, std::string(BAD_ZONE) + BAD_ZONE);
 }
 
 TEST(AskTimeZone, AnOverLongReplyIsRefusedNotCut) {
@@ -515,7 +627,8 @@ TEST(AskTimeZone, AZoneTypedAsTheOneOfferedIsThatZoneWithItsNameAndClock) {
         {"America/New_York", "UTC-5", 300, "EST", "America/New_York", "as the world writes it"},
         {"America/New_York", "5.01", 300, "EST", "America/New_York", "300.6 minutes are 300"},
         {"America/New_York", "4", 240, "", "", "another zone has no clock"},
-        {"America/New_York", "-5", -300, "", "", "the mirror of EST is another zone"},
+        {"America/New_York", "UTC+5", -300, "", "", "UTC+5 names east itself: never turned"},
+        {"America/New_York", "+0500", -300, "", "", "nor is +0500, as date +%z writes it"},
         {"Asia/Kolkata", "-5:30", -330, "IST", "Asia/Kolkata", "half an hour"},
         {"Asia/Kolkata", "UTC+5:30", -330, "IST", "Asia/Kolkata", "half an hour east as the world writes it"},
         {"EST5EDT,M3.2.0,M11.1.0", "5", 300, "EST", "EST5EDT,M3.2.0,M11.1.0", "a POSIX zone with its rules"},
@@ -606,7 +719,9 @@ TEST(AskTimeZone, TheEndOfInputAfterARefusedReplyEndsTheRun) {
     };
     const Row rows[] = {
         {"", "UTC", true, ""},  // no refusal: the end keeps it, as an empty line would
-        {"PST\n", "UTC", false, std::string(BAD) + ENDED},
+        {"XST\n", "UTC", false, std::string(BAD) + ENDED},
+        {"+1\n", "Europe/Berlin", false,
+         "?KORVEX - Error: Europe/Berlin is 1 hour east of Greenwich, which is typed -1 here\n" + std::string(ENDED)},
         {"-15\n", "MST7", false, std::string(RANGE) + ENDED},
         {"x\n", nullptr, false, std::string(BAD) + ENDED},
         {"-15\n\n", "Europe/Berlin", true, RANGE},  // an empty line still keeps it

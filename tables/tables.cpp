@@ -127,9 +127,14 @@ bool dataText(const RunSettings& settings, const EventTable& table, const ShownD
     text.clear();
     nlohmann::ordered_json document;
     document["place"] = calendarPlaceText(settings);
+    document["found"] = settings.foundPlace.empty() ? nlohmann::ordered_json(nullptr)
+                                                    : nlohmann::ordered_json(settings.foundPlace);
     document["latitude"] = roundedCoordinate(settings.latitude);
     document["longitude"] = roundedCoordinate(-settings.longitude);  // kept west positive
     document["zone"] = shown.zoneText;
+    // The zone-database name the zone comes from; a typed number, an abbreviation or POSIX rules have none.
+    document["time_zone"] = settings.zone.clock == ClockSource::ZoneFile ? nlohmann::ordered_json(settings.zone.fileName)
+                                                                         : nlohmann::ordered_json(nullptr);
     document["year"] = settings.year;
     document["badi_year"] = settings.year - BAHAI_ERA_OFFSET;
     document["clock_times"] = clockTimes;

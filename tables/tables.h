@@ -40,9 +40,12 @@ namespace korvex {
                              bool clockTimes, std::string& text);
 
 /// The JSON file, keys in this order, two blanks of indentation and a final
-/// newline: place (UTF-8, as the calendar names it), latitude and longitude
+/// newline: place (UTF-8, as the calendar names it), found (the place
+/// found by name, settings.foundPlace, or null), latitude and longitude
 /// (decimal degrees, north and east positive, to 6 decimals), zone (the
-/// listing's Time Zone text, shown.zoneText), year, badi_year, clock_times (clockTimes) and
+/// listing's Time Zone text, shown.zoneText), time_zone (the zone-database
+/// name of a zone file's zone, its fileName, else null), year, badi_year,
+/// clock_times (clockTimes) and
 /// days: for each, day, date, weekday, sunrise, sunset (ISO 8601 local times
 /// with the day's offset, dated on the instant's own date, or null) and
 /// zone. Returns false, text empty, when it could not be formatted.

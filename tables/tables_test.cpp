@@ -141,7 +141,8 @@ TEST(TableText, QuotesOnlyTheFieldsThatNeedIt) {
 TEST(DataText, ParsedBackGivesTheDocumentInItsOrder) {
     const EventTable table = madeUpTable();
     const DayClocks clocks = eastern();
-    const RunSettings settings = settings2027(300, "EST", "America/New_York");
+    RunSettings settings = settings2027(300, "EST", "America/New_York");
+    settings.foundPlace = "New York, United States of America";
     const RunOptions options = withClockTimes(true);
     std::string text;
     ASSERT_TRUE(dataText(settings, table, shownDays(settings, options, table, clocks), clocks, true, text));
@@ -153,9 +154,11 @@ TEST(DataText, ParsedBackGivesTheDocumentInItsOrder) {
     const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
     std::vector<std::string> keys;
     for (const auto& item : document.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"place", "latitude", "longitude", "zone", "year", "badi_year",
-                                              "clock_times", "days"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"place", "found", "latitude", "longitude", "zone", "time_zone", "year",
+                                              "badi_year", "clock_times", "days"}));
     EXPECT_EQ(document["place"], "Our house, Z\xC3\xBCrich");
+    EXPECT_EQ(document["found"], "New York, United States of America");
+    EXPECT_EQ(document["time_zone"], "America/New_York");
     EXPECT_EQ(document["latitude"], 40.714167);
     EXPECT_EQ(document["longitude"], -74.005833) << "east positive";
     EXPECT_EQ(document["zone"], "EST/EDT");
@@ -197,6 +200,28 @@ TEST(DataText, CoordinatesRoundToSixDecimalsWithoutANegativeZero) {
     EXPECT_NE(text.find("\"place\": \"\","), std::string::npos) << "blanks only: no place, as in the calendar";
     EXPECT_NE(text.find("\"clock_times\": false,"), std::string::npos);
     EXPECT_NE(text.find("\"sunrise\": \"2027-03-02T06:09:00+00:00\""), std::string::npos);
+}
+
+TEST(DataText, NoPlaceFoundAndAZoneWithoutAZoneFileAreNull) {
+    const EventTable table = madeUpTable();
+    struct Row {
+        ClockSource clock;
+        const char* why;
+    };
+    for (const Row& row : {Row{ClockSource::None, "a typed number or abbreviation"},
+                           Row{ClockSource::PosixRules, "POSIX rules in TZ"}}) {
+        SCOPED_TRACE(row.why);
+        RunSettings settings = settings2027(300, "EST", "");
+        settings.zone.clock = row.clock;
+        settings.zone.fileName = "EST5EDT";  // not a zone file's zone: never shown
+        settings.zone.rules = "EST5EDT,M3.2.0,M11.1.0";
+        std::string text;
+        ASSERT_TRUE(
+            dataText(settings, table, shownDays(settings, RunOptions{}, table, DayClocks{}), DayClocks{}, false, text));
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+        EXPECT_TRUE(document["found"].is_null());
+        EXPECT_TRUE(document["time_zone"].is_null());
+    }
 }
 
 }  // namespace korvex

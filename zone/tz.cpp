@@ -1,12 +1,15 @@
 #include "zone/tz.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/ascii.h"
 #include "core/calendar.h"
@@ -356,6 +359,100 @@ struct PosixZoneParts {
     return skipPosixZone(first, last, parts) == last;
 }
 
+/// A signed 64-bit big-endian number (two's complement) at bytes[offset].
+long long signedBigEndian64(const std::string& bytes, std::size_t offset) {
+    const std::uint64_t value = (bigEndian32(bytes, offset) << 32) | bigEndian32(bytes, offset + 4);
+    return static_cast<long long>(value);  // two's complement, as every compiler we build with keeps it
+}
+
+/// The transitions of a checked zone file (isWholeZoneFile), from its last
+/// data block: version 1's 32-bit one, or the 64-bit one after it.
+struct ZoneTransitions {
+    long firstOffsetEast = 0;         // seconds east before the first transition: type 0's
+    std::vector<long long> times;     // each transition, UTC seconds, ascending
+    std::vector<long> offsetsEast;    // the offset in force from each time on
+    bool footerRules = false;         // a footer decides the instants after the last time
+};
+
+[[nodiscard]] ZoneTransitions readTransitions(const std::string& bytes) {
+    ZoneTransitions read;
+    std::size_t offset = 0;
+    std::uint64_t timeSize = TZIF_V1_TIME_SIZE;
+    if (bytes[TZIF_VERSION_OFFSET] != TZIF_VERSION_1) {
+        offset = checkTzifBlock(bytes, 0, TZIF_V1_TIME_SIZE);
+        timeSize = TZIF_V2_TIME_SIZE;
+    }
+    const std::size_t end = checkTzifBlock(bytes, offset, timeSize);
+    if (end == 0) return read;  // not checked: nothing to read
+    const std::size_t counts = offset + TZIF_COUNTS_OFFSET;
+    const std::size_t timeCount = static_cast<std::size_t>(bigEndian32(bytes, counts + 12));
+    const std::size_t typeCount = static_cast<std::size_t>(bigEndian32(bytes, counts + 16));
+    const std::size_t timeStart = offset + TZIF_HEADER_SIZE;
+    const std::size_t indexStart = timeStart + timeCount * timeSize;
+    const std::size_t typeStart = indexStart + timeCount;
+    const auto typeOffset = [&](std::size_t type) {
+        return static_cast<long>(signedBigEndian32(bytes, typeStart + type * TZIF_TYPE_SIZE));
+    };
+    if (typeCount > 0) read.firstOffsetEast = typeOffset(0);
+    for (std::size_t i = 0; i < timeCount; ++i) {
+        const std::size_t at = timeStart + i * timeSize;
+        read.times.push_back(timeSize == TZIF_V1_TIME_SIZE ? signedBigEndian32(bytes, at) : signedBigEndian64(bytes, at));
+        read.offsetsEast.push_back(typeOffset(static_cast<unsigned char>(bytes[indexStart + i])));
+    }
+    // From version 2 on, a newline, the footer's TZ text and a newline follow the block.
+    read.footerRules = timeSize == TZIF_V2_TIME_SIZE && end + 1 < bytes.size() && bytes[end + 1] != TZIF_FOOTER_MARK;
+    return read;
+}
+
+/// Adds offset to offsets unless it is there already.
+void addOffset(std::vector<long>& offsets, long offset) {
+    if (std::find(offsets.begin(), offsets.end(), offset) == offsets.end()) offsets.push_back(offset);
+}
+
+/// True when a and b are the same but for the case of A to Z.
+[[nodiscard]] bool sameIgnoringCase(const std::string& a, const char* b) {
+    if (a.size() != std::strlen(b)) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
+    }
+    return true;
+}
+
+/// The entry of folder that part names: part itself when it is there, else
+/// the first in byte order that is part but for case. Returns false when none is.
+[[nodiscard]] bool entryIgnoringCase(const std::string& folder, const std::string& part, std::string& entry) {
+    struct stat status {};
+    if (stat((folder + "/" + part).c_str(), &status) == 0) {
+        entry = part;
+        return true;
+    }
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr) return false;
+    bool found = false;
+    while (const dirent* item = readdir(directory)) {
+        const char* name = item->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || !sameIgnoringCase(part, name)) continue;
+        if (!found || std::strcmp(name, entry.c_str()) < 0) entry = name;
+        found = true;
+    }
+    closedir(directory);
+    return found;
+}
+
+/// True when name may be looked for under the zone directory: at most
+/// ZONE_FILE_NAME_CAPACITY characters, none of them "..", not from '/'.
+[[nodiscard]] bool isZoneFileName(const char* name) {
+    const std::size_t length = std::strlen(name);
+    if (length == 0 || length > static_cast<std::size_t>(ZONE_FILE_NAME_CAPACITY)) return false;
+    return name[0] != '/' && std::strstr(name, "..") == nullptr;
+}
+
+/// The zone directory: zoneDirectory, or the system's when it is nullptr or empty.
+[[nodiscard]] std::string zoneDirectoryOf(const char* zoneDirectory) {
+    const bool ownDirectory = zoneDirectory != nullptr && zoneDirectory[0] != '\0';
+    return ownDirectory ? zoneDirectory : DEFAULT_ZONE_DIRECTORY;
+}
+
 }  // namespace
 
 bool withinZoneLimits(long long secondsWest) {
@@ -388,11 +485,8 @@ bool isWholeZoneFile(const std::string& bytes) {
 
 bool findZoneFile(const char* name, const char* zoneDirectory, std::string& bytes) {
     if (name[0] == ':') ++name;
-    const std::size_t length = std::strlen(name);
-    if (length == 0 || length > static_cast<std::size_t>(ZONE_FILE_NAME_CAPACITY)) return false;
-    if (name[0] == '/' || std::strstr(name, "..") != nullptr) return false;
-    const bool ownDirectory = zoneDirectory != nullptr && zoneDirectory[0] != '\0';
-    return readZoneFile(std::string(ownDirectory ? zoneDirectory : DEFAULT_ZONE_DIRECTORY) + "/" + name, bytes);
+    if (!isZoneFileName(name)) return false;
+    return readZoneFile(zoneDirectoryOf(zoneDirectory) + "/" + name, bytes);
 }
 
 bool readZoneFile(const std::string& path, std::string& bytes) {
@@ -455,6 +549,56 @@ bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const Zone
         fromTz.rules = value;
     }
     zone = fromTz;
+    return true;
+}
+
+bool installedZoneName(const char* name, const char* zoneDirectory, std::string& installed) {
+    if (!isZoneFileName(name)) return false;
+    std::string folder = zoneDirectoryOf(zoneDirectory);
+    std::string found;
+    const char* part = name;
+    for (;;) {
+        const char* slash = std::strchr(part, '/');
+        const std::string typed = slash != nullptr ? std::string(part, slash) : std::string(part);
+        std::string entry;
+        if (typed.empty() || !entryIgnoringCase(folder, typed, entry)) return false;
+        found += (found.empty() ? "" : "/") + entry;
+        folder += "/" + entry;
+        if (slash == nullptr) break;
+        part = slash + 1;
+    }
+    installed = found;
+    return true;
+}
+
+bool clockOffsetsBetween(const Zone& zone, long long fromUtc, long long untilUtc, const ZoneClock& clock,
+                         std::vector<long>& offsetsEast) {
+    std::vector<long> offsets;
+    if (zone.clock != ClockSource::ZoneFile) {
+        offsetsEast = offsets;
+        return true;
+    }
+    const ZoneTransitions file = readTransitions(zone.fileBytes);
+    const bool footerLater = file.footerRules && (file.times.empty() || untilUtc > file.times.back());
+    const bool transitionsCount = !file.footerRules || (!file.times.empty() && fromUtc < file.times.back());
+    if (transitionsCount) {
+        long inForce = file.firstOffsetEast;
+        for (std::size_t i = 0; i < file.times.size() && file.times[i] <= fromUtc; ++i) inForce = file.offsetsEast[i];
+        addOffset(offsets, inForce);
+        for (std::size_t i = 0; i < file.times.size(); ++i) {
+            if (file.times[i] > fromUtc && file.times[i] < untilUtc) addOffset(offsets, file.offsetsEast[i]);
+        }
+    }
+    if (footerLater) {
+        // The footer's rules change the clock once or twice a year: read it every hour past the last transition.
+        const long long start = file.times.empty() ? fromUtc : std::max(fromUtc, file.times.back());
+        for (long long at = start; at < untilUtc; at += SECONDS_PER_HOUR) {
+            ClockReading reading;
+            if (clock.read == nullptr || !clock.read(clock.context, zone, at, reading)) return false;
+            addOffset(offsets, reading.offsetSeconds);
+        }
+    }
+    offsetsEast = offsets;
     return true;
 }
 

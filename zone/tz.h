@@ -2,6 +2,7 @@
 #define KORVEX_ZONE_TZ_H
 
 #include <string>
+#include <vector>
 
 #include "core/clock_reading.h"
 #include "core/units.h"
@@ -115,6 +116,24 @@ constexpr long ZONE_FILE_SIZE_LIMIT = 1L << 20;
 /// daylight rules (hasOwnDaylightRules), else none. The empty value, PST,
 /// has no clock. Returns false when TZ gives no zone to keep.
 [[nodiscard]] bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const ZoneClock& clock, Zone& zone);
+
+/// The installed zone-database name that name (as "asia/tehran") matches
+/// without regard to the case of A to Z, each of its parts looked for in
+/// its folder under zoneDirectory (see findZoneFile): the part as typed
+/// when it is there, else the first in byte order that matches. The name
+/// is checked as findZoneFile checks it. Returns true with installed set
+/// ("Asia/Tehran"), or false when no installed name matches.
+[[nodiscard]] bool installedZoneName(const char* name, const char* zoneDirectory, std::string& installed);
+
+/// The offsets, in seconds east of Greenwich, that the clock of zone shows
+/// at any instant from fromUtc up to untilUtc, each once, in the order met.
+/// A zone file's are read from its transitions: the offset in force at
+/// fromUtc and each one a transition brings before untilUtc; past the
+/// file's last transition its footer's rules decide, and clock is read
+/// there hour by hour. A zone without a zone file gives none. Returns false
+/// when clock cannot be read where it is needed.
+[[nodiscard]] bool clockOffsetsBetween(const Zone& zone, long long fromUtc, long long untilUtc,
+                                       const ZoneClock& clock, std::vector<long>& offsetsEast);
 
 /// zone in another year of a range: a zone whose standard time is its zone
 /// file's (yearlyStandard) gets that year's, its minutes and name; any other

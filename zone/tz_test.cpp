@@ -876,3 +876,92 @@ TEST(ZoneOfTz, APosixZoneIsItsOwnStandardTimeAndANameThatIsNoZoneIsNone) {
 }  // namespace
 
 }  // namespace korvex
+
+namespace korvex {
+namespace {
+
+/// A made-up clock that reads every instant as offsetEast seconds east.
+bool readFixedClock(void* context, const Zone&, long long, ClockReading& reading) {
+    reading.offsetSeconds = *static_cast<const long*>(context);
+    return true;
+}
+
+TEST(ClockOffsetsBetween, TheOffsetInForceAndEachTransitionBeforeTheEnd) {
+    constexpr long long DAY = 86400;
+    constexpr long long START = 1000 * DAY;  // the window: days 1000 to 1019
+    constexpr long long END = START + 19 * DAY;
+    const std::vector<TzifType> types = {{-18000, false, "EST"}, {-14400, true, "EDT"}, {3600, false, "CET"}};
+    long footerOffset = -10800;  // what the made-up clock reads past the last transition
+    const ZoneClock footerClock{&readFixedClock, &footerOffset};
+    struct Row {
+        std::vector<TzifTransition> transitions;
+        std::string footer;
+        std::vector<long> offsets;
+        const char* why;
+    };
+    const Row rows[] = {
+        {{{0, 0}, {START + 5 * DAY, 1}, {END + DAY, 0}}, "", {-18000, -14400}, "a change within the days"},
+        {{{0, 0}, {START - DAY, 1}, {END + DAY, 0}}, "", {-14400}, "the change before the first day"},
+        {{{0, 0}, {START, 1}, {END + DAY, 0}}, "", {-14400}, "a change at the first instant is in force there"},
+        {{{0, 0}, {END, 1}, {END + DAY, 0}}, "", {-18000}, "24:00 of the last day is past the days"},
+        {{{START + DAY, 2}, {START + 2 * DAY, 1}, {END + DAY, 0}}, "", {-18000, 3600, -14400},
+         "type 0 before the first transition, then each once"},
+        {{{0, 0}}, "XXX3", {-10800}, "past the last transition the footer's rules, read from the clock"},
+        {{{0, 0}, {START + DAY, 1}}, "XXX3", {-18000, -14400, -10800}, "the transitions, then the footer's"},
+        {{{0, 0}}, "", {-18000}, "no footer: the last transition's type for ever"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        Zone zone;
+        zone.clock = ClockSource::ZoneFile;
+        zone.fileBytes = tzifFile(types, row.transitions, row.footer);
+        ASSERT_TRUE(isWholeZoneFile(zone.fileBytes));
+        std::vector<long> offsets;
+        ASSERT_TRUE(clockOffsetsBetween(zone, START, END, footerClock, offsets));
+        EXPECT_EQ(offsets, row.offsets);
+    }
+
+    // A zone without a zone file shows none; a footer's clock that cannot be read is a failure.
+    Zone rules;
+    rules.clock = ClockSource::PosixRules;
+    rules.rules = "EST5EDT,M3.2.0,M11.1.0";
+    std::vector<long> offsets{1};
+    EXPECT_TRUE(clockOffsetsBetween(rules, START, END, footerClock, offsets));
+    EXPECT_TRUE(offsets.empty());
+    Zone footer;
+    footer.clock = ClockSource::ZoneFile;
+    footer.fileBytes = tzifFile(types, {{0, 0}}, "XXX3");
+    EXPECT_FALSE(clockOffsetsBetween(footer, START, END, ZoneClock{}, offsets));
+}
+
+TEST(InstalledZoneName, EachPartInAnyCaseAsItIsInstalled) {
+    TestZoneDirectory zones;
+    const std::string bytes = rulesZoneFile(-18000, "EST", "EDT", "EST5EDT,M3.2.0,M11.1.0");
+    zones.add("America/New_York", bytes);
+    zones.add("America/Indiana/Indianapolis", bytes);
+    zones.add("Etc/GMT+5", bytes);
+    struct Row {
+        const char* typed;
+        const char* installed;  // "": none
+    };
+    const Row rows[] = {
+        {"America/New_York", "America/New_York"},
+        {"america/new_york", "America/New_York"},
+        {"AMERICA/INDIANA/indianapolis", "America/Indiana/Indianapolis"},
+        {"etc/gmt+5", "Etc/GMT+5"},
+        {"america/new_yorks", ""},
+        {"america//new_york", ""},
+        {"america/", ""},
+        {"/america/new_york", ""},
+        {"america/../America/new_york", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        std::string installed = "untouched";
+        EXPECT_EQ(installedZoneName(row.typed, zones.path(), installed), row.installed[0] != '\0');
+        EXPECT_EQ(installed, row.installed[0] != '\0' ? row.installed : "untouched");
+    }
+}
+
+}  // namespace
+}  // namespace korvex
