@@ -309,6 +309,12 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
             choice.error = std::string("Missing value for --") + option->name;
             return choice;
         }
+        // A line end would cut the value short where it is read as a reply.
+        if (value.find_first_of("\r\n") != std::string::npos) {
+            choice.action = EntryAction::Refused;
+            choice.error = std::string("Line end in the value of --") + option->name;
+            return choice;
+        }
         if (!applyValue(option->effect, value, options)) {
             choice.action = EntryAction::Refused;
             choice.error = "Bad value for reminder minutes (--remind)";

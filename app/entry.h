@@ -37,7 +37,9 @@ struct EntryChoice {
 ///  - "?": the help text.
 /// A first argument that is none of these asks for the help text; a later
 /// one is "Unknown option: ARG" (control bytes as ?). A value missing at the
-/// end is "Missing value for --place"; a reminder that is not 0..240 in
+/// end is "Missing value for --place"; a value that holds a line feed or a
+/// carriage return, before any other check of it, "Line end in the value of
+/// --year"; a reminder that is not 0..240 in
 /// digits, "Bad value for reminder minutes (--remind)". --remind implies
 /// a calendar file.
 [[nodiscard]] EntryChoice chooseEntry(int argc, const char* const* argv);

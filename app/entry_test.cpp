@@ -137,6 +137,13 @@ TEST(ChooseEntry, TheFirstThatStopsTheRunDecides) {
         {{"--remind=99999999999999999999"}, EntryAction::Refused, "Bad value for reminder minutes (--remind)"},
         {{"--remind=x", "--help"}, EntryAction::Refused, "Bad value for reminder minutes (--remind)"},
         {{"--help", "--remind=x"}, EntryAction::OptionsHelp, ""},
+        // A line end would cut the value short where it is read as a reply.
+        {{"--place=Haifa\nLondon"}, EntryAction::Refused, "Line end in the value of --place"},
+        {{"--year", "2027\r"}, EntryAction::Refused, "Line end in the value of --year"},
+        {{"--lat=\n10 0 0 N"}, EntryAction::Refused, "Line end in the value of --latitude"},
+        {{"--remind=x\n"}, EntryAction::Refused, "Line end in the value of --remind"},  // before its own check
+        {{"--output-dir=out\r\n", "--help"}, EntryAction::Refused, "Line end in the value of --output-dir"},
+        {{"--zone=5\t"}, EntryAction::Run, ""},  // other control characters are the reply's to judge
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(traceOf(row.args));

@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/process.h"
 #include "listing/text_format.h"
@@ -45,6 +47,41 @@ constexpr mode_t PERMISSION_BITS = 0777;
 /// The error of a failed step: errno, as the step left it.
 [[nodiscard]] int failure(bool ok) {
     return ok ? 0 : errno;
+}
+
+/// The extended attribute that holds a file's access ACL.
+constexpr const char* ACCESS_ACL_ATTRIBUTE = "system.posix_acl_access";
+
+/// True when error only says that a file has no access ACL, or that its
+/// file system keeps none.
+[[nodiscard]] bool meansNoAcl(int error) {
+    return error == ENODATA || error == ENOTSUP;
+}
+
+/// Gives the new file fd the access ACL of the file at path, or none when
+/// that has none (not one the folder's default gave the new file). Returns
+/// false with errno set when it could not.
+[[nodiscard]] bool keepAccessAcl(const std::string& path, int fd) {
+    std::vector<char> acl;
+    ssize_t size = 0;
+    do {  // the ACL may grow between its size and its reading
+        size = getxattr(path.c_str(), ACCESS_ACL_ATTRIBUTE, nullptr, 0);
+        if (size < 0) break;
+        acl.resize(static_cast<std::size_t>(size));
+        size = getxattr(path.c_str(), ACCESS_ACL_ATTRIBUTE, acl.data(), acl.size());
+    } while (size < 0 && errno == ERANGE);
+    if (size < 0) {
+        if (!meansNoAcl(errno)) return false;
+        return fremovexattr(fd, ACCESS_ACL_ATTRIBUTE) == 0 || meansNoAcl(errno);
+    }
+    return fsetxattr(fd, ACCESS_ACL_ATTRIBUTE, acl.data(), static_cast<std::size_t>(size), 0) == 0;
+}
+
+/// Gives the new file fd the owner and group of the file earlier, where the
+/// process may: else the group alone, else neither. Not an error either way.
+void keepOwner(const struct stat& earlier, int fd) {
+    if (fchown(fd, earlier.st_uid, earlier.st_gid) == 0) return;
+    if (fchown(fd, static_cast<uid_t>(-1), earlier.st_gid) != 0) return;  // a group of the user's, say
 }
 
 }  // namespace
@@ -108,7 +145,8 @@ FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const c
     releaseExitSignals();
     if (stream == nullptr) return {FileWrite::NotCreated, createError};
     std::string writing;
-    if (formatText(writing, writingFormat, path.c_str())) writeOut(console, writing.c_str());  // its directory as given
+    const std::string shownPath = shownName(path);  // its directory as given
+    if (formatText(writing, writingFormat, shownPath.c_str())) writeOut(console, writing.c_str());
 
     errno = 0;
     int error = 0;
@@ -118,11 +156,16 @@ FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const c
     // file or the new one, never an empty file.
     if (written) error = failure(written = std::fflush(stream) == 0 && std::ferror(stream) == 0);
     if (written) error = failure(written = syncDescriptor(fileno(stream)));
-    // The replaced file's permissions stay: a read-only or private listing
-    // stays so.
+    // The replaced file's owner, group, permissions and access ACL stay: a
+    // read-only or private listing stays so, and one of another user's
+    // that root replaces stays that user's. The owner first, since a
+    // change of owner clears the set-ID bits.
     struct stat earlier {};
+    bool aclKept = true;
     if (written && stat(path.c_str(), &earlier) == 0) {
+        keepOwner(earlier, fileno(stream));
         error = failure(written = fchmod(fileno(stream), earlier.st_mode & PERMISSION_BITS) == 0);
+        if (written) error = failure(written = aclKept = keepAccessAcl(path, fileno(stream)));
     }
     const bool closed = std::fclose(stream) == 0;
     if (written && !closed) error = errno;
@@ -136,9 +179,28 @@ FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const c
     disarmTemporaryRemoval();
     releaseExitSignals();  // a signal held over the rename ends the run only now
     files.renameDone();
+    if (!aclKept) return {FileWrite::AclNotKept, error};
     if (!renamed) return {FileWrite::NotWritten, error};
     syncDirectory(files.directoryPath());  // makes the rename itself durable
     return {FileWrite::Written, 0};
+}
+
+std::string shownName(const std::string& name) {
+    std::string shown = name;
+    for (char& c : shown) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';
+    }
+    return shown;
+}
+
+std::string writeFailureMessage(const char* message, const char* fileName, const RunFiles& files,
+                                const FileWriteResult& result) {
+    if (result.outcome == FileWrite::AclNotKept) {
+        const std::string kept = "Unable to keep the access list of " + shownName(files.pathOf(fileName));
+        return withReason(kept.c_str(), result.error);
+    }
+    return withReason(message, result.error);
 }
 
 std::string withReason(const char* message, int error) {

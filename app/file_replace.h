@@ -53,6 +53,7 @@ enum class FileWrite {
     Refused,     // the file exists and the user may not write it: nothing made
     NotCreated,  // the temporary file could not be made
     NotWritten,  // made, but not written, synced or renamed whole: removed
+    AclNotKept,  // made, but the replaced file's access ACL could not be given to it: removed
 };
 
 /// The outcome and the system's error (errno) of its failure; 0: none.
@@ -64,14 +65,25 @@ struct FileWriteResult {
 /// Writes the file fileName of files through writeContent (true: all of it
 /// formatted) into a new temporary file beside it, never one that exists, and
 /// shows writingFormat (%s: fileName within the run's directory) once that file is open. The file is
-/// synced, given the permission bits of the file it replaces, if any, and
-/// renamed over it; a failure removes it and leaves the earlier file as it
-/// was. A file the user may not write (access W_OK) is refused before
+/// synced, given the owner and group (where the process may), the
+/// permission bits and the access ACL (none when it had none) of the file
+/// it replaces, if any, and renamed over it; a failure removes it and leaves
+/// the earlier file as it was. A file the user may not write (access W_OK) is refused before
 /// anything is made. A signal that ends the run in between removes the
 /// temporary file first. A quiet console shows nothing.
 [[nodiscard]] FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const char* fileName,
                                               const char* writingFormat,
                                               const std::function<bool(std::FILE*)>& writeContent);
+
+/// name as the screen and messages show it: control characters as '?'.
+[[nodiscard]] std::string shownName(const std::string& name);
+
+/// The message that reports the failed write of fileName among files:
+/// message with the system's reason (withReason), or, when the replaced
+/// file's access ACL could not be kept, "Unable to keep the access list of
+/// FILE: REASON".
+[[nodiscard]] std::string writeFailureMessage(const char* message, const char* fileName, const RunFiles& files,
+                                              const FileWriteResult& result);
 
 /// message, then ": " and the C locale's words for error (strerror), unless
 /// error is 0: "Unable to write listing file: No space left on device".

@@ -111,6 +111,12 @@ TEST(WithReason, TheSystemsWordsOrTheMessageAlone) {
     EXPECT_EQ(withReason("Unable to write calendar file", 0), "Unable to write calendar file");
 }
 
+TEST(ShownName, ControlCharactersAsQuestionMarks) {
+    EXPECT_EQ(shownName("tab\tfolder/FAST183.LST"), "tab?folder/FAST183.LST");
+    EXPECT_EQ(shownName(std::string("a\x1b[2J\x7f\x01", 7)), "a?[2J??");
+    EXPECT_EQ(shownName("Z\xC3\xBCrich/FAST183.LST"), "Z\xC3\xBCrich/FAST183.LST");  // UTF-8 stays
+}
+
 }  // namespace
 
 }  // namespace korvex

@@ -34,7 +34,8 @@ int programMain(int argc, char** argv) {
         choice.options.calendarFile
             ? calendarStampSeconds(std::getenv("SOURCE_DATE_EPOCH"), static_cast<long long>(std::time(nullptr)))
             : 0;
-    return run(console, choice.options, std::getenv("TZ"), std::getenv("TZDIR"), calendarStamp);
+    return run(console, choice.options, std::getenv("TZ"), std::getenv("TZDIR"), std::getenv("TMPDIR"),
+               calendarStamp);
 }
 
 }  // namespace korvex

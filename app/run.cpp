@@ -1,8 +1,13 @@
 #include "app/run.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/file_replace.h"
 #include "dialogue/dialogue.h"
@@ -31,8 +36,24 @@ namespace {
         return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     });
     if (result.outcome == FileWrite::Written) return true;
-    reportError(console, withReason(failureMessage, result.error).c_str());
+    reportError(console, writeFailureMessage(failureMessage, fileName, files, result).c_str());
     return false;
+}
+
+/// Reports, once a run, that no zone could be handed to the C library;
+/// context is the run's Console.
+void reportHandOver(void* context, int error) {
+    const Console& console = *static_cast<const Console*>(context);
+    reportError(console, withReason("Unable to hand the zone to the C library", error).c_str());
+}
+
+/// The system's error (errno) that keeps the run from writing its files in
+/// directory, or 0: it is a folder the run may search and write in.
+[[nodiscard]] int outputDirectoryError(const std::string& directory) {
+    struct stat status {};
+    if (stat(directory.c_str(), &status) != 0) return errno;
+    if (!S_ISDIR(status.st_mode)) return ENOTDIR;
+    return access(directory.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 /// Whether the rows follow the zone's clock: clock times asked, and a zone
@@ -47,14 +68,77 @@ namespace {
            (options.pageFile ? 1 : 0);
 }
 
+/// One year of the run as it is computed: its zone (the year's standard
+/// time), its table and its days' clocks.
+struct ListedYear {
+    Zone zone;
+    EventTable table;
+    DayClocks clocks;
+};
+
+/// year of the run with zone as the first year's zone (settings.year):
+/// the year's standard time, its table, and the zone's clock read at the
+/// listed days.
+[[nodiscard]] ListedYear listedYear(const RunSettings& settings, const Zone& zone, int year, const ZoneClock& clock) {
+    RunSettings yearSettings = settings;
+    yearSettings.year = year;
+    yearSettings.zone = zone;
+    // Should a later year's standard time not be readable, the first year's zone stays.
+    if (year != settings.year) zoneForYear(yearSettings.zone, year, clock);
+    ListedYear listed;
+    listed.zone = yearSettings.zone;
+    listed.table = computeEventTable(observationFor(yearSettings));
+    listed.clocks = readDayClocks(yearSettings, listed.table, clock);
+    return listed;
+}
+
+/// True when a and b are one zone, as the dialogue took it.
+[[nodiscard]] bool sameZone(const Zone& a, const Zone& b) {
+    return a.minutes == b.minutes && a.name == b.name && a.yearlyStandard == b.yearlyStandard &&
+           a.clock == b.clock && a.fileName == b.fileName && a.fileBytes == b.fileBytes && a.rules == b.rules;
+}
+
+/// The zones with a clock that the dialogue took, each with the years of the
+/// run as its clock was read for them, so that the listing uses those
+/// readings and reads nothing twice.
+struct CheckedZones {
+    const RunSettings* settings = nullptr;  // the dialogue's, its year, years and coordinates asked
+    ZoneClock clock;                        // the C library's, for reading
+    struct Checked {
+        Zone zone;
+        std::vector<ListedYear> years;  // settings->year on, in order
+    };
+    std::vector<Checked> checked;
+};
+
+/// Whether the run may take zone: its clock on every day of every year the
+/// run lists is within the zone limits, as a typed zone must be. A clock
+/// beyond them (RFC 8536 allows 25 hours) would give offsets and dates a
+/// day off. context is the CheckedZones, which keeps the readings.
+[[nodiscard]] bool acceptZone(void* context, const Zone& zone) {
+    CheckedZones& zones = *static_cast<CheckedZones*>(context);
+    const RunSettings& settings = *zones.settings;
+    const int lastYear = settings.lastYear > settings.year ? settings.lastYear : settings.year;
+    CheckedZones::Checked checked;
+    checked.zone = zone;
+    for (int year = settings.year; year <= lastYear; ++year) {
+        checked.years.push_back(listedYear(settings, zone, year, zones.clock));
+        for (const DayClock& day : checked.years.back().clocks.days) {
+            if (!withinZoneLimits(-static_cast<long long>(day.reading.offsetSeconds))) return false;
+        }
+    }
+    zones.checked.push_back(checked);
+    return true;
+}
+
 /// Every file of one year of the run, in order: the listing (and its notes
 /// on the screen), the calendar, the CSV and the JSON files,
 /// and the page. Returns false after reporting the first that could not be
 /// written.
 [[nodiscard]] bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
-                                  const RunSettings& settings, const ZoneClock& clock, long long calendarStamp) {
-    const EventTable table = computeEventTable(observationFor(settings));
-    const DayClocks clocks = readDayClocks(settings, table, clock);
+                                  const RunSettings& settings, const ListedYear& listed, long long calendarStamp) {
+    const EventTable& table = listed.table;
+    const DayClocks& clocks = listed.clocks;
     // What the listing shows of the year, made once for every file and the screen.
     const ShownDays shown = shownDays(settings, options, table, clocks);
     const std::string listingName = listingFileName(settings.year);
@@ -107,9 +191,10 @@ bool writeListingFile(const Console& console, RunFiles& files, const char* fileN
             reportError(console, withReason("Unable to open listing file", result.error).c_str());
             return false;
         case FileWrite::NotWritten:
+        case FileWrite::AclNotKept:
             break;
     }
-    reportError(console, withReason("Unable to write listing file", result.error).c_str());
+    reportError(console, writeFailureMessage("Unable to write listing file", fileName, files, result).c_str());
     return false;
 }
 
@@ -148,18 +233,36 @@ Observation observationFor(const RunSettings& settings) {
 }
 
 int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
-        long long calendarStamp) {
+        const char* temporaryDirectory, long long calendarStamp) {
+    // A folder the files cannot go into is refused before anything is asked.
+    if (!options.outputDirectory.empty()) {
+        const int error = outputDirectoryError(options.outputDirectory);
+        if (error != 0) {
+            const std::string message = "Unable to use the output folder " + shownName(options.outputDirectory);
+            reportError(console, withReason(message.c_str(), error).c_str());
+            return EXIT_RUN_REFUSED;
+        }
+    }
     // One clock of the C library's for the run: the dialogue reads a zone
-    // file's standard time with it, and the days' clocks are read after,
-    // all from the bytes of the zone file read and checked in the dialogue.
+    // file's standard time with it, and the days' clocks are read as the
+    // zone is taken, all from the bytes of the zone file read and checked
+    // in the dialogue.
     LibraryClock library;
-    const ZoneClock clock = libraryZoneClock(library);
+    if (temporaryDirectory != nullptr && temporaryDirectory[0] == '/') library.temporaryDirectory = temporaryDirectory;
+    library.report = reportHandOver;
+    library.reportContext = const_cast<Console*>(&console);
+    RunSettings settings;
+    CheckedZones zones;
+    zones.settings = &settings;
+    zones.clock = libraryZoneClock(library);
+    ZoneClock clock = zones.clock;
+    clock.accepts = acceptZone;
+    clock.acceptContext = &zones;
     DialogueInputs inputs;
     inputs.answers = options.answers;
     inputs.tzValue = tzValue;
     inputs.zoneDirectory = zoneDirectory;
     inputs.clock = clock;
-    RunSettings settings;
     bool refused = false;
     if (!askRunSettings(console, inputs, settings, &refused)) return refused ? EXIT_RUN_REFUSED : EXIT_RUN_FAILED;
 
@@ -168,17 +271,21 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     // answers; a zone named by a zone file gets each year's standard time.
     const int firstYear = settings.year;
     const int lastYear = settings.lastYear > firstYear ? settings.lastYear : firstYear;
+    // The years as the zone was checked when it was taken, when it has a clock.
+    const std::vector<ListedYear>* checkedYears = nullptr;
+    for (const CheckedZones::Checked& checked : zones.checked) {
+        if (sameZone(checked.zone, settings.zone)) checkedYears = &checked.years;
+    }
     // The run's files, renamed into place under one lock on their directory
     // when there are more than one.
     RunFiles files(filesPerYear(options) * (lastYear - firstYear + 1), options.outputDirectory);
     for (int year = firstYear; year <= lastYear; ++year) {
+        const ListedYear listed = checkedYears != nullptr ? (*checkedYears)[static_cast<std::size_t>(year - firstYear)]
+                                                          : listedYear(settings, settings.zone, year, zones.clock);
         RunSettings yearSettings = settings;
         yearSettings.year = year;
-        // Should a later year's standard time not be readable, the first year's zone stays.
-        if (year != firstYear) zoneForYear(yearSettings.zone, year, clock);
-        if (!writeYearFiles(console, files, options, yearSettings, clock, calendarStamp)) {
-            return EXIT_RUN_FAILED;
-        }
+        yearSettings.zone = listed.zone;
+        if (!writeYearFiles(console, files, options, yearSettings, listed, calendarStamp)) return EXIT_RUN_FAILED;
     }
     return EXIT_RUN_OK;
 }

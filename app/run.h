@@ -49,7 +49,11 @@ constexpr int EXIT_RUN_REFUSED = 2;
 /// What the search looks at: the place, the year and the zone of the answers.
 [[nodiscard]] Observation observationFor(const RunSettings& settings);
 
-/// Asks, with tzValue as TZ and zoneDirectory as TZDIR (nullptr: unset),
+/// Refuses, with status EXIT_RUN_REFUSED and before anything is asked, an
+/// options.outputDirectory that is not a folder the run can write in:
+/// "Unable to use the output folder DIR: REASON". Then asks, with tzValue as
+/// TZ, zoneDirectory as TZDIR and temporaryDirectory as TMPDIR (nullptr:
+/// unset; used only when absolute, for a zone's bytes handed to the C library),
 /// the answers given as options taken in their turn, then for each year
 /// asked computes and writes the listing, shows the clock's note, if any, on
 /// the console, and then, when options ask for them, writes the calendar
@@ -57,7 +61,7 @@ constexpr int EXIT_RUN_REFUSED = 2;
 /// files and the page, all into options.outputDirectory; returns the exit
 /// status: EXIT_RUN_REFUSED when an answer given as an option was refused.
 [[nodiscard]] int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
-                      long long calendarStamp);
+                      const char* temporaryDirectory, long long calendarStamp);
 
 }  // namespace korvex
 

@@ -23,9 +23,14 @@ struct ClockReading {
 /// 1970-01-01 00:00 UTC. read returns true with reading set, or false when
 /// that clock cannot be read (a zone without a clock among them); context
 /// is handed to it as it is. A ZoneClock without read reads nothing.
+/// accepts, when set, is asked as a zone with a clock is taken whether the
+/// run may use it (its clock read at every day the run lists within the
+/// zone limits), with acceptContext; unset, every such zone is taken.
 struct ZoneClock {
     bool (*read)(void* context, const Zone& zone, long long utcSeconds, ClockReading& reading) = nullptr;
     void* context = nullptr;
+    bool (*accepts)(void* context, const Zone& zone) = nullptr;
+    void* acceptContext = nullptr;
 };
 
 }  // namespace korvex

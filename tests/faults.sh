@@ -306,6 +306,55 @@ replace-and-permissions)
   rm -f out err input FAST151.ics
   expect_files "FAST151.LST"
   ;;
+replace-owner-acl)
+  # A root run that replaces another user's files keeps their owner, group
+  # and access ACL, so that the user may write them again and the ACL's
+  # grants stay; a file without an ACL gets none, not the folder's default.
+  command -v setfacl > /dev/null || { echo "FAIL: no setfacl (the acl package)"; exit 1; }
+  printf '%s' "$typical_input" > input
+  for file in FAST151.LST FAST151.ics; do
+    printf 'an earlier file\r\n' > $file
+    chown nobody:nogroup $file
+    chmod 640 $file
+    setfacl -m u:daemon:rw,g:adm:r $file
+    getfacl -n $file > "$file.acl"
+  done
+  "$korvex" /ics < input > out 2> err
+  expect_status $? 0 "another user's files"
+  [ -s err ] && fail "messages: $(cat err)"
+  expect_typical_listing "another user's files"
+  for file in FAST151.LST FAST151.ics; do
+    [ "$(stat -c %U:%G $file)" = nobody:nogroup ] || fail "$file: owner $(stat -c %U:%G $file), expected nobody:nogroup"
+    getfacl -n $file | cmp -s - "$file.acl" || fail "$file: the ACL was not kept: $(getfacl -n $file)"
+  done
+  rm -f ./*.acl
+  # Its owner may replace it again.
+  chmod 755 "$work"
+  chown nobody "$work"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$korvex" /ics < input > out 2> err
+  expect_status $? 0 "the owner's next run"
+  [ -s err ] && fail "the owner's next run: $(cat err)"
+  chown root "$work"
+  rm -f FAST151.*
+  # No ACL before, none after, in a folder whose default ACL new files get.
+  mkdir folder
+  setfacl -d -m u:daemon:rwx folder
+  printf 'an earlier listing\r\n' > folder/FAST151.LST
+  setfacl -b folder/FAST151.LST
+  "$korvex" --output-dir=folder < input > out 2> err
+  expect_status $? 0 "a folder with a default ACL"
+  [ -z "$(getfacl -s -n folder/FAST151.LST)" ] || fail "an ACL the replaced file had not: $(getfacl -n folder/FAST151.LST)"
+  # An ACL that cannot be copied ends the write; the earlier file stays.
+  printf 'an earlier listing\r\n' > FAST151.LST
+  setfacl -m u:daemon:rw FAST151.LST
+  strace -o /dev/null -e trace=fsetxattr -e inject=fsetxattr:error=EIO "$korvex" < input > out 2> err
+  expect_status $? 1 "an ACL that cannot be copied"
+  [ "$(cat err)" = "?KORVEX - Error: Unable to keep the access list of FAST151.LST: Input/output error" ] ||
+    fail "messages: $(cat err)"
+  [ "$(cat FAST151.LST)" = $'an earlier listing\r' ] || fail "the earlier listing was changed"
+  rm -rf out err input folder
+  expect_files "FAST151.LST"
+  ;;
 long-lines)
   # A megabyte-long place name is cut to 79 characters; a megabyte-long reply
   # is one bad reply, and none of it is read as the next one.

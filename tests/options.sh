@@ -116,9 +116,59 @@ output-dir)
   "$korvex" --place=Haifa --year=2027 --output-dir "$work/tables/" < /dev/null > out 2> err
   grep -q "^Writing sunrise/sunset times to $work/tables/FAST183.LST...\$" out || fail "one slash: $(cat out)"
   rm -rf tables out err
-  "$korvex" --place=Haifa --year=2027 --output-dir=missing < /dev/null > out 2> err
-  expect_status $? 1 "a missing folder"
-  [ "$(tail -n 1 err)" = "?KORVEX - Error: Unable to open listing file: No such file or directory" ] || fail "message: $(cat err)"
+  # Control characters of the folder's name are shown as '?'.
+  mkdir $'tab\tfolder'
+  "$korvex" --place=Haifa --year=2027 --output-dir=$'tab\tfolder' < /dev/null > out 2> err
+  expect_status $? 0 "a folder with a tab in its name"
+  grep -q '^Writing sunrise/sunset times to tab?folder/FAST183.LST...$' out || fail "the screen: $(cat out)"
+  rm -rf $'tab\tfolder' out err
+  # A folder the run cannot write in is refused once the command line is
+  # read, before the banner or any question, even with every answer typed.
+  refused_folder() {  # what folder reason [setpriv...]
+    local what=$1 folder=$2 reason=$3
+    shift 3
+    printf 'Haifa\n\n\n2027\n\n' | "$@" "$korvex" --output-dir="$folder" > out 2> err
+    expect_status $? 2 "$what"
+    [ -s out ] && fail "$what: the screen: $(cat out)"
+    [ "$(cat err)" = "?KORVEX - Error: Unable to use the output folder $(printf '%s' "$folder" | tr '\001-\037' '?'): $reason" ] ||
+      fail "$what: message: $(cat err)"
+    rm -f out err
+  }
+  refused_folder "a missing folder" missing "No such file or directory"
+  refused_folder "a missing folder, a control character in its name" $'miss\001ing' "No such file or directory"
+  touch plain
+  refused_folder "a file" plain "Not a directory"
+  mkdir locked
+  chmod 755 locked "$work"
+  refused_folder "a folder of root's, not root" locked "Permission denied" setpriv --reuid=nobody --regid=nogroup --clear-groups
+  rm -r plain locked
+  expect_files ""
+  ;;
+line-ends)
+  # A line feed or a carriage return in an option's value would cut it short
+  # where it is read as a reply: refused before any other check of it.
+  while IFS='|' read -r option value; do
+    value=$(printf '%bx' "$value")  # the x keeps a line end at the end
+    value=${value%x}
+    "$korvex" "--$option=$value" < /dev/null > out 2> err
+    expect_status $? 2 "--$option"
+    [ "$(cat err)" = "?KORVEX - Error: Line end in the value of --$option" ] || fail "--$option: message: $(cat err)"
+    [ -s out ] && fail "--$option: the screen: $(cat out)"
+    rm -f out err
+    expect_files ""
+  done <<'EOF_VALUES'
+place|Haifa\nLondon
+year|2027\n2030
+latitude|\n10 0 0 N
+longitude|34 59 19 E\r
+zone|2\r\n
+remind|10\n
+output-dir|.\n
+EOF_VALUES
+  # As the next argument too, and under a shortened name.
+  "$korvex" --pl $'Haifa\r' < /dev/null > out 2> err
+  expect_status $? 2 "--pl"
+  [ "$(cat err)" = "?KORVEX - Error: Line end in the value of --place" ] || fail "--pl: message: $(cat err)"
   rm -f out err
   expect_files ""
   ;;

@@ -1,44 +1,91 @@
 #include "zone/library_clock.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
+#include "zone/tz.h"
+
 namespace korvex {
 namespace {
 
-constexpr const char* FORGET_ZONE_TEXT = "<+00>0";  // Greenwich, read from the text alone
+/// TZ's value that makes the C library forget its zone: Greenwich, which it
+/// reads without opening any file, and no file's name.
+constexpr const char* FORGET_ZONE_TEXT = ":";
+constexpr const char* DEFAULT_TEMPORARY_DIRECTORY = "/tmp";
+constexpr const char* TEMPORARY_NAME = "/korvex-zone.XXXXXX";
 
-/// A new in-memory file holding bytes, or -1.
-[[nodiscard]] int memoryFileOf(const std::string& bytes) {
-    const int fd = memfd_create("korvex-zone", MFD_CLOEXEC);
-    if (fd < 0) return -1;
+/// Writes all of bytes to fd; false with errno set when it could not.
+[[nodiscard]] bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) {
-            close(fd);
-            return -1;
+            if (wrote == 0) errno = EIO;
+            return false;
         }
         done += static_cast<std::size_t>(wrote);
     }
-    return fd;
+    return true;
 }
 
-/// The name under which the C library opens the file fd, as TZ holds it;
-/// empty when that name does not lead to fd itself (no /proc, say), since
-/// the library would then read Greenwich without a word.
-[[nodiscard]] std::string zoneTextOfFd(int fd) {
-    const std::string name = "/proc/self/fd/" + std::to_string(fd);
+/// True when the file at name is the one open as fd, so that the C library,
+/// opening name, reads the bytes written there and nothing else; /proc's
+/// names of descriptors are links, followed when follow.
+[[nodiscard]] bool namesFd(const std::string& name, int fd, bool follow) {
     struct stat held {};
     struct stat named {};
-    if (fstat(fd, &held) != 0 || stat(name.c_str(), &named) != 0) return "";
-    if (held.st_dev != named.st_dev || held.st_ino != named.st_ino) return "";
-    return ":" + name;
+    const int found = follow ? stat(name.c_str(), &named) : lstat(name.c_str(), &named);
+    if (fstat(fd, &held) != 0 || found != 0) return false;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+/// Sets TZ to path (as ":path") and has the C library read it now.
+[[nodiscard]] bool readAsZone(const std::string& path) {
+    if (setenv("TZ", (":" + path).c_str(), 1) != 0) return false;
+    tzset();  // the library reads the file here, and localtime_r does not look at TZ again
+    return true;
+}
+
+/// Hands bytes to the C library as an in-memory file, named through /proc.
+/// False when there is no such file (memfd_create refused) or no name that
+/// leads to it (no /proc).
+[[nodiscard]] bool handInMemory(const std::string& bytes) {
+    const int fd = memfd_create("korvex-zone", MFD_CLOEXEC);
+    if (fd < 0) return false;
+    const std::string name = "/proc/self/fd/" + std::to_string(fd);
+    const bool read = writeAll(fd, bytes) && namesFd(name, fd, true) && readAsZone(name);
+    close(fd);
+    return read;
+}
+
+/// Hands bytes to the C library as a new private file in directory (empty:
+/// /tmp), removed once the library has read it. False with error set (errno)
+/// when it could not.
+[[nodiscard]] bool handInTemporaryFile(const std::string& directory, const std::string& bytes, int& error) {
+    std::string path = (directory.empty() ? DEFAULT_TEMPORARY_DIRECTORY : directory) + TEMPORARY_NAME;
+    const int fd = mkostemp(&path[0], O_CLOEXEC);  // mode 0600, never a file that exists
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    bool read = writeAll(fd, bytes);
+    if (read && !namesFd(path, fd, false)) {
+        errno = EEXIST;  // replaced meanwhile: not the bytes written
+        read = false;
+    }
+    read = read && readAsZone(path);
+    if (!read) error = errno;
+    unlink(path.c_str());
+    close(fd);
+    return read;
 }
 
 /// True when a and b are the same clock.
@@ -55,42 +102,31 @@ constexpr const char* FORGET_ZONE_TEXT = "<+00>0";  // Greenwich, read from the 
     return true;
 }
 
-/// Points the C library at zone's clock: TZ set to its rules, or, for a
-/// zone file, to an in-memory copy of the bytes checked. Returns whether it
-/// could.
+/// Points the C library at zone's clock, handed over as checked bytes.
+/// Returns whether it could.
 [[nodiscard]] bool setLibraryZone(LibraryClock& library, const Zone& zone) {
     library.zoneSet = false;  // until TZ holds zone
-    int fd = -1;
-    std::string tzValue;
+    std::string bytes;
     switch (zone.clock) {
         case ClockSource::None:
             return false;
         case ClockSource::PosixRules:
-            tzValue = zone.rules;
+            if (!rulesZoneFile(zone.rules, bytes)) return false;
             break;
         case ClockSource::ZoneFile:
-            fd = memoryFileOf(zone.fileBytes);
-            if (fd < 0) return false;
-            tzValue = zoneTextOfFd(fd);
-            if (tzValue.empty()) {
-                close(fd);
-                return false;
-            }
+            bytes = zone.fileBytes;
             break;
     }
-    // The C library reads TZ again only when its text changes, and a number
-    // freed by an earlier clock may come back: it first reads a text that
-    // is no file's name, so that the new file is read whatever its number.
-    if (fd >= 0 && setenv("TZ", FORGET_ZONE_TEXT, 1) == 0) tzset();
-    if (setenv("TZ", tzValue.c_str(), 1) != 0) {
-        if (fd >= 0) close(fd);
+    // The C library reads TZ again only when its text changes, and keeps a
+    // file whose inode it read last: a new file may have an old one's name
+    // or inode, so the library first forgets its zone.
+    if (setenv("TZ", FORGET_ZONE_TEXT, 1) == 0) tzset();
+    int error = 0;
+    if (!handInMemory(bytes) && !handInTemporaryFile(library.temporaryDirectory, bytes, error)) {
+        if (!library.reported && library.report != nullptr) library.report(library.reportContext, error);
+        library.reported = true;
         return false;
     }
-    tzset();  // localtime_r need not look at TZ again on its own
-    // The earlier copy is closed only now, so that a new copy never takes
-    // the number, and the name, that the C library read last.
-    if (library.zoneFileFd >= 0) close(library.zoneFileFd);
-    library.zoneFileFd = fd;
     library.zone = zone;
     library.zoneSet = true;
     return true;
@@ -109,10 +145,6 @@ constexpr const char* FORGET_ZONE_TEXT = "<+00>0";  // Greenwich, read from the 
 }
 
 }  // namespace
-
-LibraryClock::~LibraryClock() {
-    if (zoneFileFd >= 0) close(zoneFileFd);
-}
 
 ZoneClock libraryZoneClock(LibraryClock& library) {
     return ZoneClock{readLibraryClock, &library};

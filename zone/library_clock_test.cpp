@@ -160,6 +160,65 @@ TEST_F(BuiltZones, ReadsEachZoneAskedForWhicheverCameBefore) {
     EXPECT_FALSE(clock.read(clock.context, Zone{}, JULY_1_2027_NOON, reading));
 }
 
+TEST_F(BuiltZones, TheRunMayRefuseAZoneWithAClockAsItIsTaken) {
+    LibraryClock library;
+    ZoneClock clock = libraryZoneClock(library);
+    int asked = 0;
+    clock.accepts = [](void* context, const Zone& zone) {
+        ++*static_cast<int*>(context);
+        return zone.minutes != 300;  // the Eastern zones, refused
+    };
+    clock.acceptContext = &asked;
+    Zone zone;
+    EXPECT_FALSE(zoneOfTz("Test/Eastern", zones_.path(), 2027, clock, zone));
+    EXPECT_FALSE(zoneOfTz("EST5EDT,M3.2.0,M11.1.0", zones_.path(), 2027, clock, zone));
+    EXPECT_FALSE(zoneOfFile("Test/Eastern", zones_.path(), 2027, clock, zone));
+    EXPECT_TRUE(zoneOfFile("Test/Berlin", zones_.path(), 2027, clock, zone));
+    EXPECT_EQ(zone.name, "CET");
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(zoneOfTz("EST5", zones_.path(), 2027, clock, zone));  // no clock: nothing to ask
+    EXPECT_EQ(asked, 4);
+}
+
+TEST(RulesZoneFile, RulesBecomeAWholeZoneFileWithThemAsItsFooter) {
+    struct Row {
+        const char* rules;
+        bool made;
+    };
+    const Row rows[] = {
+        {"EST5EDT,M3.2.0,M11.1.0", true},
+        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", true},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", true},
+        {"EST5EDT", false},  // no rules: the C library would look for posixrules
+        {"MST7", false},
+        {"EST5EDT,M3.2.0", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rules);
+        std::string bytes;
+        ASSERT_EQ(rulesZoneFile(row.rules, bytes), row.made);
+        if (!row.made) continue;
+        EXPECT_TRUE(isWholeZoneFile(bytes));
+        const std::string footer = std::string("\n") + row.rules + "\n";
+        EXPECT_EQ(bytes.compare(bytes.size() - footer.size(), footer.size(), footer), 0);
+    }
+    // The rules hold every year listed, from the first.
+    LibraryClock library;
+    const ZoneClock clock = libraryZoneClock(library);
+    Zone sydney;
+    sydney.clock = ClockSource::PosixRules;
+    sydney.rules = "AEST-10AEDT,M10.1.0,M4.1.0/3";
+    const long long instants[] = {331257600, 1814443200, 1798761600};  // July 1980, July 2027, January 2027
+    const long offsets[] = {36000, 36000, 39600};
+    const char* names[] = {"AEST", "AEST", "AEDT"};
+    for (int i = 0; i < 3; ++i) {
+        ClockReading reading;
+        ASSERT_TRUE(clock.read(clock.context, sydney, instants[i], reading));
+        EXPECT_EQ(reading.offsetSeconds, offsets[i]) << instants[i];
+        EXPECT_EQ(reading.abbreviation, names[i]) << instants[i];
+    }
+}
+
 TEST_F(BuiltZones, EachYearOfARangeGetsItsZoneFilesStandardTime) {
     // A zone that moved from an hour east to two in 2000, by its transitions.
     zones_.add("Test/Moved", tzifFile({{3600, false, "ABC"}, {7200, false, "XYZ"}}, {{0, 0}, {946684800, 1}},

@@ -52,6 +52,12 @@ constexpr long long TZIF_LOWEST_OFFSET = -89999;
 constexpr long long TZIF_HIGHEST_OFFSET = 93599;
 constexpr char TZIF_FOOTER_MARK = '\n';  // the footer of version 2 on: a newline, the TZ text, a newline
 constexpr long SECOND_SAMPLE_DAYS = 182;  // half a year on: the other season
+// The zone file that carries POSIX rules: version 2, so that it has a
+// footer, and one transition, long before any listed day, to standard time;
+// the C library reads the footer only for instants after the last
+// transition, and ignores it in a file that has none.
+constexpr char TZIF_RULES_VERSION = '2';
+constexpr long long RULES_TRANSITION_SECONDS = -(1LL << 59);
 
 /// Reads a TZ offset, [+|-]hh[:mm[:ss]], at p: west of Greenwich unless "-".
 /// Returns where it ends, with the offset in seconds west, or nullptr when
@@ -356,7 +362,41 @@ struct PosixZoneParts {
     if (first == last) return true;
     if (std::memchr(first, '\0', static_cast<std::size_t>(last - first)) != nullptr) return false;
     PosixZoneParts parts;
-    return skipPosixZone(first, last, parts) == last;
+    // A daylight name without rules sends the C library to the zone
+    // directory's posixrules, a file korvex has not checked.
+    return skipPosixZone(first, last, parts) == last && parts.daylight == parts.rules;
+}
+
+/// Appends value as a big-endian number of size bytes.
+void appendBigEndian(std::string& bytes, std::uint64_t value, std::size_t size) {
+    for (std::size_t i = size; i-- > 0;) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+/// Appends a header and the data block of one type (offsetEast, not
+/// daylight, abbreviation), with one transition to it at
+/// RULES_TRANSITION_SECONDS when withTransition (timeSize: 4 or 8).
+void appendRulesBlock(std::string& bytes, long long offsetEast, const std::string& abbreviation,
+                      bool withTransition, std::size_t timeSize) {
+    bytes.append(ZONE_FILE_MAGIC, sizeof ZONE_FILE_MAGIC);
+    bytes += TZIF_RULES_VERSION;
+    bytes.append(TZIF_COUNTS_OFFSET - TZIF_VERSION_OFFSET - 1, '\0');
+    const std::uint64_t counts[] = {0, 0, 0, withTransition ? 1U : 0U, 1, abbreviation.size() + 1};
+    for (const std::uint64_t count : counts) appendBigEndian(bytes, count, 4);
+    if (withTransition) {
+        appendBigEndian(bytes, static_cast<std::uint64_t>(RULES_TRANSITION_SECONDS), timeSize);
+        bytes += '\0';  // to the one type
+    }
+    appendBigEndian(bytes, static_cast<std::uint64_t>(offsetEast), 4);
+    bytes += '\0';  // standard time
+    bytes += '\0';  // its abbreviation is the first
+    bytes += abbreviation;
+    bytes += '\0';
+}
+
+/// True when the run takes zone, whose clock it has read at every listed
+/// day (clock.accepts), or zone has no clock of its own.
+[[nodiscard]] bool acceptedByRun(const Zone& zone, const ZoneClock& clock) {
+    return zone.clock == ClockSource::None || clock.accepts == nullptr || clock.accepts(clock.acceptContext, zone);
 }
 
 /// A signed 64-bit big-endian number (two's complement) at bytes[offset].
@@ -455,6 +495,24 @@ void addOffset(std::vector<long>& offsets, long offset) {
 
 }  // namespace
 
+bool rulesZoneFile(const std::string& rules, std::string& bytes) {
+    if (!hasOwnDaylightRules(rules.c_str())) return false;
+    const char* text = rules.c_str();
+    const char* nameEnd = skipZoneName(text);
+    long long standardWest = 0;
+    if (nameEnd == nullptr || readTzOffsetSeconds(nameEnd, standardWest) == nullptr) return false;
+    const std::string abbreviation = text[0] == '<' ? std::string(text + 1, nameEnd - 1) : std::string(text, nameEnd);
+    std::string file;
+    appendRulesBlock(file, -standardWest, abbreviation, false, TZIF_V1_TIME_SIZE);
+    appendRulesBlock(file, -standardWest, abbreviation, true, TZIF_V2_TIME_SIZE);
+    file += TZIF_FOOTER_MARK;
+    file += rules;
+    file += TZIF_FOOTER_MARK;
+    if (!isWholeZoneFile(file)) return false;
+    bytes = file;
+    return true;
+}
+
 bool withinZoneLimits(long long secondsWest) {
     return secondsWest >= -ZONE_EAST_LIMIT_SECONDS && secondsWest <= ZONE_WEST_LIMIT_SECONDS;
 }
@@ -518,6 +576,7 @@ bool zoneOfFile(const char* name, const char* zoneDirectory, int year, const Zon
     file.yearlyStandard = true;
     file.fileName = name[0] == ':' ? name + 1 : name;
     if (!findZoneFile(name, zoneDirectory, file.fileBytes) || !standardTime(file, year, clock)) return false;
+    if (!acceptedByRun(file, clock)) return false;
     zone = file;
     return true;
 }
@@ -533,6 +592,7 @@ bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const Zone
         fromTz.fileName = parsed.fileName;
         fromTz.fileBytes = parsed.fileBytes;
         if (!standardTime(fromTz, year, clock)) return false;  // too far from Greenwich: it must be typed
+        if (!acceptedByRun(fromTz, clock)) return false;
         zone = fromTz;
         return true;
     }
@@ -548,6 +608,7 @@ bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const Zone
         fromTz.clock = ClockSource::PosixRules;
         fromTz.rules = value;
     }
+    if (!acceptedByRun(fromTz, clock)) return false;
     zone = fromTz;
     return true;
 }

@@ -85,8 +85,16 @@ constexpr long ZONE_FILE_SIZE_LIMIT = 1L << 20;
 /// and the footer (a newline, the TZ text, a newline) must follow them: a
 /// text that is empty or a whole POSIX zone, "std offset [dst [offset]
 /// [,rule,rule]]" (see hasOwnDaylightRules), every field in its range and
-/// nothing after it.
+/// nothing after it, and with both rules when it has a daylight name (the C
+/// library would read the rules of a file korvex never checked).
 [[nodiscard]] bool isWholeZoneFile(const std::string& bytes);
+
+/// The zone file that hands rules (hasOwnDaylightRules) to the C library as
+/// a zone file's bytes are handed to it: one type, the rules' standard time
+/// and name, one transition to it at -2^59 seconds, and the rules as its
+/// footer, which rule every instant after. Returns true with bytes set, or
+/// false when rules are not such rules.
+[[nodiscard]] bool rulesZoneFile(const std::string& rules, std::string& bytes);
 
 /// Reads the zone file at path once: a regular file of at most
 /// ZONE_FILE_SIZE_LIMIT bytes, whole (isWholeZoneFile). Returns true with
@@ -106,7 +114,8 @@ constexpr long ZONE_FILE_SIZE_LIMIT = 1L << 20;
 /// The zone of the zone file that name (as "Asia/Jerusalem") names under
 /// zoneDirectory (see findZoneFile): its clock that file's, its minutes and
 /// name its standard time in year (standardTime). Returns false when the
-/// file is not usable or its standard time cannot be used.
+/// file is not usable, its standard time cannot be used, or clock.accepts
+/// refuses the zone.
 [[nodiscard]] bool zoneOfFile(const char* name, const char* zoneDirectory, int year, const ZoneClock& clock,
                               Zone& zone);
 
@@ -114,7 +123,8 @@ constexpr long ZONE_FILE_SIZE_LIMIT = 1L << 20;
 /// gives it; any other form's minutes and name as TZ writes them, its clock
 /// a zone file of the same name when there is one (EST5EDT), else its own
 /// daylight rules (hasOwnDaylightRules), else none. The empty value, PST,
-/// has no clock. Returns false when TZ gives no zone to keep.
+/// has no clock. Returns false when TZ gives no zone to keep, or
+/// clock.accepts refuses its zone with a clock.
 [[nodiscard]] bool zoneOfTz(const char* value, const char* zoneDirectory, int year, const ZoneClock& clock, Zone& zone);
 
 /// The installed zone-database name that name (as "asia/tehran") matches

@@ -637,7 +637,8 @@ TEST_F(ZoneDirectory, TheFooterIsEmptyOrAWholePosixZone) {
         {"<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", true},
         {"CET-1CEST,M3.5.0,M10.5.0/3", true},
         {"IST-2IDT,M3.4.4/26,M10.5.0", true},
-        {"EST5EDT", true},  // a daylight name without rules
+        {"EST5EDT", false},  // a daylight name without rules: the C library would read posixrules
+        {"EST5EDT4", false},  // and with its offset
         {"XYZ3:30ABC2,J60/2,300", true},
         {"CET?1CEST,M3.5.0,M10.5.0/3", false},
         {"IST-5:3?", false},
