@@ -285,8 +285,12 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
             if (option != nullptr && !option->takesValue && equals != nullptr) option = nullptr;
         }
         if (option == nullptr) {
-            if (i == 1) {
-                choice.action = EntryAction::Help;  // as a first argument always has
+            // A mistyped long option is an error wherever it stands, so that a
+            // script's typo does not look like success; any other first word
+            // asks for the help text, as a first argument always has.
+            const bool longForm = std::strncmp(argument, "--", 2) == 0 && argument[2] != '\0';
+            if (i == 1 && !longForm) {
+                choice.action = EntryAction::Help;
             } else {
                 choice.action = EntryAction::Refused;
                 choice.error = "Unknown option: " + shownArgument(argument);

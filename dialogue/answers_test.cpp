@@ -184,9 +184,25 @@ TEST(ParseYearRange, TwoNumbersJoinedByADashInOneEra) {
         {"183-186", YearCheck::Accepted, 2027, 2030},
         {"2027-2027", YearCheck::Accepted, 2027, 2027},
         {"2027", YearCheck::Accepted, 2027, 2027},
-        {"2027-", YearCheck::Accepted, 2027, 2027},      // not a range: the year 2027, as ever
-        {"2027-2030x", YearCheck::Accepted, 2027, 2027},  // the same
-        {"2027 2030", YearCheck::Accepted, 2027, 2027},
+        {"2027\xE2\x80\x93" "2030", YearCheck::Accepted, 2027, 2030},     // an en dash
+        {"2027 \xE2\x80\x94 2030", YearCheck::Accepted, 2027, 2030},      // an em dash
+        {"183\xE2\x88\x92" "186", YearCheck::Accepted, 2027, 2030},       // a minus sign
+        {"2027 to 2030", YearCheck::Accepted, 2027, 2030},
+        {"2027TO2030", YearCheck::Accepted, 2027, 2030},
+        {"+2027-2030", YearCheck::Accepted, 2027, 2030},
+        // Read whole: after the year or the range only blanks.
+        {"2027-", YearCheck::NotANumber, 0, 0},
+        {"2027 to", YearCheck::NotANumber, 0, 0},
+        {"2027-2030x", YearCheck::NotANumber, 0, 0},
+        {"2027 2030", YearCheck::NotANumber, 0, 0},
+        {"2027,2029", YearCheck::NotANumber, 0, 0},
+        {"2027--2030", YearCheck::NotANumber, 0, 0},  // the last end is digits alone
+        {"2027-+2030", YearCheck::NotANumber, 0, 0},
+        {"2027 toe 2030", YearCheck::NotANumber, 0, 0},
+        {"2027-2030-2031", YearCheck::NotANumber, 0, 0},
+        {"2027\xE2\x80\x93" "2030\xFF", YearCheck::NotANumber, 0, 0},  // not UTF-8: no en dash
+        {"2027\xE2\x80\x92" "2030", YearCheck::NotANumber, 0, 0},        // a figure dash joins nothing
+        {"1979\xE2\x80\x93" "2030", YearCheck::TooEarly, 0, 0},
         {"1979-2030", YearCheck::TooEarly, 0, 0},
         {"2027-2081", YearCheck::TooLate, 0, 0},
         {"2081-1979", YearCheck::TooLate, 0, 0},  // the first end is checked first
