@@ -249,7 +249,11 @@ constexpr const char* OPTIONS_TEXT =
     "  A value may also be the next argument: --year 2027. An answer given as\n"
     "  an option is not asked; with any, every default is taken unasked.\n"
     "  MINUTES is 0 to 240.\n"
+    "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+    "  A latitude may be followed by its longitude, as maps copy them:\n"
+    "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
     "  Errors of the command line and refused answers end with status 2.\n"
+    "  A --name that names no option is such an error, wherever it stands.\n"
     "\n";
 
 }  // namespace
