@@ -81,6 +81,17 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     EXPECT_STREQ(unfound.settings.locationName, "Our farm");
     EXPECT_EQ(unfound.settings.zone.minutes, 420);
 
+    // A map's pair as --latitude: its longitude is the default, taken unasked, exactly as typed.
+    GivenAnswers pair = farm;
+    pair.latitude = given("35\xC2\xB0" "41'21.1\"N 51\xC2\xB0" "23'20.4\"E");
+    pair.longitude = GivenAnswer{};
+    pair.zone = given("-3.5");
+    const GivenRun paired = givenRun(pair, "never read\n");
+    ASSERT_TRUE(paired.result);
+    EXPECT_EQ(paired.screen, "\nNot in the list of places.\n\nRead as 35 41 21 N, 51 23 20 E.\n");
+    EXPECT_NEAR(paired.settings.latitude, 35 + 41 / 60.0 + 21.1 / 3600.0, 1e-12);
+    EXPECT_NEAR(paired.settings.longitude, -(51 + 23 / 60.0 + 20.4 / 3600.0), 1e-12);  // west positive
+
     // TZ's zone is a default too.
     GivenAnswers typed = farm;
     typed.zone = GivenAnswer{};
@@ -128,7 +139,10 @@ TEST(GivenAnswers, ARefusedValueStopsTheRunWithItsMessagesNamingTheOption) {
         {"32 49 6 X", "2027", nullptr, "?KORVEX - Error: Latitude must be North (N) or South (S) (--latitude)\n"},
         {tooLong.c_str(), "2027", nullptr, "?KORVEX - Error: Bad or missing coordinate value (--latitude)\n"},
         {nullptr, "1979", nullptr, "?KORVEX - Error: The year cannot be earlier than 136BE (1980) (--year)\n"},
+        {"35 41 21 N garbage", "2027", nullptr, "?KORVEX - Error: Bad or missing coordinate value (--latitude)\n"},
         {nullptr, "2027-186", nullptr, "?KORVEX - Error: Bad value for year (--year)\n"},
+        {nullptr, "2027abc", nullptr, "?KORVEX - Error: Bad value for year (--year)\n"},
+        {nullptr, "2027 2028", nullptr, "?KORVEX - Error: Bad value for year (--year)\n"},
         {nullptr, "2027", "east", "?KORVEX - Error: Bad value for Time Zone (--zone)\n"},
         {nullptr, "2027", "15", "?KORVEX - Error: The zone cannot be less than -14 or more than 12 (--zone)\n"},
     };
@@ -146,6 +160,19 @@ TEST(GivenAnswers, ARefusedValueStopsTheRunWithItsMessagesNamingTheOption) {
         EXPECT_EQ(run.screen, "\nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n")
             << "what was shown stays; nothing is asked";
     }
+}
+
+TEST(GivenAnswers, APairAsTheLongitudeIsRefused) {
+    GivenAnswers answers;
+    answers.place = given("Our farm");
+    answers.latitude = given("40 42 46 N");
+    answers.longitude = given("40 42 46 N 74 0 22 W");
+    answers.year = given("2027");
+    answers.zone = given("5");
+    const GivenRun run = givenRun(answers, "never read\n");
+    EXPECT_FALSE(run.result);
+    EXPECT_TRUE(run.refused);
+    EXPECT_EQ(run.err, "?KORVEX - Error: Bad or missing coordinate value (--longitude)\n");
 }
 
 TEST(GivenAnswers, QuietShowsOnlyThePromptsStillAskedAndTheirTzLine) {
