@@ -53,9 +53,10 @@ constexpr unsigned char CP437_ORDINAL = 0xA7;
 
 /// True when c ends a hemisphere word: a blank, a comma or a digit, so
 /// that in "35 41 21 N, 51 23 20 E" and "21.1 N51 23 20.4 E" the latitude's
-/// word is N and the longitude follows it.
+/// word is N and the longitude follows it; and a sign, so that the
+/// longitude of "40 42 46 N-74.006" is -74.006, not 74.006 east.
 [[nodiscard]] bool endsWord(char c) {
-    return c == '\0' || isSpace(c) || c == ',' || isDigit(c);
+    return c == '\0' || isSpace(c) || c == ',' || isDigit(c) || c == '-' || c == '+';
 }
 
 /// Reads the word at p (up to endsWord) into word, keeping its first

@@ -47,10 +47,10 @@ struct CoordinateAttempt {
 /// Reads up to three numbers and a word, each after optional blanks, as a
 /// formatted scan does: the count stops at the first item that is missing or
 /// not a number; one or two numbers count with the word that follows them
-/// ("32 49 N", "32.8167 N"). A word ends at a blank, a comma or a digit, and
-/// a letter glued to a number (45N) is a word of its own. followed says
-/// whether anything but blanks comes after (a word after the word, a second
-/// coordinate, an item that is no number).
+/// ("32 49 N", "32.8167 N"). A word ends at a blank, a comma, a digit or a
+/// sign, and a letter glued to a number (45N) is a word of its own.
+/// followed says whether anything but blanks comes after (a word after the
+/// word, a second coordinate, an item that is no number).
 /// Numbers are plain decimals (readDecimal; a MINUS SIGN reads as '-'), each
 /// followed by the end, a blank or a letter; a number followed by anything
 /// else ("48.11.45 N", "45,5 N") makes the whole reply unreadable: count 0.

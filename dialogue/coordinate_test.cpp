@@ -50,6 +50,7 @@ TEST(ScanCoordinate, CountsItemsAsAFormattedScanDoesAndSaysWhatFollows) {
         {"48 11 45 N, 2 E", 4, "N", true},  // the word ends at a comma
         {"48 11 45 N,", 4, "N", true},
         {"48 11 45 N5", 4, "N", true},      // and at a digit
+        {"48 11 45 N-", 4, "N", true},      // and at a sign
         {"1e1", 2, "e", true},              // so this is no longitude of 1 E
         {"0 0 0,", 0, "", true},            // and a comma
         {"48.11.45 N", 0, "", true},        // a point after a number: unreadable
@@ -328,6 +329,9 @@ TEST(CheckMapPair, EveryFormOnEitherSide) {
         {"40 42 46 N -74.0060", newYorkNorth, -74.006},  // a decimal longitude, east positive
         {"40 42 46 N, 74.0060", newYorkNorth, 74.006},
         {"40 42 46 N \xE2\x88\x92" "74.0060", newYorkNorth, -74.006},  // a minus sign
+        {"40 42 46 N-74.0060", newYorkNorth, -74.006},                // the word ends at the sign too
+        {"40 42 46 N\xE2\x88\x92" "74.0060", newYorkNorth, -74.006},
+        {"40 42 46 N+74.0060", newYorkNorth, 74.006},
         {"0 0 0 S 0 0 0 W", 0.0, 0.0},
     };
     for (const Row& row : rows) {
