@@ -409,7 +409,7 @@ YearCheck parseYearRange(const char* reply, int& year, int& lastYear) {
     if (p == nullptr) return YearCheck::NotANumber;
     p = skipSpaces(p);
     if (*p == '\0') {
-        const YearCheck check = yearOfNumber(firstNumber, year);
+        const YearCheck check = parseYear(reply, year);  // one year
         if (check == YearCheck::Accepted) lastYear = year;
         return check;
     }
