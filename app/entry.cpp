@@ -250,7 +250,11 @@ constexpr const char* OPTIONS_TEXT =
     "  A value may also be the next argument: --year 2027. An answer given as\n"
     "  an option is not asked; with any, every default is taken unasked.\n"
     "  MINUTES is 0 to 240.\n"
+    "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+    "  A latitude may be followed by its longitude, as maps copy them:\n"
+    "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
     "  Errors of the command line and refused answers end with status 2.\n"
+    "  A --name that names no option is such an error, wherever it stands.\n"
     "\n";
 
 }  // namespace
@@ -286,8 +290,12 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
             if (option != nullptr && !option->takesValue && equals != nullptr) option = nullptr;
         }
         if (option == nullptr) {
-            if (i == 1) {
-                choice.action = EntryAction::Help;  // as a first argument always has
+            // A mistyped long option is an error wherever it stands, so that a
+            // script's typo does not look like success; any other first word
+            // asks for the help text, as a first argument always has.
+            const bool longForm = std::strncmp(argument, "--", 2) == 0 && argument[2] != '\0';
+            if (i == 1 && !longForm) {
+                choice.action = EntryAction::Help;
             } else {
                 choice.action = EntryAction::Refused;
                 choice.error = "Unknown option: " + shownArgument(argument);

@@ -35,8 +35,11 @@ struct EntryChoice {
 ///    is unknown;
 ///  - the short options -h, -V and -q;
 ///  - "?": the help text.
-/// A first argument that is none of these asks for the help text; a later
-/// one is "Unknown option: ARG" (control bytes as ?). A value missing at the
+/// An argument of "--" and more that names no long option able to take
+/// its form (a misspelling, a prefix of two, a value for a switch) is
+/// "Unknown option: ARG" (control bytes as ?) wherever it stands; any other
+/// argument that is none of these asks for the help text when it is the
+/// first, and is "Unknown option: ARG" when it is a later one. A value missing at the
 /// end is "Missing value for --place"; a value that holds a line feed or a
 /// carriage return, before any other check of it, "Line end in the value of
 /// --year"; a reminder that is not 0..240 in

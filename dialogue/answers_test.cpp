@@ -81,6 +81,17 @@ TEST(GivenAnswers, AreReadInTheirTurnAndTheRestTakeTheirDefaults) {
     EXPECT_STREQ(unfound.settings.locationName, "Our farm");
     EXPECT_EQ(unfound.settings.zone.minutes, 420);
 
+    // A map's pair as --latitude: its longitude is the default, taken unasked, exactly as typed.
+    GivenAnswers pair = farm;
+    pair.latitude = given("35\xC2\xB0" "41'21.1\"N 51\xC2\xB0" "23'20.4\"E");
+    pair.longitude = GivenAnswer{};
+    pair.zone = given("-3.5");
+    const GivenRun paired = givenRun(pair, "never read\n");
+    ASSERT_TRUE(paired.result);
+    EXPECT_EQ(paired.screen, "\nNot in the list of places.\n\nRead as 35 41 21 N, 51 23 20 E.\n");
+    EXPECT_NEAR(paired.settings.latitude, 35 + 41 / 60.0 + 21.1 / 3600.0, 1e-12);
+    EXPECT_NEAR(paired.settings.longitude, -(51 + 23 / 60.0 + 20.4 / 3600.0), 1e-12);  // west positive
+
     // TZ's zone is a default too.
     GivenAnswers typed = farm;
     typed.zone = GivenAnswer{};
@@ -128,7 +139,10 @@ TEST(GivenAnswers, ARefusedValueStopsTheRunWithItsMessagesNamingTheOption) {
         {"32 49 6 X", "2027", nullptr, "?KORVEX - Error: Latitude must be North (N) or South (S) (--latitude)\n"},
         {tooLong.c_str(), "2027", nullptr, "?KORVEX - Error: Bad or missing coordinate value (--latitude)\n"},
         {nullptr, "1979", nullptr, "?KORVEX - Error: The year cannot be earlier than 136BE (1980) (--year)\n"},
+        {"35 41 21 N garbage", "2027", nullptr, "?KORVEX - Error: Bad or missing coordinate value (--latitude)\n"},
         {nullptr, "2027-186", nullptr, "?KORVEX - Error: Bad value for year (--year)\n"},
+        {nullptr, "2027abc", nullptr, "?KORVEX - Error: Bad value for year (--year)\n"},
+        {nullptr, "2027 2028", nullptr, "?KORVEX - Error: Bad value for year (--year)\n"},
         {nullptr, "2027", "east", "?KORVEX - Error: Bad value for Time Zone (--zone)\n"},
         {nullptr, "2027", "15", "?KORVEX - Error: The zone cannot be less than -14 or more than 12 (--zone)\n"},
     };
@@ -146,6 +160,19 @@ TEST(GivenAnswers, ARefusedValueStopsTheRunWithItsMessagesNamingTheOption) {
         EXPECT_EQ(run.screen, "\nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n")
             << "what was shown stays; nothing is asked";
     }
+}
+
+TEST(GivenAnswers, APairAsTheLongitudeIsRefused) {
+    GivenAnswers answers;
+    answers.place = given("Our farm");
+    answers.latitude = given("40 42 46 N");
+    answers.longitude = given("40 42 46 N 74 0 22 W");
+    answers.year = given("2027");
+    answers.zone = given("5");
+    const GivenRun run = givenRun(answers, "never read\n");
+    EXPECT_FALSE(run.result);
+    EXPECT_TRUE(run.refused);
+    EXPECT_EQ(run.err, "?KORVEX - Error: Bad or missing coordinate value (--longitude)\n");
 }
 
 TEST(GivenAnswers, QuietShowsOnlyThePromptsStillAskedTheirTzLineAndTheWarnings) {
@@ -200,9 +227,25 @@ TEST(ParseYearRange, TwoNumbersJoinedByADashInOneEra) {
         {"183-186", YearCheck::Accepted, 2027, 2030},
         {"2027-2027", YearCheck::Accepted, 2027, 2027},
         {"2027", YearCheck::Accepted, 2027, 2027},
-        {"2027-", YearCheck::Accepted, 2027, 2027},      // not a range: the year 2027, as ever
-        {"2027-2030x", YearCheck::Accepted, 2027, 2027},  // the same
-        {"2027 2030", YearCheck::Accepted, 2027, 2027},
+        {"2027\xE2\x80\x93" "2030", YearCheck::Accepted, 2027, 2030},     // an en dash
+        {"2027 \xE2\x80\x94 2030", YearCheck::Accepted, 2027, 2030},      // an em dash
+        {"183\xE2\x88\x92" "186", YearCheck::Accepted, 2027, 2030},       // a minus sign
+        {"2027 to 2030", YearCheck::Accepted, 2027, 2030},
+        {"2027TO2030", YearCheck::Accepted, 2027, 2030},
+        {"+2027-2030", YearCheck::Accepted, 2027, 2030},
+        // Read whole: after the year or the range only blanks.
+        {"2027-", YearCheck::NotANumber, 0, 0},
+        {"2027 to", YearCheck::NotANumber, 0, 0},
+        {"2027-2030x", YearCheck::NotANumber, 0, 0},
+        {"2027 2030", YearCheck::NotANumber, 0, 0},
+        {"2027,2029", YearCheck::NotANumber, 0, 0},
+        {"2027--2030", YearCheck::NotANumber, 0, 0},  // the last end is digits alone
+        {"2027-+2030", YearCheck::NotANumber, 0, 0},
+        {"2027 toe 2030", YearCheck::NotANumber, 0, 0},
+        {"2027-2030-2031", YearCheck::NotANumber, 0, 0},
+        {"2027\xE2\x80\x93" "2030\xFF", YearCheck::NotANumber, 0, 0},  // not UTF-8: no en dash
+        {"2027\xE2\x80\x92" "2030", YearCheck::NotANumber, 0, 0},        // a figure dash joins nothing
+        {"1979\xE2\x80\x93" "2030", YearCheck::TooEarly, 0, 0},
         {"1979-2030", YearCheck::TooEarly, 0, 0},
         {"2027-2081", YearCheck::TooLate, 0, 0},
         {"2081-1979", YearCheck::TooLate, 0, 0},  // the first end is checked first

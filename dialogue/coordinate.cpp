@@ -51,13 +51,21 @@ constexpr unsigned char CP437_ORDINAL = 0xA7;
     return text;
 }
 
-/// Reads the word at p (up to a blank) into word, keeping its first
+/// True when c ends a hemisphere word: a blank, a comma or a digit, so
+/// that in "35 41 21 N, 51 23 20 E" and "21.1 N51 23 20.4 E" the latitude's
+/// word is N and the longitude follows it; and a sign, so that the
+/// longitude of "40 42 46 N-74.006" is -74.006, not 74.006 east.
+[[nodiscard]] bool endsWord(char c) {
+    return c == '\0' || isSpace(c) || c == ',' || isDigit(c) || c == '-' || c == '+';
+}
+
+/// Reads the word at p (up to endsWord) into word, keeping its first
 /// HEMISPHERE_WORD_CAPACITY characters, and moves p past it. Returns false
 /// when there is no word at p.
 [[nodiscard]] bool readWord(const char*& p, char (&word)[HEMISPHERE_WORD_CAPACITY + 1]) {
-    if (*p == '\0' || isSpace(*p)) return false;
+    if (endsWord(*p)) return false;
     int length = 0;
-    for (; *p != '\0' && !isSpace(*p); ++p) {
+    for (; !endsWord(*p); ++p) {
         if (length < HEMISPHERE_WORD_CAPACITY) word[length++] = *p;
     }
     word[length] = '\0';
@@ -65,15 +73,50 @@ constexpr unsigned char CP437_ORDINAL = 0xA7;
 }
 
 /// True when what follows a number at p lets it be one of a coordinate:
-/// the end, a blank, or a glued hemisphere word without digits (45N), so
-/// that "1e1" and "0x20" are never 1 E or 0.
+/// the end, a blank, or a glued hemisphere word (45N), never a point or a
+/// comma ("48.11.45 N", "45,5 N"). A glued word ends at a digit, so "1e1"
+/// is 1, the word e and a 1 after it, which no coordinate is.
 [[nodiscard]] bool endsCoordinateNumber(const char* p) {
-    if (*p == '\0' || isSpace(*p)) return true;
-    if (!isLetter(*p)) return false;
-    for (; *p != '\0' && !isSpace(*p); ++p) {
-        if (isDigit(*p)) return false;
+    return *p == '\0' || isSpace(*p) || isLetter(*p);
+}
+
+/// Reads one coordinate at p in a reply with its symbols blanked: up to
+/// three numbers and a hemisphere word, each after optional blanks, as a
+/// formatted scan reads them; one or two numbers are followed by their word
+/// ("32 49 N", "32.8167 N"). Sets attempt (count 0 when a number is
+/// followed by what no coordinate's number is) and returns where the
+/// reading stopped: the end of the coordinate, or the first item that is
+/// missing or not a number.
+const char* readCoordinateAt(const char* p, CoordinateAttempt& attempt) {
+    double* numbers[3] = {&attempt.degrees, &attempt.minutes, &attempt.seconds};
+    for (double* number : numbers) {
+        p = skipSpaces(p);
+        if (*p == '\0') return p;
+        double value = 0.0;
+        const char* end = readDecimal(p, value);
+        if (end != nullptr && !endsCoordinateNumber(end)) {
+            attempt = CoordinateAttempt{};  // "48.11.45 N", "45,5 N"
+            return p;
+        }
+        if (end == nullptr) {
+            if (attempt.count > 0 && readWord(p, attempt.word)) ++attempt.count;  // "32 49 N"
+            return p;
+        }
+        *number = value;
+        ++attempt.count;
+        p = end;
     }
-    return true;
+    p = skipSpaces(p);
+    if (readWord(p, attempt.word)) ++attempt.count;
+    return p;
+}
+
+/// The sign that a hemisphere word's first letter gives: +1 for N or W, -1
+/// for S or E, in either case; 0 for a letter that is not of this kind.
+[[nodiscard]] int hemisphereSign(char letter, CoordinateKind kind) {
+    const char upper = asciiUpper(letter);
+    if (kind == CoordinateKind::Latitude) return upper == 'N' ? 1 : upper == 'S' ? -1 : 0;
+    return upper == 'W' ? 1 : upper == 'E' ? -1 : 0;
 }
 
 /// Reads one number of decimal degrees at p, after blanks: one with a
@@ -89,12 +132,18 @@ const char* readDecimalDegrees(const char* p, double& degrees, bool commaMayFoll
     return end;
 }
 
+/// Adds the message of degrees, minutes and seconds refused, if they are.
+void addDmsMessage(DmsCheck value, CoordinateCheck& check) {
+    if (value == DmsCheck::TooBig) check.messages[check.messageCount++] = "Total of degrees+minutes+seconds too big";
+    if (value == DmsCheck::OutOfRange) check.messages[check.messageCount++] = "One or more values is out of range";
+}
+
 [[nodiscard]] double limitOf(CoordinateKind kind) {
     return kind == CoordinateKind::Longitude ? LONGITUDE_LIMIT : LATITUDE_LIMIT;
 }
 
-/// Says how decimal degrees were read: "\nRead as 40 42 46 N.\n", or with
-/// a pair's longitude, "\nRead as 40 42 46 N, 74 0 22 W.\n".
+/// Says how decimal degrees or a pair were read: "\nRead as 40 42 46 N.\n",
+/// or with a pair's longitude, "\nRead as 40 42 46 N, 74 0 22 W.\n".
 void writeReadAs(const Console& console, const CoordinateCheck& check, CoordinateKind kind) {
     std::string line = "\nRead as " + coordinateReplyText(check.typedDegrees, kind);
     if (check.pair) line += ", " + coordinateReplyText(check.pairLongitude, CoordinateKind::Longitude);
@@ -144,39 +193,66 @@ DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, Coordina
 CoordinateAttempt scanCoordinate(const char* reply) {
     const std::string text = blankSymbols(withPlainMinus(reply).c_str());
     CoordinateAttempt attempt;
-    double* numbers[3] = {&attempt.degrees, &attempt.minutes, &attempt.seconds};
-    const char* p = text.c_str();
-    for (double* number : numbers) {
-        p = skipSpaces(p);
-        if (*p == '\0') return attempt;
-        double value = 0.0;
-        const char* end = readDecimal(p, value);
-        if (end != nullptr && !endsCoordinateNumber(end)) return CoordinateAttempt{};  // "48.11.45 N", "1e1"
-        if (end == nullptr) {
-            // One or two numbers and a last word: "32 49 N", "32.8167 N".
-            char word[HEMISPHERE_WORD_CAPACITY + 1] = {};
-            if (attempt.count > 0 && readWord(p, word) && *skipSpaces(p) == '\0') {
-                std::memcpy(attempt.word, word, sizeof word);
-                ++attempt.count;
-            }
-            return attempt;
-        }
-        *number = value;
-        ++attempt.count;
-        p = end;
-    }
-    p = skipSpaces(p);
-    if (readWord(p, attempt.word)) ++attempt.count;  // anything after it is ignored
+    const char* end = readCoordinateAt(text.c_str(), attempt);
+    attempt.followed = *skipSpaces(end) != '\0';
     return attempt;
+}
+
+bool checkMapPair(const char* reply, CoordinateCheck& check) {
+    const std::string text = blankSymbols(withPlainMinus(reply).c_str());
+    CoordinateAttempt latitude;
+    const char* p = readCoordinateAt(text.c_str(), latitude);
+    const int latitudeSign = hemisphereSign(latitude.word[0], CoordinateKind::Latitude);
+    if (latitudeSign == 0) return false;  // no latitude with N or S
+    p = skipSpaces(p);
+    if (*p == '\0') return false;  // the latitude alone
+    if (*p == ',') ++p;             // "35.6892 N, 51.3890 E"; blanks alone separate as well
+
+    // The longitude: decimal degrees (east positive), or whole with E or W.
+    double east = 0.0;
+    const char* end = readDecimalDegrees(p, east, false);
+    const bool decimal = end != nullptr && *skipSpaces(end) == '\0';
+    CoordinateAttempt longitude;
+    int longitudeSign = 0;
+    if (!decimal) {
+        end = readCoordinateAt(p, longitude);
+        longitudeSign = hemisphereSign(longitude.word[0], CoordinateKind::Longitude);
+        if (longitudeSign == 0 || *skipSpaces(end) != '\0') return false;
+    }
+
+    // The latitude's message, else the longitude's: one at most.
+    check = CoordinateCheck{};
+    const DmsDegrees north =
+        dmsToDegrees(latitude.degrees, latitude.minutes, latitude.seconds, CoordinateKind::Latitude);
+    addDmsMessage(north.check, check);
+    if (check.messageCount > 0) return true;
+    if (decimal) {
+        if (!(std::fabs(east) <= LONGITUDE_LIMIT)) addDmsMessage(DmsCheck::OutOfRange, check);
+    } else {
+        const DmsDegrees west =
+            dmsToDegrees(longitude.degrees, longitude.minutes, longitude.seconds, CoordinateKind::Longitude);
+        addDmsMessage(west.check, check);
+        east = longitudeSign < 0 ? west.degrees : -west.degrees;
+    }
+    if (check.messageCount > 0) return true;
+    check.accepted = true;
+    check.value = north.degrees;
+    check.sign = latitudeSign;
+    check.readBack = true;
+    check.typedDegrees = latitudeSign < 0 ? -north.degrees : north.degrees;
+    check.pair = true;
+    check.pairLongitude = east;
+    return true;
 }
 
 CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pairAllowed) {
     CoordinateCheck check;
+    const bool pairs = pairAllowed && kind == CoordinateKind::Latitude;
     const DecimalDegreesReply decimal = scanDecimalDegrees(reply);
-    const bool pair = decimal.count == 2 && pairAllowed && kind == CoordinateKind::Latitude;
-    if (decimal.count == 1 || pair) {
+    const bool decimalPair = decimal.count == 2 && pairs;
+    if (decimal.count == 1 || decimalPair) {
         const bool inRange = std::fabs(decimal.first) <= limitOf(kind) &&
-                             (!pair || std::fabs(decimal.second) <= LONGITUDE_LIMIT);
+                             (!decimalPair || std::fabs(decimal.second) <= LONGITUDE_LIMIT);
         if (!inRange) {
             check.messages[check.messageCount++] = "One or more values is out of range";
             return check;
@@ -185,19 +261,24 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pai
         check.accepted = true;
         check.value = coordinate.value;
         check.sign = coordinate.sign;
-        check.decimal = true;
+        check.readBack = true;
         check.typedDegrees = decimal.first;
-        check.pair = pair;
-        check.pairLongitude = pair ? decimal.second : 0.0;
+        check.pair = decimalPair;
+        check.pairLongitude = decimalPair ? decimal.second : 0.0;
         return check;
     }
+    if (pairs && checkMapPair(reply, check)) return check;
 
     const CoordinateAttempt attempt = scanCoordinate(reply);
     const bool latitude = kind == CoordinateKind::Latitude;
 
     char letter = 0;
+    if (attempt.followed) {
+        check.messages[check.messageCount++] = "Bad or missing coordinate value";  // "35 41 21 N garbage"
+        return check;
+    }
     if (attempt.word[0] != '\0') {
-        letter = attempt.word[0];  // three numbers and a word, or one or two and a last word
+        letter = attempt.word[0];  // three numbers and a word, or one or two and a word
     } else if (attempt.count == 3 && attempt.degrees == 0.0 && attempt.minutes == 0.0 &&
                attempt.seconds == 0.0) {
         letter = latitude ? 'N' : 'W';  // the equator and Greenwich need no letter
@@ -206,24 +287,11 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pai
         return check;
     }
 
-    int sign = 0;
-    if (latitude) {
-        if (letter == 'N' || letter == 'n') sign = 1;
-        if (letter == 'S' || letter == 's') sign = -1;
-        if (sign == 0) check.messages[check.messageCount++] = "Latitude must be North (N) or South (S)";
-    } else {
-        if (letter == 'W' || letter == 'w') sign = 1;
-        if (letter == 'E' || letter == 'e') sign = -1;
-        if (sign == 0) check.messages[check.messageCount++] = "Longitude must be West (W) or East (E)";
-    }
-
+    const int sign = hemisphereSign(letter, kind);
+    if (sign == 0 && latitude) check.messages[check.messageCount++] = "Latitude must be North (N) or South (S)";
+    if (sign == 0 && !latitude) check.messages[check.messageCount++] = "Longitude must be West (W) or East (E)";
     const DmsDegrees value = dmsToDegrees(attempt.degrees, attempt.minutes, attempt.seconds, kind);
-    if (value.check == DmsCheck::TooBig) {
-        check.messages[check.messageCount++] = "Total of degrees+minutes+seconds too big";
-    }
-    if (value.check == DmsCheck::OutOfRange) {
-        check.messages[check.messageCount++] = "One or more values is out of range";
-    }
+    addDmsMessage(value.check, check);
 
     if (sign != 0 && value.check == DmsCheck::Accepted) {
         check.accepted = true;
@@ -264,7 +332,7 @@ bool askCoordinate(const Console& console, CoordinateKind kind, const char* prom
             checkCoordinate(takesDefault ? defaultReply : reply, kind, kind == CoordinateKind::Latitude);
         if (check.accepted) {
             result = Coordinate{check.value, check.sign, check.pair, check.pairLongitude};
-            if (check.decimal) writeReadAs(console, check, kind);
+            if (check.readBack) writeReadAs(console, check, kind);
             return true;
         }
         for (int i = 0; i < check.messageCount; ++i) reportAnswerError(console, source, check.messages[i]);

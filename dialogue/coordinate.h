@@ -32,26 +32,28 @@ constexpr int HEMISPHERE_WORD_CAPACITY = 9;
 /// otherwise); their total is at most limit (TooBig otherwise).
 [[nodiscard]] DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
 
-/// One reply read as "degrees minutes seconds word", "degrees minutes word"
-/// or "degrees word".
+/// One coordinate read as "degrees minutes seconds word", "degrees minutes
+/// word" or "degrees word".
 struct CoordinateAttempt {
     double degrees = 0.0;
     double minutes = 0.0;                          // 0 when not given
     double seconds = 0.0;                          // 0 when not given
     char word[HEMISPHERE_WORD_CAPACITY + 1] = {};  // first characters of the hemisphere word;
                                                    // empty: none was read
-    int count = 0;  // items read, 0..4; 0 for an empty or blank reply too
+    int count = 0;          // items read, 0..4; 0 for an empty or blank reply too
+    bool followed = false;  // more than blanks follows what was read
 };
 
 /// Reads up to three numbers and a word, each after optional blanks, as a
 /// formatted scan does: the count stops at the first item that is missing or
-/// not a number, and text after the third number's word is ignored. One or
-/// two numbers count with a word only when it is the reply's last ("32 49 N",
-/// "32.8167 N"). A letter glued to a number (45N) is a word of its own.
+/// not a number; one or two numbers count with the word that follows them
+/// ("32 49 N", "32.8167 N"). A word ends at a blank, a comma, a digit or a
+/// sign, and a letter glued to a number (45N) is a word of its own.
+/// followed says whether anything but blanks comes after (a word after the
+/// word, a second coordinate, an item that is no number).
 /// Numbers are plain decimals (readDecimal; a MINUS SIGN reads as '-'), each
 /// followed by the end, a blank or a letter; a number followed by anything
-/// else ("48.11.45 N", "45,5 N"), or by a glued word that holds a digit
-/// ("1e1", "0x20"), makes the whole reply unreadable: count 0.
+/// else ("48.11.45 N", "45,5 N") makes the whole reply unreadable: count 0.
 /// Symbols count as blanks: ' and " always; in a reply that is well-formed
 /// UTF-8 the degree sign, the masculine ordinal, the prime and the double
 /// prime; in any other, code page 437's degree sign and ordinal (0xF8, 0xA7).
@@ -81,16 +83,29 @@ struct CoordinateCheck {
     int sign = 0;                        // +1 north or west, -1 south or east, when accepted
     const char* messages[2] = {};        // to report when not accepted
     int messageCount = 0;
-    bool decimal = false;                // accepted as decimal degrees: say how it was read
-    double typedDegrees = 0.0;           // the decimal as typed, north or east positive, when decimal
-    bool pair = false;                   // a latitude typed with its longitude, when decimal
+    bool readBack = false;               // decimal degrees or a pair: say how it was read
+    double typedDegrees = 0.0;           // the value read, north or east positive, when readBack
+    bool pair = false;                   // a latitude typed with its longitude, when readBack
     double pairLongitude = 0.0;          // that longitude as typed, east positive, when pair
 };
+
+/// Reads reply as a pair copied from a map: a whole latitude with N or S
+/// (as scanCoordinate reads one) and, after blanks and at most one comma, a
+/// whole longitude with E or W or decimal degrees (scanDecimalDegrees' one
+/// number, east positive), and nothing after but blanks:
+/// "40 42 46 N 74 0 22 W", "35.6892° N, 51.3890° E",
+/// "35°41'21.1"N51°23'20.4"E". Returns false, check untouched, when
+/// reply has not that shape. Otherwise check holds the latitude's range
+/// message, else the longitude's, else the pair accepted: the latitude as
+/// value and sign, the longitude exactly as typed in pairLongitude.
+[[nodiscard]] bool checkMapPair(const char* reply, CoordinateCheck& check);
 
 /// Checks a reply: decimal degrees (scanDecimalDegrees; a pair only when
 /// pairAllowed and kind is Latitude), each within the kind's limit (a
 /// pair's longitude within 180) or "One or more values is out of range";
-/// otherwise degrees, minutes, seconds and the hemisphere's letter.
+/// then, where a pair is allowed, a pair as a map writes it (checkMapPair);
+/// otherwise degrees, minutes, seconds and the hemisphere's letter, with
+/// nothing after them but blanks ("Bad or missing coordinate value").
 [[nodiscard]] CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pairAllowed = false);
 
 /// A valid answer: value in decimal degrees and the hemisphere's sign.
@@ -120,7 +135,8 @@ struct Coordinate {
 /// positive) exactly; the end of input is the end either way. A reply of
 /// decimal degrees is followed by how it was read, as a place's default is
 /// shown: "\nRead as 40 42 46 N.\n". At the latitude prompt a pair is
-/// taken, its longitude kept in result: "\nRead as 40 42 46 N, 74 0 22 W.\n".
+/// taken, its longitude kept in result: "\nRead as 40 42 46 N, 74 0 22 W.\n";
+/// at the longitude prompt it is "Bad or missing coordinate value".
 /// An answer given as an option (source.given) is read once, without the
 /// prompt; its messages name the option. Returns true with result set, or
 /// false when the input ended or could not be read, or the given answer was

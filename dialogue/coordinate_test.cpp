@@ -19,26 +19,49 @@ constexpr const char* OUT_OF_RANGE = "One or more values is out of range";
 constexpr CoordinateKind LAT = CoordinateKind::Latitude;
 constexpr CoordinateKind LON = CoordinateKind::Longitude;
 
-TEST(ScanCoordinate, CountsItemsAsAFormattedScanDoes) {
+TEST(ScanCoordinate, CountsItemsAsAFormattedScanDoesAndSaysWhatFollows) {
     struct Row {
         const char* reply;
         int count;
         const char* word;
+        bool followed;
     };
     const Row rows[] = {
-        {"48 11 45 N", 4, "N"},  {"48 11 45N", 4, "N"},     {"114 18 47e", 4, "e"},
-        {"48 11 45", 3, ""},     {"48 11", 2, ""},          {"48", 1, ""},
-        {"", 0, ""},             {"   \t ", 0, ""},         {"N 48 11 45", 0, ""},
-        {"48 x 45 N", 1, ""},    {"48 11 45 Northernmost", 4, "Northernm"},
-        {"  48.5\t0 0   s  trailing", 4, "s"},
-        {"32 49 N", 3, "N"},     {"32.8167N", 2, "N"},      {"32 49 N x", 2, ""},
-        {"12 x N", 1, ""},       {"48\xC2\xB0" "11'45\"N", 4, "N"},
+        {"48 11 45 N", 4, "N", false},
+        {"48 11 45N", 4, "N", false},
+        {"114 18 47e", 4, "e", false},
+        {"48 11 45", 3, "", false},
+        {"48 11", 2, "", false},
+        {"48", 1, "", false},
+        {"", 0, "", false},
+        {"   \t ", 0, "", false},
+        {"N 48 11 45", 0, "", true},
+        {"48 11 45 Northernmost", 4, "Northernm", false},
+        {"48 11 45 N.", 4, "N.", false},
+        {"32 49 N", 3, "N", false},
+        {"32.8167N", 2, "N", false},
+        {"48\xC2\xB0" "11'45\"N", 4, "N", false},
+        // What follows the coordinate: a word, another coordinate, an item that is no number.
+        {"  48.5\t0 0   s  trailing", 4, "s", true},
+        {"35 41 21 N garbage", 4, "N", true},
+        {"32 49 N x", 3, "N", true},
+        {"48 x 45 N", 2, "x", true},
+        {"12 x N", 2, "x", true},
+        {"48 11 45 N, 2 E", 4, "N", true},  // the word ends at a comma
+        {"48 11 45 N,", 4, "N", true},
+        {"48 11 45 N5", 4, "N", true},      // and at a digit
+        {"48 11 45 N-", 4, "N", true},      // and at a sign
+        {"1e1", 2, "e", true},              // so this is no longitude of 1 E
+        {"0 0 0,", 0, "", true},            // and a comma
+        {"48.11.45 N", 0, "", true},        // a point after a number: unreadable
+        {"45,5 N", 0, "", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.reply);
         const CoordinateAttempt attempt = scanCoordinate(row.reply);
         EXPECT_EQ(attempt.count, row.count);
         EXPECT_STREQ(attempt.word, row.word);
+        EXPECT_EQ(attempt.followed, row.followed);
     }
 }
 
@@ -259,6 +282,102 @@ TEST(CheckCoordinate, NumberForms) {
     for (const CoordinateRow& row : rows) expectChecked(row);
 }
 
+// A coordinate is read whole: after it only blanks, or at the latitude a longitude.
+TEST(CheckCoordinate, NothingButBlanksAfterACoordinate) {
+    const CoordinateRow rows[] = {
+        {"35 41 21 N garbage", LAT, 0, 0, {BAD_COUNT}},
+        {"35 41 21 N  ", LAT, 1, 35 + 41 / 60.0 + 21 / 3600.0, {}},
+        {"32 49 N x", LAT, 0, 0, {BAD_COUNT}},
+        {"48 11 45 N 5", LAT, 0, 0, {BAD_COUNT}},
+        {"48 11 45 N5", LAT, 0, 0, {BAD_COUNT}},
+        {"48 11 45 N,", LAT, 0, 0, {BAD_COUNT}},
+        {"114 18 47 W,", LON, 0, 0, {BAD_COUNT}},
+        {"48 11 45 Q 74 0 22 W", LAT, 0, 0, {BAD_COUNT}},  // no latitude, so no pair: not a letter's fault
+        {"0 0 0 5", LAT, 0, 0, {BAD_COUNT}},
+        {"114 18 47 W extra", LON, 0, 0, {BAD_COUNT}},
+        // A pair where one coordinate is asked, or without a pair allowed.
+        {"40 42 46 N 74 0 22 W", LON, 0, 0, {BAD_COUNT}},
+        {"48\xC2\xB0" "08\xE2\x80\xB2N, 11\xC2\xB0" "34\xE2\x80\xB2" "E", LON, 0, 0, {BAD_COUNT}},
+        {"40 42 46 N 74 0 22 W", LAT, 0, 0, {BAD_COUNT}},
+        {"48 11 45 N.", LAT, 1, 48.195833333, {}},  // a word is letters and points, as before
+    };
+    for (const CoordinateRow& row : rows) expectChecked(row);
+}
+
+// A latitude with N or S and then a longitude, as a map app copies them: read
+// as a pair at the latitude prompt, in every form one coordinate takes.
+TEST(CheckMapPair, EveryFormOnEitherSide) {
+    const double tehranNorth = 35 + 41 / 60.0 + 21.1 / 3600.0;
+    const double tehranEast = 51 + 23 / 60.0 + 20.4 / 3600.0;
+    const double newYorkNorth = 40 + 42 / 60.0 + 46 / 3600.0;
+    const double newYorkWest = 74 + 0 / 60.0 + 22 / 3600.0;
+    struct Row {
+        const char* reply;
+        double latitude, longitude;  // north and east positive
+    };
+    const Row rows[] = {
+        {"35\xC2\xB0" "41'21.1\"N 51\xC2\xB0" "23'20.4\"E", tehranNorth, tehranEast},  // Google's
+        {"35\xC2\xB0" "41'21.1\"N51\xC2\xB0" "23'20.4\"E", tehranNorth, tehranEast},   // the N's word ends at the digit
+        {"40 42 46 N 74 0 22 W", newYorkNorth, -newYorkWest},
+        {"40 42 46 N, 74 0 22 W", newYorkNorth, -newYorkWest},
+        {"40 42 46N74 0 22W", newYorkNorth, -newYorkWest},
+        {"35.6892\xC2\xB0 N, 51.3890\xC2\xB0 E", 35.6892, 51.389},  // Apple's
+        {"35.6892N,51.3890E", 35.6892, 51.389},
+        {"48\xC2\xB0" "08\xE2\x80\xB2N, 11\xC2\xB0" "34\xE2\x80\xB2" "E", 48 + 8 / 60.0, 11 + 34 / 60.0},
+        {"33 52 s 151 12 e", -(33 + 52 / 60.0), 151.2},
+        {"33 52 South, 151 12 East ", -(33 + 52 / 60.0), 151.2},
+        {"40 42 46 N -74.0060", newYorkNorth, -74.006},  // a decimal longitude, east positive
+        {"40 42 46 N, 74.0060", newYorkNorth, 74.006},
+        {"40 42 46 N \xE2\x88\x92" "74.0060", newYorkNorth, -74.006},  // a minus sign
+        {"40 42 46 N-74.0060", newYorkNorth, -74.006},                // the word ends at the sign too
+        {"40 42 46 N\xE2\x88\x92" "74.0060", newYorkNorth, -74.006},
+        {"40 42 46 N+74.0060", newYorkNorth, 74.006},
+        {"0 0 0 S 0 0 0 W", 0.0, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        CoordinateCheck pair;
+        ASSERT_TRUE(checkMapPair(row.reply, pair));
+        ASSERT_TRUE(pair.accepted);
+        EXPECT_NEAR(pair.sign * pair.value, row.latitude, 1e-9);
+        EXPECT_TRUE(pair.pair);
+        EXPECT_NEAR(pair.pairLongitude, row.longitude, 1e-9);
+        const CoordinateCheck check = checkCoordinate(row.reply, LAT, true);  // as the latitude prompt reads it
+        EXPECT_TRUE(check.accepted);
+        EXPECT_TRUE(check.readBack);
+        EXPECT_EQ(check.pairLongitude, pair.pairLongitude);
+    }
+
+    // Not of a pair's shape: refused as one coordinate.
+    for (const char* reply : {"40 42 46 N", "40 42 46 N garbage", "40 42 46 E 74 0 22 W", "40 42 46 N 74 0 22 N",
+                              "40 42 46 N 74 0 22", "40 42 46 N 74", "40 42 46 N,, 74 0 22 W",
+                              "40 42 46 N 74 0 22 W x", "40 42 46 N 74 0 22 W, 3 E", "40.7 74 0 22 W",
+                              "40 42 46 N 74.0 W 1"}) {
+        SCOPED_TRACE(reply);
+        CoordinateCheck untouched;
+        untouched.messageCount = -1;
+        EXPECT_FALSE(checkMapPair(reply, untouched));
+        EXPECT_EQ(untouched.messageCount, -1);
+    }
+
+    // The latitude's fault, else the longitude's: one message, and no pair.
+    const CoordinateRow refused[] = {
+        {"91 0 0 N 74 0 22 W", LAT, 0, 0, {OUT_OF_RANGE}},
+        {"90 0 1 N 181 0 0 W", LAT, 0, 0, {TOO_BIG}},
+        {"40 42 46 N 181 0 0 W", LAT, 0, 0, {OUT_OF_RANGE}},
+        {"40 42 46 N 180 0 1 E", LAT, 0, 0, {TOO_BIG}},
+        {"40 42 46 N -180.5", LAT, 0, 0, {OUT_OF_RANGE}},
+        {"40 60 0 S, 10 0 0 E", LAT, 0, 0, {OUT_OF_RANGE}},
+    };
+    for (const CoordinateRow& row : refused) {
+        SCOPED_TRACE(row.reply);
+        const CoordinateCheck check = checkCoordinate(row.reply, LAT, true);
+        EXPECT_FALSE(check.accepted);
+        ASSERT_EQ(check.messageCount, 1);
+        EXPECT_STREQ(check.messages[0], row.messages[0]);
+    }
+}
+
 TEST(AskCoordinate, SaysHowDecimalDegreesWereReadAndKeepsAPairsLongitude) {
     TestConsole t("40.7128\n");
     Coordinate result;
@@ -280,13 +399,23 @@ TEST(AskCoordinate, SaysHowDecimalDegreesWereReadAndKeepsAPairsLongitude) {
     EXPECT_EQ(pair.out(), "\nLatitude: \nLatitude: \nRead as 40 42 46 N, 74 0 22 W.\n");
     EXPECT_EQ(pair.err(), std::string("?KORVEX - Error: ") + OUT_OF_RANGE + "\n");
 
-    TestConsole atLongitude("40.7128, -74.0060\n-74.0060\n");  // no pair here
+    // A pair in degrees, minutes and seconds: each side said in whole seconds, the longitude kept as typed.
+    TestConsole symbols("35 41 21 N garbage\n35\xC2\xB0" "41'21.1\"N 51\xC2\xB0" "23'20.4\"E\n");
+    EXPECT_TRUE(askCoordinate(symbols.console, LAT, "\nLatitude: ", result));
+    EXPECT_NEAR(result.value, 35 + 41 / 60.0 + 21.1 / 3600.0, 1e-12);
+    EXPECT_EQ(result.sign, 1);
+    EXPECT_TRUE(result.pairGiven);
+    EXPECT_NEAR(result.pairLongitude, 51 + 23 / 60.0 + 20.4 / 3600.0, 1e-12);
+    EXPECT_EQ(symbols.out(), "\nLatitude: \nLatitude: \nRead as 35 41 21 N, 51 23 20 E.\n");
+    EXPECT_EQ(symbols.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n");
+
+    TestConsole atLongitude("40.7128, -74.0060\n40 42 46 N 74 0 22 W\n-74.0060\n");  // no pair here
     EXPECT_TRUE(askCoordinate(atLongitude.console, LON, "\nLongitude: ", result));
     EXPECT_EQ(result.value, 74.006);
     EXPECT_EQ(result.sign, 1);
     EXPECT_FALSE(result.pairGiven);
-    EXPECT_EQ(atLongitude.out(), "\nLongitude: \nLongitude: \nRead as 74 0 22 W.\n");
-    EXPECT_EQ(atLongitude.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n");
+    EXPECT_EQ(atLongitude.out(), "\nLongitude: \nLongitude: \nLongitude: \nRead as 74 0 22 W.\n");
+    EXPECT_EQ(atLongitude.err(), std::string("?KORVEX - Error: ") + BAD_COUNT + "\n?KORVEX - Error: " + BAD_COUNT + "\n");
 
     // The pair's longitude offered: Enter takes the decimal itself and says nothing more.
     const double offered = -74.006;

@@ -15,6 +15,7 @@
 #include "dialogue/coordinate.h"
 #include "dialogue/place.h"
 #include "dialogue/scan.h"
+#include "encoding/utf8.h"
 #include "zone/name.h"
 #include "zone/tz.h"
 
@@ -393,23 +394,39 @@ struct CoordinateOffer {
     return source;
 }
 
-/// True when reply is a range of years, "first-last" with blanks around
-/// the '-' and around the whole, both numbers of digits; their texts go to
-/// first and last.
-[[nodiscard]] bool splitYearRange(const char* reply, std::string& first, std::string& last) {
-    const char* p = skipSpaces(reply);
-    const char* start = p;
-    while (isDigit(*p)) ++p;
-    if (p == start) return false;
-    first.assign(start, p);
-    p = skipSpaces(p);
-    if (*p != '-') return false;
-    p = skipSpaces(p + 1);
-    start = p;
-    while (isDigit(*p)) ++p;
-    if (p == start) return false;
-    last.assign(start, p);
-    return *skipSpaces(p) == '\0';
+/// Reads a year's number at p: an optional sign and digits (a number too
+/// large to hold saturates on its own side). Returns where it ends, with n
+/// set, or nullptr when p holds none.
+[[nodiscard]] const char* readYearNumber(const char* p, long& n) {
+    const char* digits = *p == '+' || *p == '-' ? p + 1 : p;
+    if (!isDigit(*digits)) return nullptr;
+    char* end = nullptr;
+    n = std::strtol(p, &end, 10);
+    return end;
+}
+
+/// Where the word that joins a range of years ends: a dash (skipDash) or
+/// "to" in any case; nullptr when p holds neither.
+[[nodiscard]] const char* skipRangeJoin(const char* p, bool utf8) {
+    const char* dash = skipDash(p, utf8);
+    if (dash != nullptr) return dash;
+    if (asciiUpper(p[0]) == 'T' && asciiUpper(p[1]) == 'O') return p + 2;
+    return nullptr;
+}
+
+/// The year that a number n names: Gregorian 1980..2080 or Bahá'í 136..236.
+[[nodiscard]] YearCheck yearOfNumber(long n, int& year) {
+    if (n >= FIRST_YEAR && n <= LAST_YEAR) {
+        year = static_cast<int>(n);
+        return YearCheck::Accepted;
+    }
+    if (n >= FIRST_BAHAI_YEAR && n <= LAST_BAHAI_YEAR) {
+        year = static_cast<int>(n) + BAHAI_ERA_OFFSET;
+        return YearCheck::Accepted;
+    }
+    // 237..999 are past the last Bahá'í year, not before the first Gregorian one.
+    if (n > LAST_BAHAI_YEAR && n < FIRST_FOUR_DIGIT_YEAR) return YearCheck::TooLate;
+    return n < FIRST_YEAR ? YearCheck::TooEarly : YearCheck::TooLate;
 }
 
 /// A place as the Found line and the close names show it, in UTF-8: its
@@ -436,39 +453,39 @@ struct CoordinateOffer {
 }  // namespace
 
 YearCheck parseYear(const char* reply, int& year) {
-    char* end = nullptr;
-    const long n = std::strtol(reply, &end, 10);  // too large to hold saturates on its own side
-    if (end == reply) return YearCheck::NotANumber;
-    if (n >= FIRST_YEAR && n <= LAST_YEAR) {
-        year = static_cast<int>(n);
-        return YearCheck::Accepted;
-    }
-    if (n >= FIRST_BAHAI_YEAR && n <= LAST_BAHAI_YEAR) {
-        year = static_cast<int>(n) + BAHAI_ERA_OFFSET;
-        return YearCheck::Accepted;
-    }
-    // 237..999 are past the last Bahá'í year, not before the first Gregorian one.
-    if (n > LAST_BAHAI_YEAR && n < FIRST_FOUR_DIGIT_YEAR) return YearCheck::TooLate;
-    return n < FIRST_YEAR ? YearCheck::TooEarly : YearCheck::TooLate;
+    long n = 0;
+    const char* end = readYearNumber(skipSpaces(reply), n);
+    if (end == nullptr || *skipSpaces(end) != '\0') return YearCheck::NotANumber;  // "2031 AD", "2027.5"
+    return yearOfNumber(n, year);
 }
 
 YearCheck parseYearRange(const char* reply, int& year, int& lastYear) {
-    std::string firstText;
-    std::string lastText;
-    if (!splitYearRange(reply, firstText, lastText)) {
-        const YearCheck check = parseYear(reply, year);
+    long firstNumber = 0;
+    const char* p = readYearNumber(skipSpaces(reply), firstNumber);
+    if (p == nullptr) return YearCheck::NotANumber;
+    p = skipSpaces(p);
+    if (*p == '\0') {
+        const YearCheck check = parseYear(reply, year);  // one year
         if (check == YearCheck::Accepted) lastYear = year;
         return check;
     }
+    // "2027-2030", "2027 – 2030", "2027 to 2030": the last end is digits alone.
+    p = skipRangeJoin(p, isWellFormedUtf8(reply));
+    if (p == nullptr) return YearCheck::NotANumber;  // "2027 2028", "2027abc"
+    p = skipSpaces(p);
+    long lastNumber = 0;
+    if (!isDigit(*p)) return YearCheck::NotANumber;
+    p = readYearNumber(p, lastNumber);
+    if (*skipSpaces(p) != '\0') return YearCheck::NotANumber;
     int first = 0;
     int last = 0;
-    const YearCheck firstCheck = parseYear(firstText.c_str(), first);
+    const YearCheck firstCheck = yearOfNumber(firstNumber, first);
     if (firstCheck != YearCheck::Accepted) return firstCheck;
-    const YearCheck lastCheck = parseYear(lastText.c_str(), last);
+    const YearCheck lastCheck = yearOfNumber(lastNumber, last);
     if (lastCheck != YearCheck::Accepted) return lastCheck;
     // Both ends in one era: "183-2030" is no range.
-    const bool firstBahai = std::strtol(firstText.c_str(), nullptr, 10) <= LAST_BAHAI_YEAR;
-    const bool lastBahai = std::strtol(lastText.c_str(), nullptr, 10) <= LAST_BAHAI_YEAR;
+    const bool firstBahai = firstNumber <= LAST_BAHAI_YEAR;
+    const bool lastBahai = lastNumber <= LAST_BAHAI_YEAR;
     if (firstBahai != lastBahai || first > last) return YearCheck::NotANumber;
     year = first;
     lastYear = last;

@@ -21,17 +21,22 @@ enum class YearCheck { Accepted, NotANumber, TooEarly, TooLate };
 /// Outcome of a time-zone reply.
 enum class ZoneCheck { Accepted, NotANumber, OutOfRange };
 
-/// Gregorian 1980..2080 or Bahá'í 136..236, from the leading integer of
-/// reply; 237..999 are TooLate (past the last Bahá'í year), anything else
-/// below 1980 TooEarly. year is written only when Accepted.
+/// Gregorian 1980..2080 or Bahá'í 136..236: reply is an integer (an
+/// optional sign and digits) with nothing but blanks around it, else
+/// NotANumber ("2031 AD", "2027.5"); 237..999 are TooLate (past the last
+/// Bahá'í year), anything else below 1980 TooEarly. year is written only
+/// when Accepted.
 [[nodiscard]] YearCheck parseYear(const char* reply, int& year);
 
-/// A year reply that may be a range: two numbers of digits joined by '-',
-/// blanks allowed around the '-' and around the whole ("2027-2030", " 183 -
-/// 186 "). Its first end is checked as parseYear does, then its second, then
-/// both must be of one era with the first not after the last (else
-/// NotANumber). Any other reply is parseYear's, lastYear set to year.
-/// year and lastYear are written only when Accepted.
+/// A year reply that may be a range: two numbers joined by a dash
+/// (skipDash: '-', and in a well-formed UTF-8 reply the en dash, the em
+/// dash and the minus sign) or by "to" in any case, blanks allowed around
+/// the join and around the whole ("2027-2030", " 183 - 186 ", "2027–2030",
+/// "2027 to 2030"); the last end is digits alone. Its first end is checked
+/// as parseYear does, then its second, then both must be of one era with
+/// the first not after the last (else NotANumber). A single year is
+/// parseYear's, lastYear set to year; anything else after a year is
+/// NotANumber. year and lastYear are written only when Accepted.
 [[nodiscard]] YearCheck parseYearRange(const char* reply, int& year, int& lastYear);
 
 /// Hours west of Greenwich, -14..12, from the start of reply: a plain

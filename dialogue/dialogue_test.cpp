@@ -35,8 +35,16 @@ TEST(ParseYear, GregorianAndBahaiYearsAndTheirLimits) {
         {"236", YearCheck::Accepted, 2080},
         {"1980", YearCheck::Accepted, 1980},
         {"2080", YearCheck::Accepted, 2080},
-        {"1995abc", YearCheck::Accepted, 1995},
         {"  +1995", YearCheck::Accepted, 1995},
+        {" 1995 \t", YearCheck::Accepted, 1995},
+        // Read whole: after the year only blanks.
+        {"1995abc", YearCheck::NotANumber, 0},
+        {"2031 AD", YearCheck::NotANumber, 0},
+        {"2027.5", YearCheck::NotANumber, 0},
+        {"2027,5", YearCheck::NotANumber, 0},
+        {"2027 2028", YearCheck::NotANumber, 0},
+        {"1979x", YearCheck::NotANumber, 0},  // not a year too early: no year at all
+        {"+ 1995", YearCheck::NotANumber, 0},
         {"135", YearCheck::TooEarly, 0},
         {"237", YearCheck::TooLate, 0},  // past the last Bahá'í year
         {"999", YearCheck::TooLate, 0},

@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* UTF8_MINUS_SIGN = "\xE2\x88\x92";  // U+2212
 constexpr std::size_t UTF8_MINUS_SIGN_LENGTH = 3;
+/// The dashes that join a range besides '-', each three bytes long.
+constexpr const char* UTF8_DASHES[] = {"\xE2\x80\x93", "\xE2\x80\x94", UTF8_MINUS_SIGN};  // U+2013, U+2014
+constexpr std::size_t UTF8_DASH_LENGTH = 3;
 
 }  // namespace
 
@@ -55,6 +58,15 @@ std::string withPlainMinus(const char* text) {
         plain.replace(at, UTF8_MINUS_SIGN_LENGTH, "-");
     }
     return plain;
+}
+
+const char* skipDash(const char* p, bool utf8) {
+    if (*p == '-') return p + 1;
+    if (!utf8) return nullptr;
+    for (const char* dash : UTF8_DASHES) {
+        if (std::strncmp(p, dash, UTF8_DASH_LENGTH) == 0) return p + UTF8_DASH_LENGTH;
+    }
+    return nullptr;
 }
 
 }  // namespace korvex

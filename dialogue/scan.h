@@ -23,6 +23,11 @@ namespace korvex {
 /// when text is well-formed UTF-8; any other text as it is.
 [[nodiscard]] std::string withPlainMinus(const char* text);
 
+/// Where a dash at p ends: '-', and when utf8 (the reply is well-formed
+/// UTF-8) the EN DASH, the EM DASH and the MINUS SIGN (U+2013, U+2014,
+/// U+2212) as well; nullptr when p holds none.
+[[nodiscard]] const char* skipDash(const char* p, bool utf8);
+
 }  // namespace korvex
 
 #endif

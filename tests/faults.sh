@@ -31,7 +31,7 @@ case $case_name in
 help-switches)
   # A first argument that is nothing known is help: status 0, nothing read
   # (standard input is a directory, so a read would fail), nothing written.
-  for arg in '?' /12 /H /24x -24.0 --bogus --h /h dst -x; do
+  for arg in '?' /12 /H /24x -24.0 -- /h dst -x; do
     "$korvex" "$arg" /24 < / > out 2> err
     expect_status $? 0 "$arg"
     cmp -s out "$fixtures/help/stdout" || fail "help text for '$arg'"
@@ -45,6 +45,16 @@ help-switches)
   cmp -s <(head -c "$(wc -c < "$fixtures/help/stdout")" out) "$fixtures/help/stdout" || fail "help text of --help"
   grep -q -- '--output-dir=DIR' out || fail "no options block after --help"
   rm -f out err
+  # A mistyped long option is an error even as the first argument: status 2,
+  # nothing read, nothing shown but the error, nothing written.
+  for arg in --bogus --h --plce=Haifa --24=x; do
+    "$korvex" "$arg" /24 < / > out 2> err
+    expect_status $? 2 "$arg"
+    [ -s out ] && fail "the screen of '$arg'"
+    expect_last_error "Unknown option: $arg"
+    rm -f out err
+    expect_files ""
+  done
   # Any later argument that is nothing known stops the run before anything is asked.
   "$korvex" /24 extra < / > out 2> err
   expect_status $? 2 "/24 extra"
