@@ -313,7 +313,8 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind) {
 }
 
 bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                   const char* defaultReply, const double* defaultDegrees, const AnswerSource& source) {
+                   const char* defaultReply, const double* defaultDegrees, const AnswerSource& source,
+                   const ReplyDetour* detour) {
     char reply[REPLY_CAPACITY + 1];
     for (;;) {
         const Reply read = takeReply(console, source, prompt, reply);
@@ -322,6 +323,11 @@ bool askCoordinate(const Console& console, CoordinateKind kind, const char* prom
             reportAnswerError(console, source, "Bad or missing coordinate value");  // cut, it could read as another value
             if (source.given != nullptr) return false;  // an option is not asked again
             continue;
+        }
+        if (detour != nullptr && source.given == nullptr && read.length > 0 && detour->takes(detour->context, reply)) {
+            result = Coordinate{};
+            result.detoured = true;
+            return true;
         }
         const bool takesDefault = read.length == 0 && defaultReply != nullptr;
         if (takesDefault && defaultDegrees != nullptr) {

@@ -114,6 +114,15 @@ struct Coordinate {
     int sign = 1;                // +1 north or west, -1 south or east
     bool pairGiven = false;      // a latitude reply that gave the longitude too
     double pairLongitude = 0.0;  // that longitude, degrees east positive, when pairGiven
+    bool detoured = false;       // the reply was no coordinate but the detour's (ReplyDetour): no value
+};
+
+/// A reply typed at a coordinate's prompt that is read as something else
+/// (a place at the latitude's): takes(context, reply) is asked first for each
+/// reply line that is not empty and not too long, and keeps what it takes.
+struct ReplyDetour {
+    bool (*takes)(void* context, const char* reply) = nullptr;
+    void* context = nullptr;
 };
 
 /// The answer that decimal degrees (north or east positive) give: the sign
@@ -140,10 +149,11 @@ struct Coordinate {
 /// An answer given as an option (source.given) is read once, without the
 /// prompt; its messages name the option. Returns true with result set, or
 /// false when the input ended or could not be read, or the given answer was
-/// refused (already reported).
+/// refused (already reported). With a detour (not nullptr), a typed reply
+/// it takes ends the question at once: true, result.detoured set.
 [[nodiscard]] bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
                                  const char* defaultReply = nullptr, const double* defaultDegrees = nullptr,
-                                 const AnswerSource& source = AnswerSource{});
+                                 const AnswerSource& source = AnswerSource{}, const ReplyDetour* detour = nullptr);
 
 }  // namespace korvex
 

@@ -27,6 +27,7 @@ constexpr const char* BANNER =
     "  Type KORVEX ? for help.\n\n";
 constexpr const char* LOCATION_PROMPT = "\nLocation: ";
 constexpr const char* LATITUDE_NAME = "Latitude";
+constexpr const char* LATITUDE_PICK_NAME = "Latitude (or a number above)";  // close names shown
 constexpr const char* LONGITUDE_NAME = "Longitude";
 constexpr const char* YEAR_PROMPT = "\nYear: ";
 constexpr const char* ZONE_PROMPT = "\nTime Zone: ";
@@ -349,7 +350,8 @@ struct CoordinateOffer {
 /// latitude prompt leaves its longitude in pairLongitude.
 [[nodiscard]] bool askSignedCoordinate(const Console& console, CoordinateKind kind, const char* name,
                                        const CoordinateOffer& offer, double& value, AnswerSource source,
-                                       std::optional<double>* pairLongitude = nullptr) {
+                                       std::optional<double>* pairLongitude = nullptr,
+                                       const ReplyDetour* detour = nullptr, bool* detoured = nullptr) {
     std::string prompt = std::string("\n") + name + ": ";
     std::string defaultReply;
     if (offer.degrees) {
@@ -360,21 +362,14 @@ struct CoordinateOffer {
     if (source.given == nullptr && source.takesDefault && offer.degrees) source.given = "";
     Coordinate coordinate;
     if (!askCoordinate(console, kind, prompt.c_str(), coordinate, offer.degrees ? defaultReply.c_str() : nullptr,
-                       offer.exact ? &*offer.degrees : nullptr, source)) {
+                       offer.exact ? &*offer.degrees : nullptr, source, detour)) {
         return false;
     }
+    if (detoured != nullptr) *detoured = coordinate.detoured;
+    if (coordinate.detoured) return true;
     value = coordinate.sign < 0 ? -coordinate.value : coordinate.value;
     if (pairLongitude != nullptr && coordinate.pairGiven) *pairLongitude = coordinate.pairLongitude;
     return true;
-}
-
-/// The latitude and longitude, with the place's own as defaults when one
-/// was found; a pair typed at the latitude offers its longitude instead.
-[[nodiscard]] bool askLatitude(const Console& console, const std::optional<Place>& place, RunSettings& settings,
-                               std::optional<double>& pairLongitude, const AnswerSource& source) {
-    const CoordinateOffer offer{place ? std::optional<double>(place->latitude) : std::nullopt, false};
-    return askSignedCoordinate(console, CoordinateKind::Latitude, LATITUDE_NAME, offer, settings.latitude, source,
-                               &pairLongitude);
 }
 
 [[nodiscard]] bool askLongitude(const Console& console, const std::optional<Place>& place,
@@ -442,12 +437,141 @@ struct CoordinateOffer {
     return "\nFound: " + placeNames(place) + " (" + place.zoneName + ")\n";
 }
 
-/// The lines that say that no place was found, in UTF-8, with the names close to it.
+/// The lines that say that no place was found, in UTF-8, with the names
+/// close to it, numbered from 1 for the latitude prompt to pick.
 [[nodiscard]] std::string notFoundLines(const PlaceLookup& lookup) {
     std::string lines = NOT_FOUND_LINE;
     if (lookup.closeCount > 0) lines += CLOSE_NAMES_LINE;
-    for (int i = 0; i < lookup.closeCount; ++i) lines += "  " + placeNames(lookup.close[i]) + "\n";
+    for (int i = 0; i < lookup.closeCount; ++i) {
+        lines += "  " + std::to_string(i + 1) + "  " + placeNames(lookup.close[i]) + "\n";
+    }
     return lines;
+}
+
+/// Reads a text as the place line typed, into line.
+void feedText(PlaceLine& line, const char* text) {
+    line = PlaceLine{};
+    for (; *text != '\0'; ++text) feedPlaceLine(line, static_cast<unsigned char>(*text));
+}
+
+/// The listing's name of a place found: its name as the table holds it, in
+/// code page 437 as a typed line would be.
+void takeTableName(const Place& place, RunSettings& settings) {
+    PlaceLine line;
+    feedText(line, place.name);
+    finishPlaceLine(line, settings.locationName);
+}
+
+/// Everything a place line says once read: the lost-characters note, and
+/// the place found (its line) or the lines that say none was, with the
+/// names close to it. A found place whose line would lose characters is
+/// listed by its table name instead, without the note. found and shown
+/// (the lookup, for the close names' numbers) are set.
+void takePlaceLine(const Console& console, PlaceFinder finder, const PlaceLine& line, bool read, RunSettings& settings,
+                   std::optional<Place>& found, PlaceLookup& shown) {
+    shown = PlaceLookup{};
+    found.reset();
+    if (read && finder != nullptr) shown = finder(line.query);
+    const int lost = lostCharacterCount(line);
+    if (shown.found && lost > 0) {
+        takeTableName(shown.place, settings);  // "Tehran" for تهران, not "?????"
+    } else if (lost > 0) {
+        char note[160];
+        std::snprintf(note, sizeof note, lost == 1 ? LOST_CHARACTER_NOTE : LOST_CHARACTERS_NOTE, lost);
+        writeWarning(console, note);
+    }
+    if (shown.found) {
+        found = shown.place;
+        writeOut(console, screenTextFromUtf8(foundLine(shown.place).c_str(), console.screen).c_str());
+    } else if (shown.named) {
+        const std::string lines = screenTextFromUtf8(notFoundLines(shown).c_str(), console.screen);
+        // The names to pick from belong to the question, as its prompt does.
+        if (shown.closeCount > 0) {
+            writePrompt(console, lines.c_str());
+        } else {
+            writeOut(console, lines.c_str());
+        }
+    }
+}
+
+/// What a reply at the latitude prompt may be besides a coordinate.
+struct PlaceReply {
+    const PlaceLookup* shown = nullptr;  // the close names shown, when no place was found
+    bool placeFound = false;             // a place was found: numbers are no picks
+    int picked = 0;                      // 1..: the close name picked by its number
+    std::string name;                    // a place's name typed again, when not picked
+};
+
+/// True when reply is nothing but one of the numbers shown, with blanks
+/// around it; its number goes to picked.
+[[nodiscard]] bool picksShown(const char* reply, int shown, int& picked) {
+    const char* p = skipSpaces(reply);
+    if (!isDigit(*p) || *p == '0') return false;
+    int number = 0;
+    for (; isDigit(*p) && number <= shown; ++p) number = number * 10 + (*p - '0');
+    if (*skipSpaces(p) != '\0' || number > shown) return false;
+    picked = number;
+    return true;
+}
+
+/// The latitude prompt's detour: a number shown picks, a reply with no
+/// digit that is not blank is a place's name; anything else is a coordinate.
+bool takesPlaceReply(void* context, const char* reply) {
+    auto& place = *static_cast<PlaceReply*>(context);
+    place.picked = 0;
+    place.name.clear();
+    const int shown = place.placeFound || place.shown == nullptr ? 0 : place.shown->closeCount;
+    if (shown > 0 && picksShown(reply, shown, place.picked)) return true;
+    bool blank = true;
+    for (const char* p = reply; *p != '\0'; ++p) {
+        if (isDigit(*p)) return false;
+        if (!isSpace(*p)) blank = false;
+    }
+    if (blank) return false;
+    place.name = reply;
+    return true;
+}
+
+/// The latitude, with the place's own as its default when one was found; a
+/// pair typed at the latitude offers its longitude instead. A typed reply
+/// may also pick a close name shown by its number, or name the place again
+/// (see takesPlaceReply): the place is then found or not as at the place's
+/// prompt, it becomes the place line, and the prompt is asked again with
+/// what it gives.
+[[nodiscard]] bool askLatitude(const Console& console, PlaceFinder finder, std::optional<Place>& place,
+                               PlaceLookup& shown, RunSettings& settings, std::optional<double>& pairLongitude,
+                               const AnswerSource& source) {
+    PlaceReply reply;
+    const ReplyDetour detour{takesPlaceReply, &reply};
+    for (;;) {
+        reply.shown = &shown;
+        reply.placeFound = place.has_value();
+        const bool picking = !place && shown.closeCount > 0;
+        const CoordinateOffer offer{place ? std::optional<double>(place->latitude) : std::nullopt, false};
+        bool detoured = false;
+        if (!askSignedCoordinate(console, CoordinateKind::Latitude, picking ? LATITUDE_PICK_NAME : LATITUDE_NAME, offer,
+                                 settings.latitude, source, &pairLongitude, finder != nullptr ? &detour : nullptr,
+                                 &detoured)) {
+            return false;
+        }
+        if (!detoured) return true;
+        if (reply.picked > 0) {
+            const Place picked = shown.close[reply.picked - 1];
+            shown = PlaceLookup{};
+            place = picked;
+            PlaceLine table;  // the place line is now the picked name, everywhere
+            feedText(table, picked.name);
+            finishPlaceLine(table, settings.locationName);
+            finishPlaceLineUtf8(table, settings.locationNameUtf8);
+            writeOut(console, screenTextFromUtf8(foundLine(picked).c_str(), console.screen).c_str());
+            continue;
+        }
+        PlaceLine line;
+        feedText(line, reply.name.c_str());
+        finishPlaceLine(line, settings.locationName);
+        finishPlaceLineUtf8(line, settings.locationNameUtf8);
+        takePlaceLine(console, finder, line, true, settings, place, shown);
+    }
 }
 
 }  // namespace
@@ -522,7 +646,7 @@ void showBanner(const Console& console) {
 }
 
 bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found,
-                 const AnswerSource& source, bool* inputEnded) {
+                 const AnswerSource& source, bool* inputEnded, PlaceLookup* shown) {
     // At the end of input the name stays empty; the next prompt stops the run,
     // or, when every later answer is given, the dialogue at its end.
     PlaceLine line;
@@ -532,21 +656,9 @@ bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settin
     if (read.outcome == ReplyOutcome::ReadError) return false;
     if (inputEnded != nullptr) *inputEnded = read.outcome == ReplyOutcome::EndOfInput;
     finishPlaceLineUtf8(line, settings.locationNameUtf8);  // empty at the end of input, as the name
-    const int lost = lostCharacterCount(line);
-    if (lost > 0) {
-        char note[160];
-        std::snprintf(note, sizeof note, lost == 1 ? LOST_CHARACTER_NOTE : LOST_CHARACTERS_NOTE, lost);
-        writeWarning(console, note);
-    }
-    found.reset();
-    if (read.outcome != ReplyOutcome::Line || finder == nullptr) return true;
-    const PlaceLookup lookup = finder(line.query);
-    if (lookup.found) {
-        found = lookup.place;
-        writeOut(console, screenTextFromUtf8(foundLine(lookup.place).c_str(), console.screen).c_str());
-    } else if (lookup.named) {
-        writeOut(console, screenTextFromUtf8(notFoundLines(lookup).c_str(), console.screen).c_str());
-    }
+    PlaceLookup lookup;
+    takePlaceLine(console, finder, line, read.outcome == ReplyOutcome::Line, settings, found, lookup);
+    if (shown != nullptr) *shown = lookup;
     return true;
 }
 
@@ -688,10 +800,15 @@ bool askRunSettings(const Console& console, const DialogueInputs& inputs, RunSet
     sources.clock = inputs.clock;
     showBanner(console);
     std::optional<Place> place;
+    PlaceLookup shown;        // the names close to a place not found, to pick from
     bool placeEnded = false;  // the input ended at the place's prompt
-    if (!askLocation(console, inputs.findPlace, settings, place, placeSource, &placeEnded)) return stop(placeSource);
+    if (!askLocation(console, inputs.findPlace, settings, place, placeSource, &placeEnded, &shown)) {
+        return stop(placeSource);
+    }
     std::optional<double> pairLongitude;
-    if (!askLatitude(console, place, settings, pairLongitude, latitudeSource)) return stop(latitudeSource);
+    if (!askLatitude(console, inputs.findPlace, place, shown, settings, pairLongitude, latitudeSource)) {
+        return stop(latitudeSource);
+    }
     if (!askLongitude(console, place, pairLongitude, settings, longitudeSource)) return stop(longitudeSource);
     if (!askYear(console, settings, yearSource)) return stop(yearSource);
     if (place) {

@@ -75,7 +75,15 @@ struct DialogueInputs {
 
 /// The whole dialogue: every answer, the coordinates signed (south and east
 /// negative), into settings. A place found by its name offers its latitude,
-/// longitude and zone as the next three answers' defaults.
+/// longitude and zone as the next three answers' defaults. At the latitude
+/// prompt, a typed reply that is exactly one of the close names' numbers
+/// (blanks around it) picks that place when none was found, and one with no
+/// digit that is not blank is the place's name typed again, looked up as at
+/// the place's prompt; either way it becomes the place line ("Chicago" as
+/// the table holds it, for a pick), and the latitude is asked again with
+/// the defaults of the place found, or none. The prompt is "\nLatitude (or a
+/// number above): " while close names are shown. Any other reply, and a
+/// latitude given as an option, is a coordinate.
 /// An answer given as an option is read when its turn comes; when any is
 /// given, each question with a default and no option takes its default
 /// without a prompt. refused (when not nullptr) is set when the dialogue
@@ -91,18 +99,22 @@ void showBanner(const Console& console);
 /// 437 form. When finder (not nullptr) finds the name, found is set and a
 /// line names it in the screen's charset: "\nFound: Haifa, Haifa District,
 /// Israel (Asia/Jerusalem)\n" (the state left out when empty or the name
-/// itself). When the name has a key but no place is found, the lines that
-/// say so follow: "\nNot in the list of places.\n", and when there are
-/// names close to it, "Names close to it:\n" and a line for each,
-/// "  Paris, Texas, United States of America\n".
+/// itself); when its line would lose characters, the listing's name is the
+/// place's as the table holds it ("Tehran"), and no note is shown. When the
+/// name has a key but no place is found, the lines that say so follow:
+/// "\nNot in the list of places.\n", and when there are names close to it,
+/// "Names close to it:\n" and a line for each, numbered for the latitude
+/// prompt to pick, "  1  Paris, Texas, United States of America\n"; those
+/// lines belong to the question (shown under --quiet too).
 /// Returns false only after a read error; inputEnded (when not nullptr)
-/// says whether the input ended before the place's line.
+/// says whether the input ended before the place's line, and shown (when not
+/// nullptr) gets the lookup, whose close names are the numbers shown.
 /// Each ask function takes, in source, an answer given as an option: read
 /// once without its prompt, its messages naming the option, and false when
 /// refused.
 [[nodiscard]] bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings,
                                std::optional<Place>& found, const AnswerSource& source = AnswerSource{},
-                               bool* inputEnded = nullptr);
+                               bool* inputEnded = nullptr, PlaceLookup* shown = nullptr);
 /// A year, or a range of years (parseYearRange) into year and lastYear.
 [[nodiscard]] bool askYear(const Console& console, RunSettings& settings, const AnswerSource& source = AnswerSource{});
 /// Where the zone prompt's default comes from, handed down by the run.

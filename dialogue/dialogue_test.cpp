@@ -884,7 +884,7 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         const char* note;
     };
     const Row rows[] = {
-        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",  // Москва
+        {"\xD0\x9D\xD0\xB0\xD1\x88 \xD0\xB4\xD0\xBE\xD0\xBC",  // Наш дом, found nowhere
          "\nNote: 6 characters of the place name have no code page 437 form; the listing shows ? for them.\n"},
         {"S\xCF\x8C Paulo",  // a Greek omicron with its accent: no plain letter in code page 437
          "\nNote: 1 character of the place name has no code page 437 form; the listing shows ? for it.\n"},
@@ -897,8 +897,32 @@ TEST(AskLocation, NotesTheCharactersThatTheListingShowsAsQuestionMarks) {
         RunSettings settings;
         std::optional<Place> place;
         EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
-        const std::string before = std::string("\nLocation: ") + row.note;  // then São Paulo is found
+        const std::string before = std::string("\nLocation: ") + row.note;
         EXPECT_EQ(t.out().substr(0, before.size()), before);
+    }
+
+    // A place found whose line would lose characters is listed by its name
+    // as the table holds it, with no note; the calendar keeps the line.
+    struct Found {
+        std::string line;
+        const char* listed;
+    };
+    const Found found[] = {
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "Moscow"},     // Москва
+        {"\xD8\xAA\xD9\x87\xD8\xB1\xD8\xA7\xD9\x86", "Tehran"},              // تهران
+        {"M\xC3\xBCnchen", "M\x81nchen"},                                     // loses nothing: as typed
+        {"Zu\xCC\x88rich", "Z\x81rich"},                                      // composed, loses nothing
+    };
+    for (const Found& row : found) {
+        SCOPED_TRACE(row.listed);
+        TestConsole t(row.line + "\n");
+        RunSettings settings;
+        std::optional<Place> place;
+        EXPECT_TRUE(askLocation(t.console, lookUpPlace, settings, place));
+        EXPECT_TRUE(place.has_value());
+        EXPECT_EQ(t.out().find("Note"), std::string::npos);
+        EXPECT_STREQ(settings.locationName, row.listed);
+        EXPECT_EQ(settings.locationNameUtf8, row.line);
     }
 }
 
@@ -922,10 +946,11 @@ TEST(AskLocation, NamesThePlaceFoundInTheScreensCharset) {
         {"Xyzzyville", ScreenCharset::Utf8, "\nNot in the list of places.\n"},
         {"Zurch", ScreenCharset::Cp437,
          "\nNot in the list of places.\nNames close to it:\n"
-         "  Zurich, Canton of Zurich, Switzerland\n  Kerch, Autonomous Republic of Crimea, Ukraine\n"
-         "  F\x81rth, Bavaria, Germany\n  H\x81rth, North Rhine-Westphalia, Germany\n  Aurich, Lower Saxony, Germany\n"},
+         "  1  Zurich, Canton of Zurich, Switzerland\n  2  Kerch, Autonomous Republic of Crimea, Ukraine\n"
+         "  3  F\x81rth, Bavaria, Germany\n  4  H\x81rth, North Rhine-Westphalia, Germany\n"
+         "  5  Aurich, Lower Saxony, Germany\n"},
         {"Haifa, Lebanon", ScreenCharset::Utf8,
-         "\nNot in the list of places.\nNames close to it:\n  Haifa, Haifa District, Israel\n"},
+         "\nNot in the list of places.\nNames close to it:\n  1  Haifa, Haifa District, Israel\n"},
         // Nothing is said when the name has no key.
         {", Israel", ScreenCharset::Utf8, ""},
         {" -- ", ScreenCharset::Utf8, ""},
@@ -979,6 +1004,123 @@ TEST(AskLocation, TakesAnyLineAndTruncatesLongNames) {
     EXPECT_STREQ(unnamed.locationName, "");
     EXPECT_STREQ(unnamed.locationNameUtf8, "");
     EXPECT_EQ(empty.err(), "");
+}
+
+// The latitude prompt after the place's line: a number shown picks, a name
+// is looked up again, anything else is a coordinate.
+TEST(AskRunSettings, TheLatitudePromptPicksACloseNameOrTakesThePlaceAgain) {
+    constexpr const char* CHICGO_LINES =
+        "\nNot in the list of places.\nNames close to it:\n"
+        "  1  Chicago, Illinois, United States of America\n  2  Chico, California, United States of America\n"
+        "  3  Chino, California, United States of America\n  4  Chacao, Miranda, Venezuela\n"
+        "  5  Chino, Nagano, Japan\n";
+    constexpr const char* PICK = "\nLatitude (or a number above): ";
+    constexpr const char* CHICAGO = "\nFound: Chicago, Illinois, United States of America (America/Chicago)\n";
+    constexpr const char* HAIFA = "\nFound: Haifa, Haifa District, Israel (Asia/Jerusalem)\n";
+    constexpr const char* BAD = "?KORVEX - Error: Bad or missing coordinate value\n";
+    struct Row {
+        std::string input;
+        std::string shown;  // what the screen shows from the place's prompt to the longitude's
+        const char* err;
+        const char* listed;  // the listing's place
+        const char* typed;   // the calendar's
+        double latitude;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"Chicgo\n1\n\n\n2027\n\n", std::string(CHICGO_LINES) + PICK + CHICAGO + "\nLatitude (Enter for 41 51 0 N): ",
+         "", "Chicago", "Chicago", checkCoordinate("41 51 0 N", CoordinateKind::Latitude).value,
+         "the number picks, and the defaults are the place's"},
+        {"Chicgo\n 2 \n\n\n2027\n\n",
+         std::string(CHICGO_LINES) + PICK +
+             "\nFound: Chico, California, United States of America (America/Los_Angeles)\n"
+             "\nLatitude (Enter for 39 43 43 N): ",
+         "", "Chico", "Chico", checkCoordinate("39 43 43 N", CoordinateKind::Latitude).value, "blanks around it"},
+        {"Chicgo\n6\n01\n1\n\n\n2027\n\n", std::string(CHICGO_LINES) + PICK + PICK + PICK + CHICAGO +
+                                                 "\nLatitude (Enter for 41 51 0 N): ",
+         "?KORVEX - Error: Bad or missing coordinate value\n?KORVEX - Error: Bad or missing coordinate value\n",
+         "Chicago", "Chicago", checkCoordinate("41 51 0 N", CoordinateKind::Latitude).value,
+         "a number not shown, or not as shown, is a coordinate"},
+        {"Chicgo\n41 52 N\n87 38 W\n2027\n6\n", std::string(CHICGO_LINES) + PICK, "", "Chicgo", "Chicgo", 41 + 52 / 60.0,
+         "a coordinate as ever"},
+        {"Xqzwv\nM\xC3\xBCnchen\n\n\n2027\n\n",
+         "\nNot in the list of places.\n\nLatitude: \nFound: Munich, Bavaria, Germany (Europe/Berlin)\n"
+         "\nLatitude (Enter for 48 8 15 N): ",
+         "", "M\x81nchen", "M\xC3\xBCnchen", checkCoordinate("48 8 15 N", CoordinateKind::Latitude).value,
+         "a name found at the latitude prompt"},
+        {"Haifa\nXyzzyville\n32 N\n35 E\n2027\n-2\n",
+         std::string(HAIFA) + "\nLatitude (Enter for 32 49 6 N): \nNot in the list of places.\n\nLatitude: ", "",
+         "Xyzzyville", "Xyzzyville", 32.0, "a name found nowhere drops the place found before"},
+        {"Haifa\n1\n32 N\n35 E\n2027\n-2\n",
+         std::string(HAIFA) + "\nLatitude (Enter for 32 49 6 N): \nLatitude (Enter for 32 49 6 N): ", BAD, "Haifa",
+         "Haifa", 32.0, "a place found: numbers are no picks"},
+        {"Chicgo\n1\nHaifa\n\n\n2027\n\n",
+         std::string(CHICGO_LINES) + PICK + CHICAGO + "\nLatitude (Enter for 41 51 0 N): " + HAIFA +
+             "\nLatitude (Enter for 32 49 6 N): ",
+         "", "Haifa", "Haifa", checkCoordinate("32 49 6 N", CoordinateKind::Latitude).value,
+         "a name after a pick"},
+        {"Xqzwv\nZurch\n3\n\n\n2027\n\n",
+         "\nNot in the list of places.\n\nLatitude: \nNot in the list of places.\nNames close to it:\n"
+         "  1  Zurich, Canton of Zurich, Switzerland\n  2  Kerch, Autonomous Republic of Crimea, Ukraine\n"
+         "  3  F\x81rth, Bavaria, Germany\n  4  H\x81rth, North Rhine-Westphalia, Germany\n"
+         "  5  Aurich, Lower Saxony, Germany\n" +
+             std::string(PICK) + "\nFound: F\x81rth, Bavaria, Germany (Europe/Berlin)\n" +
+             "\nLatitude (Enter for 49 28 33 N): ",
+         "", "F\x81rth", "F\xC3\xBCrth", checkCoordinate("49 28 33 N", CoordinateKind::Latitude).value,
+         "the numbers pick from the newest list"},
+        {"Chicgo\n   \n41 52 N\n87 38 W\n2027\n6\n", std::string(CHICGO_LINES) + PICK + PICK, BAD, "Chicgo", "Chicgo",
+         41 + 52 / 60.0, "a blank reply is a coordinate, refused"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        TestConsole t(row.input);
+        RunSettings settings;
+        LibraryClock library;
+        DialogueInputs inputs;
+        inputs.clock = libraryZoneClock(library);
+        ASSERT_TRUE(askRunSettings(t.console, inputs, settings));
+        const std::string out = t.out();
+        const std::size_t from = out.find("\nLocation: ") + std::string("\nLocation: ").size();
+        EXPECT_EQ(out.substr(from, out.find("\nLongitude") - from), row.shown);
+        EXPECT_EQ(t.err(), row.err);
+        EXPECT_STREQ(settings.locationName, row.listed);
+        EXPECT_STREQ(settings.locationNameUtf8, row.typed);
+        EXPECT_EQ(settings.latitude, row.latitude);
+    }
+}
+
+TEST(AskRunSettings, AfterAPickAnswersGivenAsOptionsTakeTheDefaults) {
+    // --year given, -q: the close names are the question's, shown; then nothing more is asked.
+    TestConsole t("Chicgo\n1\n");
+    t.console.quiet = true;
+    RunSettings settings;
+    LibraryClock library;
+    DialogueInputs inputs;
+    inputs.clock = libraryZoneClock(library);
+    inputs.answers.year = GivenAnswer{true, "2027"};
+    ASSERT_TRUE(askRunSettings(t.console, inputs, settings));
+    EXPECT_EQ(t.out(),
+              "\nLocation: \nNot in the list of places.\nNames close to it:\n"
+              "  1  Chicago, Illinois, United States of America\n  2  Chico, California, United States of America\n"
+              "  3  Chino, California, United States of America\n  4  Chacao, Miranda, Venezuela\n"
+              "  5  Chino, Nagano, Japan\n\nLatitude (or a number above): ");
+    EXPECT_STREQ(settings.locationName, "Chicago");
+    EXPECT_EQ(settings.zone.name, "CST");
+
+    // Alone, the line that no place was found stays quiet.
+    TestConsole quiet("Xqzwv\n");
+    quiet.console.quiet = true;
+    EXPECT_FALSE(askRunSettings(quiet.console, inputs, settings));
+    EXPECT_EQ(quiet.out(), "\nLocation: \nLatitude: ");
+
+    // Given as an option, a latitude is always a coordinate.
+    TestConsole given("");
+    inputs.answers.place = GivenAnswer{true, "Chicgo"};
+    inputs.answers.latitude = GivenAnswer{true, "1"};
+    bool refused = false;
+    EXPECT_FALSE(askRunSettings(given.console, inputs, settings, &refused));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(given.err(), "?KORVEX - Error: Bad or missing coordinate value (--latitude)\n");
 }
 
 TEST(AskRunSettings, AsksInOrderAndSignsTheHemispheres) {

@@ -18,8 +18,8 @@ constexpr char NOT_IN_CP437_MARK = '?';
     return byte < 0x20 || byte == 0x7F ? ' ' : static_cast<char>(byte);
 }
 
-void keepDecoded(PlaceLine& line, char byte) {
-    if (line.decodedLength < LOCATION_CAPACITY) line.decoded[line.decodedLength++] = printable(static_cast<unsigned char>(byte));
+void keepDecoded(Cp437Name& name, char byte) {
+    if (name.length < LOCATION_CAPACITY) name.bytes[name.length++] = printable(static_cast<unsigned char>(byte));
 }
 
 /// The plain form of punctuation that code page 437 lacks, or nullptr.
@@ -112,17 +112,100 @@ constexpr int CP437_FORM_MAX = DECOMPOSITION_CAPACITY > 3 ? DECOMPOSITION_CAPACI
     return length;
 }
 
+/// Adds a composed character's code page 437 form to the name.
+void keepComposed(Cp437Name& name, char32_t codePoint) {
+    if (name.length == LOCATION_CAPACITY) return;
+    char form[CP437_FORM_MAX];
+    bool lost = false;
+    const int length = cp437Form(codePoint, form, lost);
+    if (lost) ++name.lostCharacters;  // kept: the name is not full yet
+    for (int i = 0; i < length; ++i) keepDecoded(name, form[i]);
+}
+
+/// Puts the held marks in canonical order (by combining class, stable) and
+/// composes each that is not blocked with the starter, as NFC does.
+void composeHeld(Cp437Name& name) {
+    const int first = name.heldStarter ? 1 : 0;
+    for (int i = first + 1; i < name.heldCount; ++i) {
+        const char32_t mark = name.held[i];
+        const int markClass = combiningClass(mark);
+        int j = i;
+        for (; j > first && combiningClass(name.held[j - 1]) > markClass; --j) name.held[j] = name.held[j - 1];
+        name.held[j] = mark;
+    }
+    if (!name.heldStarter) return;
+    int kept = 1;
+    int lastClass = 0;  // of the last mark kept: in order, the highest so far
+    for (int i = 1; i < name.heldCount; ++i) {
+        const char32_t mark = name.held[i];
+        const int markClass = combiningClass(mark);
+        const bool blocked = kept > 1 && lastClass >= markClass;
+        const char32_t composite = blocked ? 0 : canonicalComposite(name.held[0], mark);
+        if (composite != 0) {
+            name.held[0] = composite;
+        } else {
+            name.held[kept++] = mark;
+            lastClass = markClass;
+        }
+    }
+    name.heldCount = kept;
+}
+
+/// Composes the held characters and adds them to the name.
+void releaseHeld(Cp437Name& name) {
+    composeHeld(name);
+    for (int i = 0; i < name.heldCount; ++i) keepComposed(name, name.held[i]);
+    name.heldCount = 0;
+    name.heldStarter = false;
+}
+
+/// Takes one character of the full decomposition of the text: a starter
+/// composes with the one before it when nothing stands between them
+/// (Hangul's jamo, two vowel signs), else the characters held go on; a mark
+/// waits beside its starter.
+void holdCharacter(Cp437Name& name, char32_t c) {
+    if (combiningClass(c) == 0) {
+        if (name.heldStarter) {
+            composeHeld(name);
+            const char32_t composite = name.heldCount == 1 ? canonicalComposite(name.held[0], c) : 0;
+            if (composite != 0) {
+                name.held[0] = composite;
+                return;
+            }
+        }
+        releaseHeld(name);
+        name.held[name.heldCount++] = c;
+        name.heldStarter = true;
+        return;
+    }
+    if (name.heldCount == HELD_CHARACTER_CAPACITY) releaseHeld(name);  // the rest of a long run uncomposed
+    name.held[name.heldCount++] = c;
+}
+
+/// Takes one decoded character for the code page 437 form, taken to its
+/// full canonical decomposition first, as NFC composes from there.
+void composeCharacter(Cp437Name& name, char32_t c) {
+    const char32_t* parts = c < LATIN_FIRST ? nullptr : canonicalDecomposition(c);  // ASCII has none
+    if (parts == nullptr) {
+        holdCharacter(name, c);
+        return;
+    }
+    for (int i = 0; i < DECOMPOSITION_CAPACITY && parts[i] != 0; ++i) holdCharacter(name, parts[i]);
+}
+
 void keepCharacter(PlaceLine& line, char32_t codePoint) {
     const bool first = line.atStart;
     line.atStart = false;
     if (first && codePoint == BYTE_ORDER_MARK) return;
     keepUtf8(line, codePoint);
-    if (line.decodedLength == LOCATION_CAPACITY) return;
-    char form[CP437_FORM_MAX];
-    bool lost = false;
-    const int length = cp437Form(codePoint, form, lost);
-    if (lost) ++line.lostCharacters;  // kept: the name is not full yet
-    for (int i = 0; i < length; ++i) keepDecoded(line, form[i]);
+    composeCharacter(line.decoded, codePoint);
+}
+
+/// The code page 437 form of the whole line: what is held, composed too.
+[[nodiscard]] Cp437Name endedName(const PlaceLine& line) {
+    Cp437Name name = line.decoded;
+    releaseHeld(name);
+    return name;
 }
 
 /// True when the line is read as UTF-8, so that the name is its decoded form.
@@ -141,13 +224,14 @@ void feedPlaceLine(PlaceLine& line, unsigned char byte) {
 }
 
 int lostCharacterCount(const PlaceLine& line) {
-    return readsAsUtf8(line) ? line.lostCharacters : 0;
+    return readsAsUtf8(line) ? endedName(line).lostCharacters : 0;
 }
 
 int finishPlaceLine(const PlaceLine& line, char* name) {
     const bool utf8 = readsAsUtf8(line);
-    const char* kept = utf8 ? line.decoded : line.asBytes;
-    const int length = utf8 ? line.decodedLength : line.asBytesLength;
+    const Cp437Name decoded = utf8 ? endedName(line) : Cp437Name{};
+    const char* kept = utf8 ? decoded.bytes : line.asBytes;
+    const int length = utf8 ? decoded.length : line.asBytesLength;
     std::memcpy(name, kept, static_cast<std::size_t>(length));
     name[length] = '\0';
     return length;

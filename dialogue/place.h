@@ -15,8 +15,10 @@ namespace korvex {
 // ASCII is decoded (a leading byte order mark dropped), each character
 // becoming its code page 437 byte, typographic quotes, dashes and the
 // ellipsis their plain forms, and "?" any other character that code page 437
-// lacks. Any other line (ASCII, or bytes already in code page 437 or in no
-// encoding at all) keeps its bytes. Control bytes (0x00..0x1F, 0x7F) then
+// lacks. Letters typed decomposed (u and a combining diaeresis) are composed
+// first, as canonical composition (NFC) composes them, so that they take
+// their code page 437 form whole. Any other line (ASCII, or bytes already in
+// code page 437 or in no encoding at all) keeps its bytes. Control bytes (0x00..0x1F, 0x7F) then
 // become blanks, and the first LOCATION_CAPACITY characters are kept.
 //
 // The calendar file is UTF-8 and gets the same place in UTF-8: the
@@ -24,20 +26,33 @@ namespace korvex {
 // order mark dropped, controls blanked, the first LOCATION_CAPACITY code
 // points kept), and otherwise the listing's bytes read as code page 437.
 
+/// A starter and the marks after it, held until the next starter so that
+/// they are composed in canonical order; longer runs of marks than this go
+/// on uncomposed (Unicode's stream-safe text has at most 30).
+constexpr int HELD_CHARACTER_CAPACITY = 32;
+
+/// The code page 437 form of a UTF-8 line so far.
+struct Cp437Name {
+    char bytes[LOCATION_CAPACITY] = {};  // first characters, composed, in code page 437
+    int length = 0;                      // 0..LOCATION_CAPACITY
+    int lostCharacters = 0;              // characters of bytes shown as "?": code page 437 lacks them
+    char32_t held[HELD_CHARACTER_CAPACITY] = {};  // the last starter and its marks, not yet composed
+    int heldCount = 0;                   // 0..HELD_CHARACTER_CAPACITY
+    bool heldStarter = false;            // held[0] is a starter (else marks alone, at the line's start)
+};
+
 /// A place line part way through: whether it is UTF-8 is known only at its
 /// end, so both readings of its start are kept, in bounded space.
 struct PlaceLine {
     char asBytes[LOCATION_CAPACITY] = {};   // first bytes as read, controls blanked
     int asBytesLength = 0;                  // 0..LOCATION_CAPACITY
-    char decoded[LOCATION_CAPACITY] = {};   // first characters decoded to code page 437
-    int decodedLength = 0;                  // 0..LOCATION_CAPACITY
+    Cp437Name decoded;                      // the line decoded to code page 437
     char utf8[LOCATION_UTF8_CAPACITY] = {};  // first characters as typed, in UTF-8, controls blanked
     int utf8Length = 0;                      // bytes, 0..LOCATION_UTF8_CAPACITY
     int utf8Characters = 0;                  // code points in utf8, 0..LOCATION_CAPACITY
     Utf8Decoder decoder;                    // the line read as UTF-8 so far
     bool nonAscii = false;                  // a byte of 0x80 or above was seen
     bool atStart = true;                    // no character decoded yet: a BOM here is dropped
-    int lostCharacters = 0;                 // characters of decoded shown as "?": code page 437 lacks them
     PlaceQuery query;                       // every byte of the line, for finding the place by name
 };
 

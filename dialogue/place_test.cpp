@@ -124,7 +124,14 @@ TEST(PlaceName, PlainLettersForWhatCodePage437Lacks) {
         {"\xCF\x8C", "?", 1},                     // ό: ο is not in code page 437, so one ? for it
         {"\xC5\x92uvre \xC5\x93il \xC4\xA6\xC4\xA7 \xC4\x90\xC4\x91\xC3\x90\xC3\xB0 \xC4\xB1 \xC3\x98\xC3\xB8",
          "Oeuvre oeil Hh DdDd i Oo", 0},
-        {"e\xCC\x81", "e?", 1},                   // a combining mark typed alone has no plain form
+        // Decomposed letters composed first, as NFC composes them.
+        {"e\xCC\x81", "\x82", 0},                 // e and an acute: é
+        {"Zu\xCC\x88rich", "Z\x81rich", 0},        // u and a diaeresis: ü
+        {"\xE2\x84\xAB", "\x8F", 0},              // ANGSTROM SIGN: Å, whose code page 437 form it has
+        {"u\xCC\x81\xCC\x88", "\xA3?", 1},        // ú, and a diaeresis that composes with nothing
+        {"\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB", "?", 1},  // Hangul jamo: one syllable, one ?
+        {"q\xCC\x88", "q?", 1},                   // a mark that composes with nothing has no plain form
+        {std::string(78, 'A') + "u\xCC\x88x", std::string(78, 'A') + "\x81", 0},  // the cut counts ü once
         {"\xE1\xBE\x82", "\xE0", 0},              // ᾂ: α and three marks
         {std::string(78, 'A') + "\xC3\x9E" "x", std::string(78, 'A') + "T", 0},  // the cut is the text's
     };

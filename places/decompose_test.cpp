@@ -46,6 +46,51 @@ TEST(CanonicalDecomposition, TheOtherCharactersAreInOrderForTheSearch) {
     }
 }
 
+// Expected composites and classes from UnicodeData.txt and
+// CompositionExclusions.txt, read by hand.
+TEST(CanonicalComposite, ThePrimaryCompositesAndNoneOfTheExcluded) {
+    struct Row {
+        char32_t first;
+        char32_t second;
+        char32_t composite;  // 0: none
+    };
+    const Row rows[] = {
+        {0x0075, 0x0308, 0x00FC},  // u and the diaeresis: ü
+        {0x0041, 0x030A, 0x00C5},  // Å, never the singleton U+212B ANGSTROM SIGN
+        {0x00FC, 0x0304, 0x01D6},  // ü and the macron: ǖ, a composite of a composite
+        {0x0915, 0x093C, 0},       // क and the nukta: U+0958 is excluded by name
+        {0x0308, 0x0301, 0},       // U+0344 starts with a mark: excluded
+        {0x0B47, 0x0B3E, 0x0B4B},  // two starters of Oriya
+        {0x1100, 0x1161, 0xAC00},  // Hangul: a leading consonant and a vowel
+        {0xAC00, 0x11A8, 0xAC01},  // and a trailing consonant after them
+        {0xAC01, 0x11A8, 0},       // a syllable that has one takes no other
+        {0x0071, 0x0308, 0},       // q has no diaeresis
+        {0x0061, 0x0062, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<unsigned>(row.composite));
+        EXPECT_EQ(canonicalComposite(row.first, row.second), row.composite);
+    }
+    EXPECT_EQ(combiningClass(0x0308), 230);
+    EXPECT_EQ(combiningClass(0x0327), 202);  // the cedilla, below
+    EXPECT_EQ(combiningClass(0x093C), 7);
+    EXPECT_EQ(combiningClass(0x0075), 0);
+    EXPECT_EQ(combiningClass(0x1161), 0);
+}
+
+TEST(CanonicalComposite, TheTablesAreInOrderAndStartAtTheFirstMark) {
+    for (int i = 1; i < CANONICAL_COMPOSITE_COUNT; ++i) {
+        const CanonicalComposite& a = CANONICAL_COMPOSITES[i - 1];
+        const CanonicalComposite& b = CANONICAL_COMPOSITES[i];
+        ASSERT_TRUE(a.first < b.first || (a.first == b.first && a.second < b.second)) << i;
+    }
+    for (const CanonicalComposite& row : CANONICAL_COMPOSITES) ASSERT_GE(row.second, FIRST_COMPOSITE_SECOND);
+    for (int i = 1; i < COMBINING_CLASS_COUNT; ++i) {
+        ASSERT_LT(COMBINING_CLASSES[i - 1].codePoint, COMBINING_CLASSES[i].codePoint) << i;
+    }
+    EXPECT_EQ(COMBINING_CLASSES[0].codePoint, FIRST_COMPOSITE_SECOND);
+}
+
 }  // namespace
 
 }  // namespace korvex

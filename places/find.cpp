@@ -1,6 +1,9 @@
 #include "places/places.h"
 
 #include <cstring>
+#include <string>
+
+#include "core/ascii.h"
 
 #include "places/close_names.h"
 #include "places/key_internal.h"
@@ -239,17 +242,126 @@ void offerNearNames(CloseNames& close, const PlaceKeyText& name, const Qualifier
     }
 }
 
+/// Offers the places one of whose English name keys begins with the name's
+/// key and a blank: in the sorted keys, one run from the first that is not
+/// below them. All at distance 0, so by the most people, then the table.
+void offerLongerNames(CloseNames& close, const PlaceKeyText& name, const Qualifier& qualifier) {
+    if (name.length >= PLACE_KEY_CAPACITY) return;  // no key is longer than the capacity
+    char prefix[PLACE_KEY_CAPACITY];
+    std::memcpy(prefix, name.bytes, static_cast<std::size_t>(name.length));
+    prefix[name.length] = ' ';
+    const int length = name.length + 1;
+    int first = 0;
+    int left = ENGLISH_NAME_COUNT;
+    while (left > 0) {
+        const int half = left / 2;
+        if (compareKey(prefix, length, PLACE_KEY_TEXT + ENGLISH_NAMES[first + half].key) > 0) {
+            first += half + 1;
+            left -= half + 1;
+        } else {
+            left = half;
+        }
+    }
+    for (int i = first; i < ENGLISH_NAME_COUNT; ++i) {
+        if (std::strncmp(PLACE_KEY_TEXT + ENGLISH_NAMES[i].key, prefix, static_cast<std::size_t>(length)) != 0) break;
+        offerPlace(close, qualifier, ENGLISH_NAMES[i].place, 0);
+    }
+}
+
+/// The names close to a name found nowhere: those near it, then those that
+/// begin with it, each group the places that fit the qualifier when some do.
+void keepClose(PlaceLookup& lookup, const CloseNames& near, const CloseNames& longer) {
+    const CloseList& first = near.fitting.count > 0 ? near.fitting : near.all;
+    const CloseList& then = longer.fitting.count > 0 ? longer.fitting : longer.all;
+    lookup.closeCount = 0;
+    for (int i = 0; i < first.count; ++i) lookup.close[lookup.closeCount++] = placeAt(first.places[i]);
+    for (int i = 0; i < then.count && lookup.closeCount < PLACE_CLOSE_CAPACITY; ++i) {
+        bool shown = false;
+        for (int j = 0; j < first.count && !shown; ++j) shown = first.places[j] == then.places[i];
+        if (!shown) lookup.close[lookup.closeCount++] = placeAt(then.places[i]);
+    }
+}
+
 void keepClose(PlaceLookup& lookup, const CloseList& list) {
     lookup.closeCount = list.count;
     for (int i = 0; i < list.count; ++i) lookup.close[i] = placeAt(list.places[i]);
+}
+
+/// The keys of a line fed whole: of its UTF-8 reading when it is well-formed.
+[[nodiscard]] const PlaceLineKeys& endedKeys(PlaceQuery& query) {
+    releaseHeldBytes(query, true);
+    return readAsUtf8(query) ? query.utf8 : query.cp437;
+}
+
+/// The place that a line's keys name, the English names first, then the others.
+[[nodiscard]] bool findByKeys(const PlaceLineKeys& keys, std::uint32_t& best) {
+    const Qualifier qualifier = qualifierOf(keys);
+    const NameRun english = namesWithKey(ENGLISH_NAMES, ENGLISH_NAME_COUNT, keys.name);
+    const NameRun translated = namesWithKey(TRANSLATED_NAMES, TRANSLATED_NAME_COUNT, keys.name);
+    return bestOf(ENGLISH_NAMES, english, qualifier, best) || bestOf(TRANSLATED_NAMES, translated, qualifier, best);
+}
+
+/// Whether a reading of the line, as a text of its own, names a place.
+[[nodiscard]] bool findsText(const std::string& text, std::uint32_t& best) {
+    PlaceQuery query;
+    for (const char c : text) feedQueryByte(query, static_cast<unsigned char>(c), true);
+    const PlaceLineKeys& keys = endedKeys(query);
+    if (keys.name.length == 0 || keys.name.tooLong) return false;
+    return findByKeys(keys, best);
+}
+
+[[nodiscard]] bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// Whether the line without a comma names a place once split before its
+/// last word, or else, with three words or more, before its last two.
+[[nodiscard]] bool findsSplit(const std::string& text, std::uint32_t& best) {
+    std::size_t starts[2] = {};  // the last word's start, then the one before
+    int words = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isBlank(text[i]) || (i > 0 && !isBlank(text[i - 1]))) continue;
+        starts[1] = starts[0];
+        starts[0] = i;
+        ++words;
+    }
+    if (words >= 2 && findsText(text.substr(0, starts[0]) + "," + text.substr(starts[0]), best)) return true;
+    return words >= 3 && findsText(text.substr(0, starts[1]) + "," + text.substr(starts[1]), best);
+}
+
+/// The line with every ae, oe and ue (any case) read as ä, ö and ü. A key
+/// takes those to a, o and u, so the vowel alone stands for each: the same
+/// key, in a line of UTF-8 or of code page 437 alike.
+[[nodiscard]] std::string withUmlauts(const std::string& text) {
+    std::string spelled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        spelled += text[i];
+        const char vowel = asciiUpper(text[i]);
+        if ((vowel == 'A' || vowel == 'O' || vowel == 'U') && i + 1 < text.size() && asciiUpper(text[i + 1]) == 'E') {
+            ++i;
+        }
+    }
+    return spelled;
+}
+
+/// Whether the line, not found whole, names a place read again as people
+/// write names (see places.h); a line longer than the text kept is not.
+[[nodiscard]] bool findsAgain(const PlaceQuery& query, std::uint32_t& best) {
+    if (query.textCut) return false;
+    const std::string text(query.text, static_cast<std::size_t>(query.textLength));
+    const bool comma = text.find(',') != std::string::npos;
+    if (!comma && findsSplit(text, best)) return true;
+    const std::string spelled = withUmlauts(text);
+    if (spelled == text) return false;
+    if (findsText(spelled, best)) return true;
+    return !comma && findsSplit(spelled, best);
 }
 
 }  // namespace
 
 PlaceLookup lookUpPlace(const PlaceQuery& fed) {
     PlaceQuery query = fed;
-    releaseHeldBytes(query, true);
-    const PlaceLineKeys& keys = readAsUtf8(query) ? query.utf8 : query.cp437;
+    const PlaceLineKeys& keys = endedKeys(query);
     const PlaceKeyText& name = keys.name;
     PlaceLookup lookup;
     lookup.named = name.length > 0 || name.tooLong;
@@ -260,12 +372,14 @@ PlaceLookup lookUpPlace(const PlaceQuery& fed) {
     const NameRun english = namesWithKey(ENGLISH_NAMES, ENGLISH_NAME_COUNT, name);
     const NameRun translated = namesWithKey(TRANSLATED_NAMES, TRANSLATED_NAME_COUNT, name);
     std::uint32_t best = 0;
-    if (bestOf(ENGLISH_NAMES, english, qualifier, best) || bestOf(TRANSLATED_NAMES, translated, qualifier, best)) {
+    if (bestOf(ENGLISH_NAMES, english, qualifier, best) || bestOf(TRANSLATED_NAMES, translated, qualifier, best) ||
+        findsAgain(fed, best)) {
         lookup.found = true;
         lookup.place = placeAt(best);
         return lookup;
     }
 
+    // The names close to the line as typed.
     CloseNames close;
     if (english.end > english.first || translated.end > translated.first) {
         // The name was found, but the qualifier fits none of its places.
@@ -275,7 +389,9 @@ PlaceLookup lookUpPlace(const PlaceQuery& fed) {
         return lookup;
     }
     offerNearNames(close, name, qualifier);
-    keepClose(lookup, close.fitting.count > 0 ? close.fitting : close.all);
+    CloseNames longer;
+    offerLongerNames(longer, name, qualifier);
+    keepClose(lookup, close, longer);
     return lookup;
 }
 

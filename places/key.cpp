@@ -161,6 +161,11 @@ bool readAsUtf8(const PlaceQuery& query) {
 }
 
 void feedPlaceQuery(PlaceQuery& query, unsigned char byte) {
+    if (query.textLength < PLACE_LINE_TEXT_CAPACITY) {
+        query.text[query.textLength++] = static_cast<char>(byte);
+    } else {
+        query.textCut = true;
+    }
     feedQueryByte(query, byte, true);
 }
 

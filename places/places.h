@@ -38,12 +38,24 @@ namespace korvex {
 // when no candidate fits it, no place is found. The candidate with the most
 // people is found, the first in the table on a tie.
 //
-// When no place is found, the names close to the typed one are: the places
-// the name matched when the qualifier fitted none of them; else the places
-// whose English name key is within an optimal string alignment distance of
-// 1 of the name's key (of 2 when that has more than 4 characters), those
-// that fit the qualifier alone when some do. At most PLACE_CLOSE_CAPACITY,
-// by distance, then the most people, then the table's order.
+// A line not found whole is read again, as people write names, and the
+// first reading that finds a place wins: without a comma, split before its
+// last word as a name and a qualifier ("Portland ME" as "Portland, ME"),
+// then, with three words or more, before its last two; then with every ae,
+// oe and ue (any case) read as ä, ö and ü, the line whole ("Koeln,
+// Germany"), then, without a comma, split as before ("Muenchen Germany").
+// Words are separated by blanks (spaces and tabs).
+//
+// When no place is found, the names close to the line as typed are: the
+// places the name matched when the qualifier fitted none of them; else, at
+// most PLACE_CLOSE_CAPACITY in all, each place once, first the places whose
+// English name key is within an optimal string alignment distance of 1 of
+// the name's key (of 2 when that has more than 4 characters), by distance,
+// then the most people, then the table's order; then the places one of
+// whose English name keys begins with the name's key and a blank
+// ("Hofheim" offers "Hofheim am Taunus"), by the most people, then the
+// table's order. Of each of the two groups, those that fit the qualifier
+// alone are kept when some do.
 
 /// Longest key kept, in bytes of UTF-8: longer than every key of the table
 /// (the build fails otherwise), so that a longer key cannot match.
@@ -83,6 +95,10 @@ struct PlaceLineKeys {
     int part = 0;       // the part being read: 0..PLACE_QUALIFIER_CAPACITY
 };
 
+/// Bytes of a place line kept for reading it again (the retries below); a
+/// longer line is read as typed alone.
+constexpr int PLACE_LINE_TEXT_CAPACITY = 4 * PLACE_KEY_CAPACITY;
+
 /// A place line part way through, fed one byte at a time in bounded space
 /// however long the line: whether it is UTF-8 is known only at its end, so
 /// the keys of both readings are kept.
@@ -93,6 +109,9 @@ struct PlaceQuery {
     Utf8Decoder decoder;            // the line read as UTF-8 so far
     int lineBytes = 0;              // bytes fed, counted up to 3 (for the byte order mark)
     int heldBytes = 0;              // 0..2: leading bytes that may start a byte order mark
+    char text[PLACE_LINE_TEXT_CAPACITY] = {};  // the line's first bytes, as fed
+    int textLength = 0;             // 0..PLACE_LINE_TEXT_CAPACITY
+    bool textCut = false;           // the line is longer than text
 };
 
 /// Takes the next byte of the place line: every byte of it, its line end

@@ -333,6 +333,79 @@ TEST(LookUpPlace, NamesCloseToOneNotFound) {
     }
 }
 
+TEST(LookUpPlace, ALineNotFoundWholeIsReadAgainAsPeopleWriteNames) {
+    struct Row {
+        const char* line;
+        Named expected;  // name nullptr: nothing found
+        const char* why;
+    };
+    const Row rows[] = {
+        {"Portland ME", {"Portland", "State of Maine", "US"}, "split before the last word"},
+        {"Springfield IL", {"Springfield", "Illinois", "US"}, "a state code"},
+        {"Munich Germany", {"Munich", "Bavaria", "DE"}, "a country"},
+        {"  Portland \tME  ", {"Portland", "State of Maine", "US"}, "blanks and tabs around the words"},
+        {"Rio de Janeiro Brazil", {"Rio de Janeiro", "Rio de Janeiro", "BR"}, "the last word first"},
+        {"Springfield United States", {"Springfield", "Missouri", "US"}, "then the last two words"},
+        {"Muenchen", {"Munich", "Bavaria", "DE"}, "ue read as \xC3\xBC"},
+        {"Koeln", {"Cologne", "North Rhine-Westphalia", "DE"}, "oe as \xC3\xB6"},
+        {"ZUERICH", {"Zurich", "Canton of Zurich", "CH"}, "in any case"},
+        {"Koeln, Germany", {"Cologne", "North Rhine-Westphalia", "DE"}, "with a comma, whole"},
+        {"Muenchen Germany", {"Munich", "Bavaria", "DE"}, "then split"},
+        {"Paris Ontario", {nullptr, nullptr, nullptr}, "split, the qualifier still binds"},
+        {"Muenchen, Austria", {nullptr, nullptr, nullptr}, "a comma's line is not split again"},
+        {"Springfield, Illinois US", {nullptr, nullptr, nullptr}, "nor is one with a comma split"},
+        {"Xyzzyville Oregon", {nullptr, nullptr, nullptr}, "found after no retry"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const PlaceLookup lookup = lookUpPlace(queryOf(row.line));
+        ASSERT_EQ(lookup.found, row.expected.name != nullptr) << row.line;
+        if (lookup.found) expectNamed(lookup.place, row.expected);
+    }
+    // The close names are those of the line as typed, not of a reading of it.
+    const PlaceLookup ontario = lookUpPlace(queryOf("Paris Ontario"));
+    EXPECT_EQ(ontario.closeCount, 0);
+    // A line longer than the text kept is read as typed alone.
+    const PlaceLookup longLine = lookUpPlace(queryOf("Portland" + std::string(PLACE_LINE_TEXT_CAPACITY, ' ') + "ME"));
+    EXPECT_FALSE(longLine.found);
+}
+
+TEST(LookUpPlace, CloseNamesGoOnWithTheLongerNamesThatBeginWithTheName) {
+    struct Row {
+        const char* line;
+        std::vector<Named> close;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"Hofheim", {{"Losheim", "Saarland", "DE"}, {"Hofheim am Taunus", "Hesse", "DE"}},
+         "the near names first, then the longer"},
+        {"Sao Joao",
+         {{"S\xC3\xA3o Jos\xC3\xA9", "Santa Catarina", "BR"},
+          {"S\xC3\xA3o Jo\xC3\xA3o de Meriti", "Rio de Janeiro", "BR"},
+          {"S\xC3\xA3o Jo\xC3\xA3o del Rei", "Minas Gerais", "BR"},
+          {"S\xC3\xA3o Jo\xC3\xA3o da Boa Vista", "S\xC3\xA3o Paulo", "BR"},
+          {"S\xC3\xA3o Jo\xC3\xA3o dos Inhamuns", "Cear\xC3\xA1", "BR"}},
+         "the longer names by people, five in all"},
+        {"Hofheim, Hesse", {{"Losheim", "Saarland", "DE"}, {"Hofheim am Taunus", "Hesse", "DE"}},
+         "each group by itself: no near name fits Hesse, so the near ones all stay"},
+        {"Sao Joao, Minas Gerais",
+         {{"S\xC3\xA3o Jos\xC3\xA9", "Santa Catarina", "BR"},
+          {"S\xC3\xA3o Jo\xC3\xA3o del Rei", "Minas Gerais", "BR"},
+          {"S\xC3\xA3o Jo\xC3\xA3o Nepomuceno", "Minas Gerais", "BR"}},
+         "of the longer names only those that fit the qualifier, when some do"},
+        {"Chicgo", {{"Chicago", "Illinois", "US"}, {"Chico", "California", "US"}, {"Chino", "California", "US"},
+                    {"Chacao", "Miranda", "VE"}, {"Chino", "Nagano", "JP"}},
+         "none longer"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const PlaceLookup lookup = lookUpPlace(queryOf(row.line));
+        ASSERT_FALSE(lookup.found) << row.line;
+        ASSERT_EQ(lookup.closeCount, static_cast<int>(row.close.size())) << row.line;
+        for (int i = 0; i < lookup.closeCount; ++i) expectNamed(lookup.close[i], row.close[static_cast<std::size_t>(i)]);
+    }
+}
+
 TEST(CloseDistance, IsTheOptimalStringAlignmentDistance) {
     struct Row {
         const char32_t* a;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the committed places tables (the places, and their names in
-# every language with the codes of iso-codes) and the decomposition table
-# into a temporary directory and fails if any differs from the committed file.
+# every language with the codes of iso-codes) and the decomposition table,
+# with the composition data beside it, into a temporary directory and fails
+# if any differs from the committed file.
 # Needs libgeonames-dev (and so pkg-config), iso-codes, nlohmann-json3-dev,
 # a C.UTF-8 locale (the C library has it) and unicode-data. Usage:
 # tools/places/check.sh [SOURCE_DIR]
@@ -17,6 +18,7 @@ c++ -std=c++17 -O1 -Wall -Wextra -Werror "$top/tools/places/make_table.cpp" \
 # LC_ALL=C.UTF-8 and LANGUAGE for each catalogue itself.
 env -u LANGUAGE LC_ALL=C "$work/make_table" "$work/place_table.cpp" "$work/place_names.cpp"
 /usr/bin/python3 "$top/tools/places/make_decompositions.py" /usr/share/unicode/UnicodeData.txt \
+    /usr/share/unicode/CompositionExclusions.txt \
     > "$work/decompositions.cpp"
 
 failed=0
