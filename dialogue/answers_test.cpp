@@ -200,9 +200,10 @@ TEST(GivenAnswers, QuietShowsOnlyThePromptsStillAskedTheirTzLineAndTheWarnings) 
     ASSERT_TRUE(askRunSettings(z.console, inputs, settings));
     EXPECT_EQ(z.out().find("The zone in TZ"), std::string::npos);
 
-    // The lost letters of a place name are a warning too; the Found line is not.
+    // The lost letters of a place name not found are a warning too; the
+    // lines that say it was not found are not.
     GivenAnswers named;
-    named.place = given("\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0");  // Москва
+    named.place = given("\xD0\x9D\xD0\xB0\xD1\x88\xD0\xB0 \xD0\xB4\xD0\xB0\xD1\x87\xD0\xB0");  // Наша дача
     named.latitude = given("55 45 N");
     named.longitude = given("37 37 E");
     named.year = given("2027");
@@ -212,7 +213,7 @@ TEST(GivenAnswers, QuietShowsOnlyThePromptsStillAskedTheirTzLineAndTheWarnings) 
     q.console.screen = ScreenCharset::Utf8;
     inputs.answers = named;
     ASSERT_TRUE(askRunSettings(q.console, inputs, settings));
-    EXPECT_EQ(q.out(), "\nNote: 6 characters of the place name have no code page 437 form; the listing shows ? for them.\n");
+    EXPECT_EQ(q.out(), "\nNote: 8 characters of the place name have no code page 437 form; the listing shows ? for them.\n");
 }
 
 TEST(ParseYearRange, TwoNumbersJoinedByADashInOneEra) {
