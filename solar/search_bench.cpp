@@ -48,9 +48,10 @@ void BM_ComputeEventTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeEventTable)->Unit(benchmark::kMicrosecond);
 
-// The worst, when such dates were sampled minute by minute, of 437532 tables (latitudes every half degree from 90 S to 90 N,
-// twelve longitude and zone pairs, every year 1980..2080): 83.5 N on a clock
-// six hours east of the meridian, 1991.
+// The worst of 437532 tables when a grazing date was sampled minute by minute
+// (latitudes every half degree from 90 S to 90 N, twelve longitude and zone
+// pairs, every year 1980..2080): 83.5 N on a clock six hours east of the
+// meridian, 1991.
 void BM_ComputeEventTableWorstKnown(benchmark::State& state) {
     benchmarkTable(state, observation(1991, -360, 83.5, 0.0));
 }
