@@ -45,6 +45,11 @@ constexpr double AS_A1 = -0.2145988016;
 constexpr double AS_A0 = 1.570796305;
 constexpr double HALF_PI = 1.570796326795;  // pi/2 cut to thirteen digits
 
+// Bounds of the model's rates, with room to spare (see maxAltitudeChange).
+constexpr double MAX_HOUR_ANGLE_RATE = 15.1;     // degrees per hour of clock; the model's is 14.99..15.01
+constexpr double MAX_DECLINATION_RATE = 0.5;     // degrees per day; the model's is under 0.45
+constexpr double ARCSINE_ROUNDING = 1e-5;        // degrees; four times the arcsine's 2.2e-8 rad is 5.1e-6
+
 }  // namespace
 
 double arcSine(double x) {
@@ -56,6 +61,13 @@ double arcSine(double x) {
         AS_A0;
     const double r = HALF_PI - p * std::sqrt(1.0 - a);
     return x < 0.0 ? -r : r;
+}
+
+double maxAltitudeChange(const Observation& observation, int minutes) {
+    const double perMinute = (MAX_HOUR_ANGLE_RATE * std::fabs(std::cos(observation.latitude * RADIANS_PER_DEGREE)) +
+                              MAX_DECLINATION_RATE / HOURS_PER_DAY) *
+                             HOURS_PER_MINUTE;
+    return perMinute * minutes + ARCSINE_ROUNDING;
 }
 
 double universalHours(const Observation& observation, const ClockInstant& instant) {

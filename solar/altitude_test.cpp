@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/test_records.h"
+#include "core/units.h"
 
 namespace korvex {
 namespace {
@@ -131,6 +133,46 @@ TEST(ArcSine, StaysWithinItsBoundOfTheTrueArcsine) {
         }
     }
     EXPECT_LT(worst, 2.2e-8) << "at x = " << worstAt;
+}
+
+TEST(MaxAltitudeChange, BoundsTheModelOverEverySpanAndIsCloseAtTheEquator) {
+    // Every minute of whole dates (on the date's continuous clock) at
+    // latitudes from the equator to the poles, clocks on and off the
+    // meridian's time, the Fast's first and last days, early and late years:
+    // no span of the model's altitude changes by more than the bound. At the
+    // equator, where the sun rises straight up, the one-minute bound is
+    // nearly met, so that the search's skips are as long as they can be.
+    const double latitudes[] = {0.0, 23.4, -40.0, 60.0, -75.0, 84.0, -88.0, 89.9, -90.0};
+    const int zones[] = {0, 360, -720};
+    const int years[] = {1980, 2027, 2080};
+    const int spans[] = {1, 7, 60, 400};
+    double equatorRatio = 0.0;
+    for (const double latitude : latitudes) {
+        for (const int zone : zones) {
+            for (const int year : years) {
+                const Observation place = observation(year, zone, latitude, 30.0);
+                for (const int dayOfYear : {60, 80}) {
+                    double heights[MINUTES_PER_DAY + 402];
+                    for (int k = 0; k < MINUTES_PER_DAY + 402; ++k) {
+                        const int minutes = k - 1;
+                        const int hour = minutes < 0 ? -1 : minutes / 60;
+                        heights[k] = sunAltitude(place, ClockInstant{dayOfYear, hour, minutes - hour * 60});
+                    }
+                    for (const int span : spans) {
+                        const double bound = maxAltitudeChange(place, span);
+                        double largest = 0.0;
+                        for (int k = 0; k + span < MINUTES_PER_DAY + 402; ++k) {
+                            largest = std::fmax(largest, std::fabs(heights[k + span] - heights[k]));
+                        }
+                        EXPECT_LE(largest, bound) << "latitude " << latitude << " zone " << zone << " " << year
+                                                  << " day " << dayOfYear << " span " << span;
+                        if (latitude == 0.0 && span == 1) equatorRatio = std::fmax(equatorRatio, largest / bound);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(equatorRatio, 0.95);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "solar/search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -141,41 +142,77 @@ struct WalkEnd {
     return false;
 }
 
-/// True when the walk's minute is a sunrise (or sunset): the line is crossed
-/// in the event's direction between it and the minute before or the minute
-/// after, on the continuous clock. The walk's own samples are used where
-/// they are those neighbours, so that an ordinary day costs no sample more;
-/// a neighbour the walk did not sample (at the start of the walk, or across
-/// the date's wrap at midnight) is sampled here.
+/// The minute at which the date lists a crossing between minutes and the
+/// minute after it: the nearer of the two to the line, the later of two
+/// equally near (as the walk takes them).
+[[nodiscard]] int listedMinute(int minutes, double height, double heightAfter) {
+    return std::fabs(height) < std::fabs(heightAfter) ? minutes : minutes + 1;
+}
+
+[[nodiscard]] bool onTheDate(int minutes) {
+    return minutes >= 0 && minutes < MINUTES_PER_DAY;
+}
+
+/// True when the walk's minute is a sunrise (or sunset) of its own date: the
+/// line is crossed in the event's direction between it and the minute before
+/// or the minute after, on the continuous clock, and the crossing's nearer
+/// minute is on the date. A walk that ends on 00:00 just after a crossing at
+/// 23:59:05 has found the evening before's 23:59, and one that ends on 23:59
+/// just before a crossing at 00:00:40 the next date's 00:00: neither is this
+/// date's. The walk's own samples are used where they are those neighbours,
+/// so that an ordinary day costs no sample more; a neighbour the walk did not
+/// sample (at the start of the walk, or across the date's wrap at midnight)
+/// is sampled here.
 [[nodiscard]] bool walkEndsOnEvent(const Observation& observation, const SearchClock& clock, EventKind kind,
                                    const WalkEnd& walk, AltitudeFunction altitude) {
     const int minutes = clock.minutes;
     const double after =
         walk.afterMinutes == minutes + 1 ? walk.after : sampleAt(observation, clock, minutes + 1, altitude);
-    if (crosses(walk.value, after, kind)) return true;
+    if (crosses(walk.value, after, kind) && onTheDate(listedMinute(minutes, walk.value, after))) return true;
     const double before =
         walk.beforeMinutes == minutes - 1 ? walk.before : sampleAt(observation, clock, minutes - 1, altitude);
-    return crosses(before, walk.value, kind);
+    return crosses(before, walk.value, kind) && onTheDate(listedMinute(minutes - 1, before, walk.value));
 }
 
-/// Samples every minute of the date, and the minute on each side of it, and
-/// moves the clock to the crossing of the event's kind nearest its minute.
-/// Each crossing is taken at the nearer of its two minutes (the later of two
-/// equally near, as the walk does), and belongs to this date when that
-/// minute is 00:00..23:59. Returns false, with the clock unchanged, if there
-/// is none.
-[[nodiscard]] bool nearestCrossing(const Observation& observation, SearchClock& clock, EventKind kind,
-                                   AltitudeFunction altitude) {
-    double heights[MINUTES_PER_DAY + 2];  // minute -1 (23:59 the evening before) to 24:00
-    for (int k = 0; k < MINUTES_PER_DAY + 2; ++k) heights[k] = sampleAt(observation, clock, k - 1, altitude);
+/// How many minutes after one whose height above the line is height the
+/// model's bound proves to be strictly on the same side: none of them, nor
+/// the minute itself, can be part of a crossing.
+[[nodiscard]] int minutesOnItsSide(const Observation& observation, double height) {
+    const double distance = std::fabs(height);
+    const double perMinute = maxAltitudeChange(observation, 1) - maxAltitudeChange(observation, 0);
+    const double reach = (distance - maxAltitudeChange(observation, 0)) / perMinute;
+    if (!(reach >= 1.0)) return 0;
+    int minutes = reach > MINUTES_PER_DAY ? MINUTES_PER_DAY : static_cast<int>(reach);
+    while (minutes > 0 && maxAltitudeChange(observation, minutes) >= distance) --minutes;
+    return minutes;
+}
 
-    const int nearMinutes = clock.minutes;
+/// Moves the clock to the date's crossing of the event's kind nearest
+/// nearMinutes, as if every minute of the date, and the minute on each side
+/// of it, were sampled. Each crossing is taken at the nearer of its two
+/// minutes (the later of two equally near, as the walk does), and belongs to
+/// this date when that minute is 00:00..23:59; of two crossings equally near
+/// nearMinutes, the earlier. Minutes that the bound on the model's rate
+/// proves to be on one side of the line are passed over unsampled: a polar
+/// date, the sun far from the line all day, costs a few dozen samples.
+/// Returns false, with the clock unchanged, if there is none.
+[[nodiscard]] bool nearestCrossing(const Observation& observation, SearchClock& clock, EventKind kind,
+                                   int nearMinutes, AltitudeFunction altitude) {
     int found = -1;
-    for (int k = 0; k + 1 < MINUTES_PER_DAY + 2; ++k) {
-        if (!crosses(heights[k], heights[k + 1], kind)) continue;
-        const int listed = std::fabs(heights[k]) < std::fabs(heights[k + 1]) ? k - 1 : k;
-        if (listed < 0 || listed >= MINUTES_PER_DAY) continue;
-        if (found < 0 || std::abs(listed - nearMinutes) < std::abs(found - nearMinutes)) found = listed;
+    int minutes = -1;  // 23:59 the evening before
+    double height = sampleAt(observation, clock, minutes, altitude);
+    while (minutes < MINUTES_PER_DAY) {
+        const int onItsSide = minutesOnItsSide(observation, height);
+        const int next = std::min(minutes + std::max(onItsSide, 1), MINUTES_PER_DAY);
+        const double nextHeight = sampleAt(observation, clock, next, altitude);
+        if (onItsSide == 0 && crosses(height, nextHeight, kind)) {
+            const int listed = listedMinute(minutes, height, nextHeight);
+            if (onTheDate(listed) && (found < 0 || std::abs(listed - nearMinutes) < std::abs(found - nearMinutes))) {
+                found = listed;
+            }
+        }
+        minutes = next;
+        height = nextHeight;
     }
     if (found < 0) return false;
     clock.minutes = found;
@@ -188,22 +225,38 @@ struct WalkEnd {
 /// date; the date is then searched again from 00:00, where the samples run
 /// through it in order.
 ///
-/// Where the sun grazes the line, near the first or last days of a polar day
-/// or night, the distance from the line can have a local minimum while the
-/// sun is still moving away from it, and the walk stops there: a minute at
-/// which nothing happens. The date then takes the nearest real crossing of
-/// the event's kind, or none if the date has no such crossing (the event has
-/// moved across midnight into the next date, or the sun only touched the line).
+/// The walk can miss or misplace a crossing, and the date then takes its
+/// crossing of the event's kind nearest where the walk was, or none if the
+/// date has no such crossing (the event has moved across midnight into the
+/// neighbouring date, the sun stays on one side all day, or it only touched
+/// the line):
+/// - where the sun grazes the line, near the first or last days of a polar
+///   day or night, the distance from the line can have a local minimum while
+///   the sun is still moving away from it, and the walk stops there, at a
+///   minute at which nothing happens: the crossing nearest that minute;
+/// - a walk can end on 00:00 or 23:59 next to a crossing whose nearer minute
+///   is across midnight, on the neighbouring date: the crossing nearest the
+///   walk's minute too, so that one crossing is never listed on two dates;
+/// - hourly samples cannot see a day or night shorter than an hour between
+///   two of them, nor a first sunset after a polar day that falls after the
+///   last sample of the date (the 25th wraps to its own 00:00): when a walk
+///   finds no minute, the crossing nearest the minute it started from (00:00
+///   when that is the evening before).
 [[nodiscard]] bool searchDate(const Observation& observation, SearchClock& clock, EventKind kind,
                               AltitudeFunction altitude) {
+    const int startMinutes = std::max(clock.minutes, 0);
     WalkEnd walk;
-    if (!walkToLine(observation, clock, kind, altitude, walk)) return false;
+    if (!walkToLine(observation, clock, kind, altitude, walk)) {
+        return nearestCrossing(observation, clock, kind, startMinutes, altitude);
+    }
     if (leftTheDate(clock)) {
         clock.minutes = 0;
-        if (!walkToLine(observation, clock, kind, altitude, walk)) return false;
+        if (!walkToLine(observation, clock, kind, altitude, walk)) {
+            return nearestCrossing(observation, clock, kind, 0, altitude);
+        }
     }
     if (walkEndsOnEvent(observation, clock, kind, walk, altitude)) return true;
-    return nearestCrossing(observation, clock, kind, altitude);
+    return nearestCrossing(observation, clock, kind, clock.minutes, altitude);
 }
 
 /// Moves the clock from a found event to where the next date's search starts.

@@ -1,7 +1,7 @@
 // Benchmarks of the two hot paths: one altitude, and the whole table of the
 // typical run (Kalispell, 1995), with the altitude calls it makes per table;
 // and the dearest table known, where the walk stops at a graze on two dates
-// and each of them is sampled minute by minute.
+// and each of them is scanned for its nearest crossing.
 #include <benchmark/benchmark.h>
 
 #include "core/test_records.h"
@@ -48,9 +48,10 @@ void BM_ComputeEventTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeEventTable)->Unit(benchmark::kMicrosecond);
 
-// The worst of 437532 tables (latitudes every half degree from 90 S to 90 N,
-// twelve longitude and zone pairs, every year 1980..2080): 83.5 N on a clock
-// six hours east of the meridian, 1991.
+// The worst of 437532 tables when a grazing date was sampled minute by minute
+// (latitudes every half degree from 90 S to 90 N, twelve longitude and zone
+// pairs, every year 1980..2080): 83.5 N on a clock six hours east of the
+// meridian, 1991.
 void BM_ComputeEventTableWorstKnown(benchmark::State& state) {
     benchmarkTable(state, observation(1991, -360, 83.5, 0.0));
 }

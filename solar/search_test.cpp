@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -37,18 +38,26 @@ constexpr int NONE = -1;
 /// 23:59 the evening before to the next midnight sampled, the crossing taken
 /// at the nearer of its two minutes (the later of two equally near), in
 /// minutes after 00:00; NONE when the date has none.
+std::vector<int> crossingsOf(const Observation& observation, int dayOfYear, bool sunrise);
+
 int firstCrossing(const Observation& observation, int dayOfYear, bool sunrise) {
+    const std::vector<int> all = crossingsOf(observation, dayOfYear, sunrise);
+    return all.empty() ? NONE : all.front();
+}
+
+/// By brute force, every crossing of the kind that the date lists (at the
+/// nearer of its two minutes, on 00:00..23:59), in minutes after 00:00.
+std::vector<int> crossingsOf(const Observation& observation, int dayOfYear, bool sunrise) {
+    std::vector<int> listed;
     double before = heightAt(observation, dayOfYear, -1);
     for (int minutes = 0; minutes <= MINUTES_IN_A_DATE; ++minutes) {
         const double at = heightAt(observation, dayOfYear, minutes);
         const bool crossed = sunrise ? before <= 0.0 && at >= 0.0 : before >= 0.0 && at <= 0.0;
-        if (crossed) {
-            const int listed = std::fabs(before) < std::fabs(at) ? minutes - 1 : minutes;
-            if (listed >= 0 && listed < MINUTES_IN_A_DATE) return listed;
-        }
+        const int minute = std::fabs(before) < std::fabs(at) ? minutes - 1 : minutes;
+        if (crossed && minute >= 0 && minute < MINUTES_IN_A_DATE) listed.push_back(minute);
         before = at;
     }
-    return NONE;
+    return listed;
 }
 
 void expectTime(const EventTime& time, int hour, int minute) {
@@ -229,11 +238,23 @@ bool isEvent(const Observation& place, int dayOfYear, int minutes, bool sunrise)
     return crossing(before, at) || crossing(at, after);
 }
 
+/// True when a date without the event is beside one that has it, within two
+/// dates, where a crossing the walk cannot see is likeliest.
+bool nextToAnEvent(const EventTable& table, int index, bool sunrise) {
+    for (int i = std::max(index - 2, 0); i <= std::min(index + 2, FAST_DAYS - 1); ++i) {
+        if ((sunrise ? table.sunrise[i] : table.sunset[i]).hour() != NO_EVENT_HOUR) return true;
+    }
+    return false;
+}
+
 // Every listed time, around the start and end of polar day and night, must be
 // a moment at which the sun crosses the line in the listed direction, and not
 // the minute where the walk found the sun closest to the line while it was
-// still moving away (a graze).
-TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
+// still moving away (a graze); and a date beside those with the event lists
+// (none) only when the model, sampled at every minute, has no crossing of
+// that kind on it (a day or night shorter than an hour, a first sunset the
+// hourly walk cannot see).
+TEST(EventTable, EveryListedTimeIsACrossingAndEveryNoneHasNoneNearThePoles) {
     struct Place {
         double longitude;  // degrees west
         int zoneMinutes;
@@ -248,6 +269,7 @@ TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
     latitudes.push_back(89.9);
 
     int listed = 0;
+    int noneChecked = 0;
     std::vector<std::string> grazes;
     for (const double north : latitudes) {
         for (const double latitude : {north, -north}) {
@@ -259,7 +281,15 @@ TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
                     for (int i = 0; i < FAST_DAYS; ++i) {
                         for (const bool sunrise : {true, false}) {
                             const EventTime& time = sunrise ? table.sunrise[i] : table.sunset[i];
-                            if (time.hour() == NO_EVENT_HOUR) continue;
+                            if (time.hour() == NO_EVENT_HOUR) {
+                                if (nextToAnEvent(table, i, sunrise)) {
+                                    ++noneChecked;
+                                    EXPECT_EQ(crossingsOf(record, firstDay + i, sunrise).size(), 0u)
+                                        << "lat " << latitude << " lon " << at.longitude << " zone " << at.zoneMinutes
+                                        << " " << year << ", date " << firstDay + i << (sunrise ? " sunrise" : " sunset");
+                                }
+                                continue;
+                            }
                             ++listed;
                             EXPECT_TRUE(time.hour() >= 0 && time.hour() <= 23 && time.minute() >= 0 && time.minute() <= 59)
                                 << time.hour() << ":" << time.minute();
@@ -276,26 +306,51 @@ TEST(EventTable, EveryListedTimeIsASunriseOrASunsetNearThePoles) {
         }
     }
     EXPECT_GT(listed, 50000);
+    EXPECT_GT(noneChecked, 1000);
     EXPECT_EQ(grazes.size(), 0u) << "of " << listed << " listed times";
     for (std::size_t i = 0; i < grazes.size() && i < 10; ++i) ADD_FAILURE() << "no event: " << grazes[i];
 }
 
+// One date's listed sunrise or sunset, and the reason it is a case.
+struct DateCase {
+    double latitude;
+    double longitude;  // degrees west
+    int zoneMinutes;
+    int year;
+    int dayOfMarch;
+    bool sunrise;
+    int expectedMinutes;  // after local midnight, or NONE
+    const char* why;
+};
+
+// Each expected minute is a crossing of the date by the model sampled at
+// every minute (crossingsOf), and NONE a date with no crossing of that kind:
+// checked here too, so that a row cannot expect what the model does not do.
+void expectDates(const std::vector<DateCase>& cases) {
+    for (const DateCase& row : cases) {
+        SCOPED_TRACE(row.why);
+        const Observation record = place(row.year, row.zoneMinutes, row.latitude, row.longitude);
+        const EventTable table = tableFor(record);
+        const int marchFirst = isLeapYear(row.year) ? 61 : 60;
+        const int date = marchFirst + row.dayOfMarch - 1;
+        const int index = date - fastFirstDayOfYear(row.year);
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, FAST_DAYS);
+        const std::vector<int> crossings = crossingsOf(record, date, row.sunrise);
+        const EventTime& found = row.sunrise ? table.sunrise[index] : table.sunset[index];
+        if (row.expectedMinutes == NONE) {
+            EXPECT_TRUE(crossings.empty());
+            EXPECT_EQ(found.hour(), NO_EVENT_HOUR) << found.hour() << ":" << found.minute();
+        } else {
+            EXPECT_NE(std::find(crossings.begin(), crossings.end(), row.expectedMinutes), crossings.end());
+            expectTime(found, row.expectedMinutes / 60, row.expectedMinutes % 60);
+        }
+    }
+}
+
 TEST(EventTable, AGrazeListsTheDatesNearestCrossingOrNone) {
-    // Expected: every crossing of the date, by the model sampled at every
-    // minute from 23:59 the evening before to the next midnight; each taken
-    // at the nearer of its two minutes. Each date here has at most one
-    // crossing of the kind. NONE: the date has no crossing of that kind.
-    struct Row {
-        double latitude;
-        double longitude;
-        int zoneMinutes;
-        int year;
-        int dayOfMarch;
-        bool sunrise;
-        int expectedMinutes;  // after local midnight, or NONE
-        const char* why;
-    };
-    const Row rows[] = {
+    // Each date here has at most one crossing of the kind.
+    expectDates({
         {-86.0, 0.0, 0, 1990, 13, true, 0 * 60 + 52, "the walk stopped at 00:00, the sun still sinking"},
         {84.0, 0.0, 0, 1990, 3, false, 12 * 60 + 35, "42 minutes of sun about noon; the walk stopped at 12:00"},
         {-83.0, 0.0, 360, 1980, 4, true, 18 * 60 + 52, "the walk stopped at 18:00"},
@@ -304,20 +359,58 @@ TEST(EventTable, AGrazeListsTheDatesNearestCrossingOrNone) {
         {60.0, 0.0, -360, 1980, 14, false, NONE, "sunset moved past midnight; the walk stopped at 23:59"},
         {60.5, 0.0, -360, 1990, 15, false, NONE, "sunset moved past midnight; the walk stopped at 00:00"},
         {-60.0, 0.0, 360, 1980, 19, true, NONE, "sunrise moved past midnight; the walk stopped at 23:59"},
+    });
+}
+
+TEST(EventTable, ACrossingBesideMidnightIsListedOnTheDateOfItsNearerMinute) {
+    // A walk ending on 00:00 or 23:59 next to a crossing whose nearer minute
+    // is across midnight has found the neighbouring date's event: that date
+    // lists it, and this one its own crossing of the kind, or none.
+    expectDates({
+        {40.0, 0.0, -360, 2027, 8, false, 23 * 60 + 59, "the model sets at 23:59:05"},
+        {40.0, 0.0, -360, 2027, 9, false, NONE, "23:59:05 of March 8 was listed again at 00:00"},
+        {40.0, 0.0, -360, 2027, 10, false, 0 * 60 + 0, "the next sunset is 00:00:10"},
+        {29.1, 0.0, -360, 2029, 1, false, NONE, "the walk ended at 23:59, before a crossing at 00:00 of March 2"},
+        {29.1, 0.0, -360, 2029, 2, false, 0 * 60 + 0, "that crossing, listed at its nearer minute"},
+        {-64.7, 0.0, 360, 1980, 20, true, NONE, "the walk ended at 00:00, after March 19's 23:59"},
+        {-65.4, 0.0, 360, 1987, 20, true, NONE, "the walk ended at 23:59, before a crossing at 00:00 of March 21"},
+        {-62.6, 180.0, 420, 2001, 7, false, 23 * 60 + 56,
+         "the walk ended at 00:00, after March 6's second sunset at 23:59: the date's own is 23:56"},
+    });
+}
+
+TEST(EventTable, ADateWhoseHourlyWalkFindsNothingTakesItsNearestCrossing) {
+    expectDates({
+        {-88.0, 0.0, 0, 2027, 17, false, 23 * 60 + 28,
+         "the first sunset after polar day: every hourly sample from 00:00 is in daylight"},
+        {-88.0, 0.0, 0, 2027, 17, true, NONE, "the sun does not rise again before the next date"},
+        {84.0, 180.0, 720, 2050, 2, true, 12 * 60 + 3, "a day of 22 minutes between two hourly samples"},
+        {84.0, 180.0, 720, 2050, 2, false, 12 * 60 + 25, "and its sunset"},
+        {84.0, 180.0, 720, 2050, 1, true, NONE, "the night before it lasts all day"},
+    });
+}
+
+int polarCalls = 0;
+double polarCountedAltitude(const Observation& observation, const ClockInstant& instant) {
+    ++polarCalls;
+    return sunAltitude(observation, instant);
+}
+
+TEST(EventTable, APolarTableSkipsTheMinutesFarFromTheLine) {
+    // Every date without an event is scanned for a crossing; sampled minute
+    // by minute, each would cost 1,442 samples (40,000 for 89 N's table).
+    // The bound on the model's rate passes over the hours the sun is far
+    // from the line.
+    const Observation tables[] = {
+        place(1995, 0, 89.0, 0.0), place(2027, 0, -88.0, 0.0), place(2050, 720, 84.0, 180.0),
+        place(1991, -360, 83.5, 0.0), place(2027, 0, 89.9, 0.0),
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.why);
-        const EventTable table = tableFor(place(row.year, row.zoneMinutes, row.latitude, row.longitude));
-        const int marchFirst = isLeapYear(row.year) ? 61 : 60;
-        const int index = marchFirst + row.dayOfMarch - 1 - fastFirstDayOfYear(row.year);
-        ASSERT_GE(index, 0);
-        ASSERT_LT(index, FAST_DAYS);
-        const EventTime& found = row.sunrise ? table.sunrise[index] : table.sunset[index];
-        if (row.expectedMinutes == NONE) {
-            EXPECT_EQ(found.hour(), NO_EVENT_HOUR) << found.hour() << ":" << found.minute();
-        } else {
-            expectTime(found, row.expectedMinutes / 60, row.expectedMinutes % 60);
-        }
+    for (const Observation& record : tables) {
+        SCOPED_TRACE(record.latitude);
+        polarCalls = 0;
+        const EventTable counted = computeEventTable(record, polarCountedAltitude);
+        EXPECT_EQ(counted.sunset[0].hour(), tableFor(record).sunset[0].hour());
+        EXPECT_LT(polarCalls, 2500);
     }
 }
 
