@@ -21,11 +21,12 @@ allowed() {  # folder -> the folders it may include
     clock) echo "clock core" ;;
     zone) echo "zone core" ;;
     core) echo "core" ;;
+    words) echo "words" ;;
   esac
 }
 failed=0
 checked=0
-for folder in app clock core dialogue encoding listing page places solar tables zone; do
+for folder in app clock core dialogue encoding listing page places solar tables words zone; do
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [ -e "$file" ] || continue
     case $(basename "$file") in *_test.cpp | *_bench.cpp | test_*.h) continue ;; esac
