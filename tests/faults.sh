@@ -357,7 +357,8 @@ replace-owner-acl)
   # An ACL that cannot be copied ends the write; the earlier file stays.
   printf 'an earlier listing\r\n' > FAST151.LST
   setfacl -m u:daemon:rw FAST151.LST
-  strace -o /dev/null -e trace=fsetxattr -e inject=fsetxattr:error=EIO "$korvex" < input > out 2> err
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -o /dev/null -e trace=fsetxattr -e inject=fsetxattr:error=EIO "$korvex" < input > out 2> err  # no leak check under ptrace
   expect_status $? 1 "an ACL that cannot be copied"
   [ "$(cat err)" = "?KORVEX - Error: Unable to keep the access list of FAST151.LST: Input/output error" ] ||
     fail "messages: $(cat err)"

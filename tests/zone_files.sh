@@ -31,7 +31,7 @@ run_korvex() {  # answers env...
   local answers=$1
   shift
   printf "$answers" > input
-  timeout 20 env -i LC_ALL=C "$@" strace -f -o calls -e trace=open,openat,openat2,creat,memfd_create,unlink \
+  timeout 20 env -i LC_ALL=C ASAN_OPTIONS="$ASAN_OPTIONS" "$@" strace -f -o calls -e trace=open,openat,openat2,creat,memfd_create,unlink \
     "${wrapper[@]}" "$korvex" "${args[@]}" < input > out 2> err
   status=$?
   [ "$status" -eq 124 ] && fail "the run hung"
@@ -85,7 +85,7 @@ if [ -n "${special:-}" ]; then
     cp "$zoneinfo/Asia/Tokyo" "$zones/EST5EDT,M3.2.0,M11.1.0"
     truncate -s 2M "$zones/EST5EDT,M3.2.0,M11.1.0"
     mkdir plain && (cd plain && printf "${typed_place}2027\n\n" |
-      env -i LC_ALL=C TZ=EST5EDT,M3.2.0,M11.1.0 TZDIR=/nonexistent "$korvex" > /dev/null 2>&1)
+      env -i LC_ALL=C ASAN_OPTIONS="$ASAN_OPTIONS" TZ=EST5EDT,M3.2.0,M11.1.0 TZDIR=/nonexistent "$korvex" > /dev/null 2>&1)
     run_korvex "${typed_place}2027\n\n" TZ=EST5EDT,M3.2.0,M11.1.0 TZDIR="$zones"
     cmp -s FAST183.LST plain/FAST183.LST || fail "the listing is not the rules' own: $(grep -a 'Time Zone\|^  1 ' FAST183.LST)"
     grep -q -a 'JST' FAST183.LST && fail "Tokyo's clock in the listing"
@@ -107,14 +107,18 @@ if [ -n "${special:-}" ]; then
     # private file in TMPDIR, removed as soon as the C library has read it:
     # the same listing as with both.
     mkdir plain tmp
-    (cd plain && printf "${typed_place}2027\n\n" | env -i LC_ALL=C TZ=America/New_York "$korvex" > out 2> err)
+    (cd plain && printf "${typed_place}2027\n\n" | env -i LC_ALL=C ASAN_OPTIONS="$ASAN_OPTIONS" TZ=America/New_York "$korvex" > out 2> err)
     if [ "$case_name" = no-proc ]; then
       printf "${typed_place}2027\n\n" > input
-      timeout 20 env -i LC_ALL=C TZ=America/New_York TMPDIR="$work/tmp" unshare -m sh -c \
+      timeout 20 env -i LC_ALL=C ASAN_OPTIONS="$ASAN_OPTIONS" TZ=America/New_York TMPDIR="$work/tmp" unshare -m sh -c \
         'umount -l /proc && exec strace -f -o calls -e trace=openat,memfd_create,unlink "$0"' "$korvex" \
         < input > out 2> err
       status=$?
       [ -d /proc/self ] || fail "/proc itself was unmounted"
+      # A sanitized build's runtime reads its options from /proc, so without
+      # it its leak check runs and fails on its own: drop its lines, which
+      # korvex never writes.
+      grep -v -E '^==[0-9]+==' err > err.korvex; mv err.korvex err
     else
       [ -x "$refuse_memfd" ] || { echo "FAIL: no refuse_memfd helper given"; exit 1; }
       wrapper=("$refuse_memfd")
