@@ -11,9 +11,11 @@
 // is marked so in a comment above it. Layout (the line ends around a
 // prompt, a note's indent) is the caller's, not the word's.
 //
-// A writer asks for a word in its language with say(); each writer takes
-// its own language, so one run can write its listing in one and its page
-// in another.
+// A writer asks for a word in its language with say(), which finds its
+// translation in that language's catalogue (words/catalogue.h, compiled
+// from po/) and says the English text where there is none; each writer
+// takes its own language, so one run can write its listing in one and its
+// page in another. Which language a run speaks is words/language.h's.
 
 namespace korvex {
 
