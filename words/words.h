@@ -11,15 +11,26 @@
 // is marked so in a comment above it. Layout (the line ends around a
 // prompt, a note's indent) is the caller's, not the word's.
 //
-// A writer asks for a word in its language with say(); each writer takes
-// its own language, so one run can write its listing in one and its page
-// in another.
+// A writer asks for a word in its language with say(), which finds its
+// translation in that language's catalogue (words/catalogue.h, compiled
+// from po/) and says the English text where there is none; each writer
+// takes its own language, so one run can write its listing in one and its
+// page in another. Which language a run speaks is words/language.h's.
 
 namespace korvex {
 
-/// The languages the program speaks.
+/// The languages the program speaks, English first (the one every word is
+/// written in, and the one said when no other is chosen).
 enum class Language {
     English,
+    Persian,     // fa
+    Spanish,     // es
+    French,      // fr
+    Portuguese,  // pt, as Brazil writes it
+    German,      // de
+    Swahili,     // sw
+    Hindi,       // hi
+    Vietnamese,  // vi
 };
 
 /// One text the user sees: its English form, and a context where the same
@@ -43,10 +54,15 @@ struct PluralWord {
 [[nodiscard]] constexpr Word wordIn(const char* context, const char* english) { return Word{context, english}; }
 [[nodiscard]] constexpr PluralWord plural(const char* one, const char* other) { return PluralWord{nullptr, one, other}; }
 
-/// The word in that language, UTF-8.
+/// Says the word in that language: its translation in the language's
+/// catalogue, or its English text when the catalogue has none. Returns UTF-8.
 [[nodiscard]] const char* say(Language language, Word w);
 
-/// The form of the word for that count, in that language, UTF-8.
+/// Says the word's form for that count in that language, as its catalogue's
+/// plural rule picks it (a negative count is read as the C library's
+/// message catalogues read one, as an unsigned number); English, and a word
+/// the catalogue lacks, take `one` for 1 and `other` for every other count.
+/// Returns UTF-8.
 [[nodiscard]] const char* say(Language language, PluralWord w, long count);
 
 }  // namespace korvex
