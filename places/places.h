@@ -134,10 +134,6 @@ struct PlaceLookup {
 /// to it when none is found.
 [[nodiscard]] PlaceLookup lookUpPlace(const PlaceQuery& query);
 
-/// Finds the place that the line fed so far names. Returns false, place
-/// untouched, when none is found.
-[[nodiscard]] bool findPlace(const PlaceQuery& query, Place& place);
-
 /// Writes the key of a whole text (no split at a comma) into key; returns
 /// false when the key is longer than PLACE_KEY_CAPACITY.
 [[nodiscard]] bool placeKey(const std::string& text, std::string& key);
