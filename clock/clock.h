@@ -29,17 +29,18 @@ struct DayClocks {
                                 // zone without one (a typed zone), whose days are its own
 };
 
-/// The clock's difference at each day of settings.year's Fast: at the day's
-/// sunrise; on a day without one, at its sunset; with neither, at 12:00. Each
-/// instant is the listed minute on the day's date in the listing's zone
-/// (settings.zone.minutes). The difference is tm_gmtoff / 60 (truncated
-/// toward zero) minus the listing's offset east of Greenwich. The clock is
-/// settings.zone's, read through clock; a zone without a clock of its own
-/// (a typed zone) or a clock without read gives every day the listing's
-/// zone and no zoneHasClock.
+/// Reads the clock's difference at each day of settings.year's Fast, and
+/// returns the days: each read at the day's sunrise; on a day without one,
+/// at its sunset; with neither, at 12:00. Each instant is the listed minute
+/// on the day's date in the listing's zone (settings.zone.minutes). The
+/// difference is tm_gmtoff / 60 (truncated toward zero) minus the listing's
+/// offset east of Greenwich. The clock is settings.zone's, read through
+/// clock; a zone without a clock of its own (a typed zone) or a clock
+/// without read gives every day the listing's zone and no zoneHasClock.
 [[nodiscard]] DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock);
 
-/// True when some day's clock differs from the listing's zone.
+/// Tells whether the clock differs from the listing's zone. Returns true
+/// when some day's does.
 [[nodiscard]] bool clockDiffers(const DayClocks& clocks);
 
 /// A longest stretch of consecutive days with the same non-zero difference.
@@ -50,10 +51,12 @@ struct ClockRun {
     ClockReading reading;       // the first day's
 };
 
-/// The runs of clocks, in the order of their days.
+/// Groups the days into runs of one clock. Returns the runs, in the order
+/// of their days.
 [[nodiscard]] std::vector<ClockRun> clockRuns(const DayClocks& clocks);
 
-/// time moved by minutes, modulo a day; a day without the event stays so.
+/// Moves a time by minutes, modulo a day. Returns the time moved; a day
+/// without the event stays so.
 [[nodiscard]] EventTime shiftedTime(const EventTime& time, int minutes);
 
 }  // namespace korvex

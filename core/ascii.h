@@ -6,16 +6,20 @@ namespace korvex {
 // Characters as the C locale classes them, whatever the process's locale is:
 // replies, TZ values and zone names are read by hand with these.
 
+/// Tells whether c is a digit. Returns true for 0 to 9.
 [[nodiscard]] bool isDigit(char c);
-/// A to Z.
+/// Tells whether c is a capital. Returns true for A to Z.
 [[nodiscard]] bool isUpper(char c);
-/// A to Z or a to z.
+/// Tells whether c is a letter. Returns true for A to Z and a to z.
 [[nodiscard]] bool isLetter(char c);
-/// c as a capital when it is a to z, else c itself.
+/// Turns a small letter into its capital. Returns the capital of a to z,
+/// and any other c as it is.
 [[nodiscard]] char asciiUpper(char c);
-/// White space as the formatted-input conversions skip it.
+/// Tells whether c is white space as the formatted-input conversions skip
+/// it. Returns true for a blank, a tab, a line end, a vertical tab, a form
+/// feed and a carriage return.
 [[nodiscard]] bool isSpace(char c);
-/// p past any white space.
+/// Skips the white space at p. Returns the first character after it.
 [[nodiscard]] const char* skipSpaces(const char* p);
 
 }  // namespace korvex

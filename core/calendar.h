@@ -22,30 +22,34 @@ constexpr int LAST_YEAR = 2080;
 constexpr int FIRST_BAHAI_YEAR = FIRST_YEAR - BAHAI_ERA_OFFSET;
 constexpr int LAST_BAHAI_YEAR = LAST_YEAR - BAHAI_ERA_OFFSET;
 
-/// True for a Gregorian leap year (in 1980..2080, every year divisible by 4).
+/// Tells whether a Gregorian year is a leap year. Returns true for one
+/// (from 1980 to 2080, every year divisible by 4).
 [[nodiscard]] bool isLeapYear(int year);
 
-/// Day of March on which the Fast (day 1 of `Alá) begins: 2 up to 2015; from
-/// 2016, 1 or 2, the nineteenth day before Naw-Rúz. Years after LAST_YEAR
-/// are not known and give 2.
+/// Finds the day of March on which the Fast (day 1 of `Alá) begins: up to
+/// 2015 the second; from 2016 the nineteenth day before Naw-Rúz. Returns 1
+/// or 2; 2 for a year after LAST_YEAR, which is not known.
 [[nodiscard]] int fastFirstDayOfMarch(int year);
 
-/// The same day as a day of the year, 1 = January 1: 60..62.
+/// Finds the same day as a day of the year. Returns 60..62, January 1 being
+/// day 1.
 [[nodiscard]] int fastFirstDayOfYear(int year);
 
-/// Days of the proleptic Gregorian calendar up to and including a date given
-/// as year (>= 1) and day of the year: January 1 of year 1 is day 1. The
-/// difference of two is the days between them.
+/// Counts the days of the proleptic Gregorian calendar up to and including
+/// a date given as year (>= 1) and day of the year. Returns the day number,
+/// 1 for January 1 of year 1, so that the difference of two is the days
+/// between them.
 [[nodiscard]] long dayNumber(int year, int dayOfYear);
 
-/// Weekday of a date given as year and day of the year (1 = January 1),
-/// 0 = Sunday .. 6 = Saturday. For any year >= 1.
+/// Finds the weekday of a date given as year (>= 1) and day of the year,
+/// January 1 being day 1. Returns 0 for Sunday .. 6 for Saturday.
 [[nodiscard]] int weekdayOf(int year, int dayOfYear);
 
-/// Seconds from 1970-01-01 00:00 UTC to a minute of a local clock: the
-/// minutes after 00:00 of a date given as year and day of the year, on a
-/// clock zoneMinutes west of Greenwich. Minutes outside 0..1439 count on into
-/// the dates before or after. Negative before 1970.
+/// Turns a minute of a local clock into UTC: clockMinutes after 00:00 of a
+/// date given as year and day of the year, on a clock zoneMinutes west of
+/// Greenwich; minutes outside 0..1439 count on into the dates before or
+/// after. Returns the seconds from 1970-01-01 00:00 UTC, negative before
+/// it.
 [[nodiscard]] long long utcSecondsOf(int year, int dayOfYear, int clockMinutes, int zoneMinutes);
 
 /// A date of the proleptic Gregorian calendar.
@@ -55,7 +59,8 @@ struct CalendarDate {
     int day = 1;    // 1..31
 };
 
-/// The date of a day number as dayNumber counts them (1: January 1 of year 1).
+/// Turns a day number, as dayNumber counts them, into its date. Returns the
+/// date (day 1: January 1 of year 1).
 [[nodiscard]] CalendarDate dateOfDayNumber(long long day);
 
 }  // namespace korvex

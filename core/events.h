@@ -24,8 +24,9 @@ public:
     /// No event that day.
     EventTime() = default;
 
-    /// An event at hour:minute. Any hour but 0..23 or minute but 0..59 is a
-    /// fault of the program, never of its input, and ends it at once.
+    /// Makes an event at hour:minute. Returns it; any hour but 0..23 or
+    /// minute but 0..59 is a fault of the program, never of its input, and
+    /// ends it at once.
     [[nodiscard]] static EventTime at(int hour, int minute);
 
     [[nodiscard]] bool happens() const { return hour_ != NO_EVENT_HOUR; }

@@ -11,8 +11,8 @@
 
 namespace korvex {
 
-/// The version as a number, "2.13" of "V02.13": the leading V and the
-/// leading zeros of the major number dropped.
+/// Writes the version as a number, the leading V and the leading zeros of
+/// the major number dropped. Returns "2.13" for "V02.13".
 [[nodiscard]] inline std::string korvexVersionNumber() {
     std::string number = std::string(KORVEX_VERSION_TEXT).substr(1);  // less its V
     while (number.size() > 1 && number[0] == '0' && number[1] != '.') number.erase(0, 1);

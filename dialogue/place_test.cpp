@@ -113,6 +113,8 @@ TEST(PlaceName, PlainLettersForWhatCodePage437Lacks) {
     const Row rows[] = {
         {"S\xC3\xA3o Paulo", "Sao Paulo", 0},
         {"Troms\xC3\xB8", "Tromso", 0},
+        {"Wroc\xC5\x82" "aw", "Wroclaw", 0},                                 // ł: l, not the L of Ł
+        {"Al\xC3\xBEingi", "Althingi", 0},                                    // þ: th, not the Th of Þ
         {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "L\xA2" "dz", 0},                   // Łódź: ó is 0xA2
         {"\xC4\xB0stanbul", "Istanbul", 0},                                 // İ: I and a dot above
         {"\xC3\x9E\xC3\xB3rsh\xC3\xB6" "fn", "Th\xA2rsh\x94" "fn", 0},        // Þórshöfn

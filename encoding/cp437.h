@@ -15,14 +15,15 @@ enum class ScreenCharset {
     Utf8,   // the locale's character type has the UTF-8 codeset
 };
 
-/// The Unicode character that a code page 437 byte stands for.
+/// Reads a code page 437 byte. Returns the Unicode character it stands for.
 [[nodiscard]] char32_t codePointFromCp437(unsigned char byte);
 
-/// The code page 437 byte for a Unicode character: true with byte set, or
-/// false when code page 437 lacks the character.
+/// Finds the code page 437 byte of a Unicode character. Returns true with
+/// byte set, or false when code page 437 lacks the character.
 [[nodiscard]] bool cp437FromCodePoint(char32_t codePoint, unsigned char& byte);
 
-/// A code page 437 text as the console shows it: unchanged, or in UTF-8.
+/// Writes a code page 437 text as the console shows it. Returns it
+/// unchanged for a code page 437 screen, or in UTF-8.
 [[nodiscard]] std::string screenText(const char* text, ScreenCharset screen);
 
 }  // namespace korvex

@@ -27,15 +27,16 @@ struct Utf8Decoder {
 /// from the first that breaks UTF-8 on (wellFormed is then false).
 bool decodeUtf8Byte(Utf8Decoder& decoder, unsigned char byte, char32_t& character);
 
-/// True when the bytes taken so far are well-formed UTF-8 and end on a
-/// character's last byte.
+/// Tells whether the bytes taken so far are well-formed UTF-8 and end on a
+/// character's last byte. Returns true when they are and do.
 [[nodiscard]] bool endsWellFormed(const Utf8Decoder& decoder);
 
-/// True when text (NUL-terminated) is well-formed UTF-8 throughout.
+/// Tells whether text (NUL-terminated) is well-formed UTF-8 throughout.
+/// Returns true when it is.
 [[nodiscard]] bool isWellFormedUtf8(const char* text);
 
 /// Writes codePoint (at most U+10FFFF, not a surrogate) in UTF-8 into bytes
-/// (room for UTF8_CHARACTER_MAX); returns how many bytes it took, 1..4.
+/// (room for UTF8_CHARACTER_MAX). Returns how many bytes it took, 1..4.
 [[nodiscard]] int encodeUtf8(char32_t codePoint, char* bytes);
 
 }  // namespace korvex

@@ -33,24 +33,28 @@ constexpr int CLOSE_BUCKET_BITS = 17;
 constexpr std::uint32_t CLOSE_BUCKET_COUNT = std::uint32_t{1} << CLOSE_BUCKET_BITS;
 
 /// Decodes a key (well-formed UTF-8, as keys are) into at most capacity
-/// characters; returns how many it holds.
+/// characters. Returns how many it holds.
 [[nodiscard]] int keyCharacters(const char* key, int length, char32_t* characters, int capacity);
 
-/// The hashes of the strings made by deleting at most deletions (0..2)
-/// characters of the first CLOSE_PREFIX_CHARACTERS of name, each once,
-/// into hashes (room for CLOSE_VARIANT_CAPACITY); returns how many.
+/// Hashes the strings made by deleting at most deletions (0..2) characters
+/// of the first CLOSE_PREFIX_CHARACTERS of name, each once, into hashes
+/// (room for CLOSE_VARIANT_CAPACITY). Returns how many it wrote.
 [[nodiscard]] int deletionHashes(const char32_t* name, int length, int deletions, std::uint32_t* hashes);
 
-/// The bucket of a hash, and the tag kept for it in the bucket.
+/// Finds the bucket of a hash. Returns its index, the hash's top
+/// CLOSE_BUCKET_BITS bits.
 [[nodiscard]] constexpr std::uint32_t closeBucket(std::uint32_t hash) {
     return hash >> (32 - CLOSE_BUCKET_BITS);
 }
+/// Finds the tag kept for a hash in its bucket. Returns the hash's low 16
+/// bits.
 [[nodiscard]] constexpr std::uint32_t closeTag(std::uint32_t hash) {
     return hash & 0xFFFFu;
 }
 
-/// The optimal string alignment distance of a and b when it is at most
-/// limit (0..CLOSE_INDEX_DELETIONS), else limit + 1.
+/// Measures the optimal string alignment distance of a and b up to limit
+/// (0..CLOSE_INDEX_DELETIONS). Returns the distance when it is at most
+/// limit, else limit + 1.
 [[nodiscard]] int closeDistance(const char32_t* a, int aLength, const char32_t* b, int bLength, int limit);
 
 }  // namespace korvex

@@ -32,8 +32,9 @@ constexpr int OTHER_DECOMPOSITION_COUNT = 1564;
 /// In order of code point.
 extern const CharacterDecomposition OTHER_DECOMPOSITIONS[OTHER_DECOMPOSITION_COUNT];
 
-/// The full canonical decomposition of c, ending at the first 0 or after
-/// DECOMPOSITION_CAPACITY characters; nullptr when c has none.
+/// Looks up the full canonical decomposition of c. Returns its characters,
+/// ending at the first 0 or after DECOMPOSITION_CAPACITY characters, or
+/// nullptr when c has none.
 [[nodiscard]] const char32_t* canonicalDecomposition(char32_t c);
 
 /// A character's canonical combining class, when it is not 0.
@@ -65,11 +66,13 @@ extern const CanonicalComposite CANONICAL_COMPOSITES[CANONICAL_COMPOSITE_COUNT];
 /// composite (the tables' first rows are U+0300).
 constexpr char32_t FIRST_COMPOSITE_SECOND = 0x0300;
 
-/// The canonical combining class of c: 0 for a starter.
+/// Looks up the canonical combining class of c. Returns it, 0 for a
+/// starter.
 [[nodiscard]] int combiningClass(char32_t c);
 
-/// The primary composite of first and second, Hangul syllables included, or
-/// 0 when they compose to none.
+/// Composes first and second as canonical composition does, Hangul
+/// syllables included. Returns their primary composite, or 0 when they
+/// compose to none.
 [[nodiscard]] char32_t canonicalComposite(char32_t first, char32_t second);
 
 }  // namespace korvex

@@ -395,10 +395,4 @@ PlaceLookup lookUpPlace(const PlaceQuery& fed) {
     return lookup;
 }
 
-bool findPlace(const PlaceQuery& query, Place& place) {
-    const PlaceLookup lookup = lookUpPlace(query);
-    if (lookup.found) place = lookup.place;
-    return lookup.found;
-}
-
 }  // namespace korvex

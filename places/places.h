@@ -114,8 +114,8 @@ struct PlaceQuery {
     bool textCut = false;           // the line is longer than text
 };
 
-/// Takes the next byte of the place line: every byte of it, its line end
-/// (and a CR before it) excluded.
+/// Takes the next byte of the place line into query: every byte of it, its
+/// line end (and a CR before it) excluded.
 void feedPlaceQuery(PlaceQuery& query, unsigned char byte);
 
 /// Names close to a name that was not found, at most this many.
@@ -130,16 +130,13 @@ struct PlaceLookup {
     Place close[PLACE_CLOSE_CAPACITY];  // the names close to it, the closest first
 };
 
-/// Looks up the place that the line fed so far names, or the names close
-/// to it when none is found.
+/// Looks up the place that the line fed so far names. Returns it when it is
+/// found, else the names close to it; the query is left as it was, so
+/// feeding may go on.
 [[nodiscard]] PlaceLookup lookUpPlace(const PlaceQuery& query);
 
-/// Finds the place that the line fed so far names. Returns false, place
-/// untouched, when none is found.
-[[nodiscard]] bool findPlace(const PlaceQuery& query, Place& place);
-
-/// Writes the key of a whole text (no split at a comma) into key; returns
-/// false when the key is longer than PLACE_KEY_CAPACITY.
+/// Makes the key of a whole text (no split at a comma) into key. Returns
+/// true, or false when the key is longer than PLACE_KEY_CAPACITY.
 [[nodiscard]] bool placeKey(const std::string& text, std::string& key);
 
 }  // namespace korvex

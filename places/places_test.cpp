@@ -21,6 +21,13 @@ PlaceQuery queryOf(const std::string& line) {
     return query;
 }
 
+/// Looks up the line fed so far; true, with the place found, when one is.
+bool foundPlace(const PlaceQuery& query, Place& place) {
+    const PlaceLookup lookup = lookUpPlace(query);
+    if (lookup.found) place = lookup.place;
+    return lookup.found;
+}
+
 std::string keyOf(const std::string& text) {
     std::string key;
     EXPECT_TRUE(placeKey(text, key)) << text;
@@ -207,7 +214,7 @@ TEST(FindPlace, MatchesNameThenQualifierThenPeople) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         Place place;
-        const bool found = findPlace(queryOf(row.line), place);
+        const bool found = foundPlace(queryOf(row.line), place);
         ASSERT_EQ(found, row.expected != nullptr) << row.line;
         if (found) expectPlace(place, *row.expected);
     }
@@ -538,17 +545,17 @@ TEST(FindPlace, EveryPlaceIsFoundByItsNameAndCountryCode) {
         Place place;
         if (name.find(',') != std::string::npos) {
             ++withComma;
-            ASSERT_TRUE(findPlace(queryOf(name), place));
+            ASSERT_TRUE(foundPlace(queryOf(name), place));
             ASSERT_STREQ(place.name, name.c_str());
             continue;
         }
         const std::string key = keyOf(name);
-        ASSERT_TRUE(findPlace(queryOf(name), place));
+        ASSERT_TRUE(foundPlace(queryOf(name), place));
         ASSERT_TRUE(isEnglishKeyOf(key, place.name)) << place.name;
         // The code fits this place, so a place of that name is found: this
         // one, or one with as many people or more that the code also fits
         // (Bella Vista, AR finds Bella Vista in Arkansas, US-AR).
-        ASSERT_TRUE(findPlace(queryOf(name + ", " + (PLACE_TEXT + row.countryCode)), place));
+        ASSERT_TRUE(foundPlace(queryOf(name + ", " + (PLACE_TEXT + row.countryCode)), place));
         ASSERT_TRUE(isEnglishKeyOf(key, place.name)) << place.name;
         if (std::strcmp(place.countryCode, PLACE_TEXT + row.countryCode) != 0) {
             ASSERT_GE(place.population, row.population);
@@ -557,28 +564,21 @@ TEST(FindPlace, EveryPlaceIsFoundByItsNameAndCountryCode) {
     EXPECT_EQ(withComma, 1);  // "Burgdorf, Hanover"
 }
 
-TEST(FindPlace, NotFoundLeavesThePlaceAlone) {
-    Place place;
-    place.name = "before";
-    EXPECT_FALSE(findPlace(queryOf("Xyzzyville"), place));
-    EXPECT_STREQ(place.name, "before");
-}
-
 TEST(FindPlace, AKeyTooLongForTheTableIsNotFound) {
     // A long line is read to its end in fixed space; its key cannot match
     // even when its start is a place's.
     PlaceQuery query = queryOf("Haifa");
     for (int i = 0; i < 1000000; ++i) feedPlaceQuery(query, 'a');
     Place place;
-    EXPECT_FALSE(findPlace(query, place));
+    EXPECT_FALSE(foundPlace(query, place));
     // A long qualifier fits no place, and a qualifier is binding.
     query = queryOf("Springfield, Oregon");
     for (int i = 0; i < 1000000; ++i) feedPlaceQuery(query, 'x');
-    EXPECT_FALSE(findPlace(query, place));
+    EXPECT_FALSE(foundPlace(query, place));
     // So do more parts than are kept, however short; as many are read.
     static_assert(PLACE_QUALIFIER_CAPACITY == 6, "the lines below have 6 and 7 parts");
-    EXPECT_FALSE(findPlace(queryOf("Springfield, Oregon, US, USA, Oregon, US, USA, Oregon"), place));
-    ASSERT_TRUE(findPlace(queryOf("Springfield, Oregon, US, USA, Oregon, US, USA,, ,"), place));
+    EXPECT_FALSE(foundPlace(queryOf("Springfield, Oregon, US, USA, Oregon, US, USA, Oregon"), place));
+    ASSERT_TRUE(foundPlace(queryOf("Springfield, Oregon, US, USA, Oregon, US, USA,, ,"), place));
     expectPlace(place, SPRINGFIELD_OREGON);
 }
 
@@ -586,18 +586,18 @@ TEST(FindPlace, OneBadByteAnywhereMakesTheLineCodePage437) {
     // "Zürich" in UTF-8 before the comma, a byte that is not UTF-8 after
     // it: the whole line is read as code page 437, so the name is not Zurich.
     Place place;
-    EXPECT_FALSE(findPlace(queryOf("Z\xC3\xBCrich, \x81"), place));
+    EXPECT_FALSE(foundPlace(queryOf("Z\xC3\xBCrich, \x81"), place));
     // A comma inside a character cut short also breaks UTF-8.
-    EXPECT_FALSE(findPlace(queryOf("Z\xC3,rich"), place));
+    EXPECT_FALSE(foundPlace(queryOf("Z\xC3,rich"), place));
 }
 
 TEST(FindPlace, TheQueryCanBeAskedPartWay) {
-    // findPlace does not change the query: feeding goes on after it.
+    // A lookup does not change the query: feeding goes on after it.
     PlaceQuery query = queryOf("\xEF\xBB");
     Place place;
-    EXPECT_FALSE(findPlace(query, place));
+    EXPECT_FALSE(foundPlace(query, place));
     for (const char c : std::string("\xBFHaifa")) feedPlaceQuery(query, static_cast<unsigned char>(c));
-    ASSERT_TRUE(findPlace(query, place));
+    ASSERT_TRUE(foundPlace(query, place));
     expectPlace(place, HAIFA);
 }
 

@@ -17,14 +17,15 @@ constexpr double HORIZON_OFFSET = 0.8333333333333334;
 /// does: the search passes over minutes that bound proves hold no crossing.
 using AltitudeFunction = double (*)(const Observation& observation, const ClockInstant& instant);
 
-/// The nineteen sunrises and sunsets of the Fast of observation.year (March
-/// 1..19 or 2..20), each searched hour by hour and then minute by minute
-/// from where the day before's left the clock. Every listed time is 00:00
-/// to 23:59 and a crossing of the line in the event's direction, between
-/// the minute before and it or between it and the minute after (hour -1 is
-/// the evening before, hour 24 the next midnight), listed only on the date
-/// of the crossing's nearer minute, so never on two dates; a date with no
-/// such crossing of its own has NO_EVENT_HOUR.
+/// Searches the nineteen sunrises and sunsets of the Fast of
+/// observation.year (March 1..19 or 2..20), each hour by hour and then
+/// minute by minute from where the day before's left the clock. Returns
+/// their table: every listed time is 00:00 to 23:59 and a crossing of the
+/// line in the event's direction, between the minute before and it or
+/// between it and the minute after (hour -1 is the evening before, hour 24
+/// the next midnight), listed only on the date of the crossing's nearer
+/// minute, so never on two dates; a date with no such crossing of its own
+/// has NO_EVENT_HOUR.
 [[nodiscard]] EventTable computeEventTable(const Observation& observation, AltitudeFunction altitude = sunAltitude);
 
 }  // namespace korvex

@@ -1,32 +1,36 @@
 #!/usr/bin/env bash
-# Every include of the project's own headers must follow the layers:
-# app may use dialogue, solar, page, tables, listing, clock, zone, encoding
-# and core; dialogue places, zone, encoding and core; places encoding and
-# core; page listing, clock, zone, encoding and core; tables listing, clock,
-# zone and core; listing clock, zone and core; solar, clock and zone only
-# core; core and encoding nothing but themselves. Tests, benchmarks and test
-# helpers may reach further and are not checked. Usage: layers.sh SOURCE_DIR
+# Every include of the project's own headers must follow the layers, as
+# CMake links them: LAYERS holds a line a folder, the folder and then every
+# folder it may include (tests/CMakeLists.txt derives it from the link
+# lines). A folder of the program's code with no library of its own fails,
+# so that a new folder is checked from its first file. Tests, benchmarks and
+# test helpers may reach further and are not checked.
+# Usage: layers.sh SOURCE_DIR LAYERS
 set -u
 cd "$1" || exit 2
-allowed() {  # folder -> the folders it may include
-  case $1 in
-    app) echo "app dialogue solar page tables listing clock zone encoding core" ;;
-    dialogue) echo "dialogue places zone encoding core" ;;
-    places) echo "places encoding core" ;;
-    encoding) echo "encoding" ;;
-    solar) echo "solar core" ;;
-    page) echo "page listing clock zone encoding core" ;;
-    tables) echo "tables listing clock zone core" ;;
-    listing) echo "listing clock zone core" ;;
-    clock) echo "clock core" ;;
-    zone) echo "zone core" ;;
-    core) echo "core" ;;
-    words) echo "words" ;;
-  esac
-}
+layers=$2
+[ -s "$layers" ] || { echo "FAIL: no layers in $layers"; exit 1; }
+declare -A allowed
+while read -r folder uses; do
+  allowed[$folder]="$folder $uses"
+done < "$layers"
+[ -n "${allowed[core]-}" ] || { echo "FAIL: $layers has no core"; exit 1; }
 failed=0
 checked=0
-for folder in app clock core dialogue encoding listing page places solar tables words zone; do
+for dir in */; do
+  folder=${dir%/}
+  case $folder in tests | tools) continue ;; esac
+  [ -e "$folder/CMakeCache.txt" ] && continue  # a build folder
+  if [ -z "${allowed[$folder]-}" ]; then
+    for file in "$folder"/*.h "$folder"/*.cpp; do
+      if [ -e "$file" ]; then
+        echo "FAIL: $folder holds the program's code but no library of its own"
+        failed=1
+        break
+      fi
+    done
+    continue
+  fi
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [ -e "$file" ] || continue
     case $(basename "$file") in *_test.cpp | *_bench.cpp | test_*.h) continue ;; esac
@@ -36,7 +40,7 @@ for folder in app clock core dialogue encoding listing page places solar tables 
       if [ "$target" = "$included" ]; then
         echo "FAIL: $file includes \"$included\" without its folder"
         failed=1
-      elif ! grep -qw "$target" <<< "$(allowed "$folder")"; then
+      elif ! grep -qw -- "$target" <<< "${allowed[$folder]}"; then
         echo "FAIL: $file includes \"$included\": $folder may not use $target"
         failed=1
       fi

@@ -13,37 +13,41 @@ namespace korvex {
 // the zone prompt's default, the days' zones in clock times and the
 // daylight-saving notes. Nothing else names a zone.
 
-/// True when name is fewest to most letters A to Z, and nothing else: the
-/// listing's zone names (three), a clock's own name in the notes (two to six).
+/// Tells whether name is fewest to most letters A to Z and nothing else, as
+/// the listing's zone names (three) and a clock's own name in the notes
+/// (two to six) must be. Returns true when it is.
 [[nodiscard]] bool allCapitals(const std::string& name, std::size_t fewest, std::size_t most);
 
-/// The zone as a GMT offset, east positive as the world writes it: 420
-/// minutes west gives GMT-7, -330 GMT+5:30, 359 GMT-5:59, -30 GMT+0:30 and
-/// 0 GMT. Hours carry no leading zero; minutes, when there are any, two digits.
+/// Names a zone by its GMT offset, east positive as the world writes it.
+/// Returns GMT at offset 0, else GMT, the sign and the hours without a
+/// leading zero, and the minutes in two digits after a colon when there are
+/// any.
 [[nodiscard]] std::string zoneLabel(int zoneMinutes);
 
-/// The name shown for a zone whose own name is name (from TZ or a zone
-/// file's abbreviation): name itself when it is exactly three letters A to
-/// Z and is not GMT or UTC away from offset 0; otherwise zoneLabel of the
-/// offset. Nothing of name but those three letters is ever shown.
+/// Chooses the name shown for a zone whose own name is name (from TZ or a
+/// zone file's abbreviation). Returns name itself when it is exactly three
+/// letters A to Z and is not GMT or UTC away from offset 0, otherwise
+/// zoneLabel of the offset: nothing of name but those three letters is ever
+/// shown.
 [[nodiscard]] std::string zoneDisplayName(const std::string& name, int zoneMinutes);
 
-/// The name shown for zone, as the listing's header and the zone prompt
-/// show it: zoneDisplayName of its name and minutes.
+/// Chooses the name shown for zone, as the listing's header and the zone
+/// prompt show it. Returns zoneDisplayName of its name and minutes.
 [[nodiscard]] std::string zoneDisplayName(const Zone& zone);
 
-/// The name shown for the zone a clock reads, as the listing shows a day's
-/// zone in clock times: zoneDisplayName of its abbreviation and offset.
+/// Chooses the name shown for the zone a clock reads, as the listing shows
+/// a day's zone in clock times. Returns zoneDisplayName of its abbreviation
+/// and offset.
 [[nodiscard]] std::string clockZoneName(const ClockReading& reading);
 
-/// The clock's name in the daylight-saving notes: its own when it is two to
-/// six letters A to Z (EDT, AEDT, NZDT); otherwise, a numeric one such as
-/// "-03" among them, zoneLabel of its offset.
+/// Chooses the clock's name in the daylight-saving notes. Returns its own
+/// name when that is two to six letters A to Z, otherwise (a numeric one
+/// such as "-03" among them) zoneLabel of its offset.
 [[nodiscard]] std::string clockNoteName(const ClockReading& reading);
 
-/// A length of time as the notes write it: "1 hour", "2 hours", "30
-/// minutes", "5 hours 30 minutes": hours, then minutes, each only when not
-/// 0, singular for 1; the sign of minutes is left out.
+/// Writes a length of time as the notes write it. Returns the hours, then
+/// the minutes, each only when not 0, each as a count and its unit in the
+/// singular for 1; the sign of minutes is left out.
 [[nodiscard]] std::string durationText(int minutes);
 
 }  // namespace korvex

@@ -14,19 +14,19 @@ struct ClockOffset {
     bool hasMinutes = false; // ":" and digits followed the hours
 };
 
-/// The offset's size in seconds, its sign left out.
+/// Measures the offset. Returns its size in seconds, its sign left out.
 [[nodiscard]] long long offsetSeconds(const ClockOffset& offset);
 
-/// The offset in seconds with its sign: west positive, as TZ and the zone
-/// prompt both write it.
+/// Measures the offset with its sign. Returns its seconds, west positive,
+/// as TZ and the zone prompt both write it.
 [[nodiscard]] long long signedOffsetSeconds(const ClockOffset& offset);
 
-/// True when the offset's minutes and seconds are those of a clock, below
-/// 60: "5:75" is no offset, whether typed or in TZ.
+/// Tells whether the offset's minutes and seconds are those of a clock,
+/// whether typed or in TZ. Returns true when both are below 60.
 [[nodiscard]] bool hasClockParts(const ClockOffset& offset);
 
-/// Reads an offset at p. Returns where it ends, or nullptr when no digit
-/// follows the optional sign.
+/// Reads an offset at p into offset. Returns where it ends, or nullptr when
+/// no digit follows the optional sign.
 [[nodiscard]] const char* readClockOffset(const char* p, ClockOffset& offset);
 
 }  // namespace korvex

@@ -648,6 +648,8 @@ TEST_F(ZoneDirectory, TheFooterIsEmptyOrAWholePosixZone) {
         {"XYZ", false},
         {"\x1b[2J", false},
         {"IST-25", false},
+        {"CET-1CEST-26,M3.5.0,M10.5.0/3", false},  // a daylight offset is a day at most, as the standard one
+        {"CET-1CEST-24,M3.5.0,M10.5.0/3", true},
         {"IST-5:60", false},
         {"IS-5", false},
         {"CET-1CEST,M3.5.0", false},

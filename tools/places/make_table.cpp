@@ -35,6 +35,7 @@
 
 #include "c_literal.h"
 
+namespace korvex {
 namespace {
 
 constexpr const char* LOCALE_DIRECTORY = "/usr/share/locale";
@@ -105,6 +106,162 @@ struct Lists {
     }
 };
 
+/// The library's places in its order, with their English texts.
+struct EnglishPlaces {
+    Pool pool;                                  // the place table's texts
+    std::vector<Row> rows;                      // a row a place
+    std::vector<GeonamesCity*> cities;          // the library's own, for the translations; freed by the caller
+    std::vector<std::vector<std::string>> texts;  // each place's five texts, in Row::text's order
+};
+
+/// One place standing for each state (its country code and English state)
+/// and each country: the library translates a text the same for every place.
+struct Groups {
+    std::map<std::pair<std::string, std::string>, int> states;  // (country code, state) -> place
+    std::map<std::string, int> countries;                        // country code -> place
+};
+
+/// The names other than the English ones, in every language.
+struct Translations {
+    std::size_t languageCount = 0;                                       // catalogues read
+    std::vector<std::set<std::string>> places;                           // by place
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> states;  // by state group
+    std::map<std::string, std::set<std::string>> countries;              // by country code
+};
+
+/// What iso-codes has of the countries and their subdivisions.
+struct IsoCodes {
+    std::map<std::string, std::set<std::string>> countryNames;  // alpha-2 -> alpha-3 and names
+    std::vector<std::pair<std::string, std::string>> subdivisions;  // code, name; sorted
+};
+
+/// Reads every place of the library with its English texts; no locale may
+/// be set yet, so that the library gives them untranslated. Returns false,
+/// having said why, when a place is missing, not UTF-8 or has no coordinates.
+bool readPlaces(EnglishPlaces& places) {
+    const int count = geonames_get_n_cities();
+    if (count <= 0) {
+        std::fprintf(stderr, "make_table: libgeonames has no places\n");
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        GeonamesCity* city = geonames_get_city(i);
+        if (city == nullptr) {
+            std::fprintf(stderr, "make_table: no place %d\n", i);
+            return false;
+        }
+        places.cities.push_back(city);
+        const char* texts[5] = {geonames_city_get_name(city), geonames_city_get_state(city),
+                                geonames_city_get_country(city), geonames_city_get_country_code(city),
+                                geonames_city_get_timezone(city)};
+        Row row{};
+        places.texts.emplace_back();
+        for (int field = 0; field < 5; ++field) {
+            const std::string text = textOf(texts[field]);
+            places.texts.back().push_back(text);
+            if (!g_utf8_validate(text.c_str(), -1, nullptr)) {
+                std::fprintf(stderr, "make_table: place %d: a text that is not UTF-8\n", i);
+                return false;
+            }
+            row.text[field] = places.pool.offsetOf(text);
+        }
+        row.latitude = geonames_city_get_latitude(city);
+        row.longitude = geonames_city_get_longitude(city);
+        if (!std::isfinite(row.latitude) || !std::isfinite(row.longitude)) {
+            std::fprintf(stderr, "make_table: place %d: no coordinates\n", i);
+            return false;
+        }
+        row.population = geonames_city_get_population(city);
+        places.rows.push_back(row);
+    }
+    return true;
+}
+
+/// Groups the places by state and by country; returns the groups, each
+/// standing for its first place.
+Groups groupsOf(const EnglishPlaces& places) {
+    Groups groups;
+    for (std::size_t i = 0; i < places.texts.size(); ++i) {
+        const std::vector<std::string>& texts = places.texts[i];
+        groups.states.emplace(std::make_pair(texts[3], texts[1]), static_cast<int>(i));
+        groups.countries.emplace(texts[3], static_cast<int>(i));
+    }
+    return groups;
+}
+
+/// Reads every language's names of the places, states and countries, under
+/// a UTF-8 locale: LANGUAGE chooses the catalogue, and setlocale makes
+/// gettext read it again. The C locale is set back after. Returns false,
+/// having said why, when there is no catalogue, no C.UTF-8 locale, or a
+/// name that is not UTF-8.
+bool translateNames(const EnglishPlaces& places, const Groups& groups, Translations& translations) {
+    const std::vector<std::string> languages = catalogueLanguages();
+    if (languages.empty()) {
+        std::fprintf(stderr, "make_table: no geonames catalogue under %s\n", LOCALE_DIRECTORY);
+        return false;
+    }
+    translations.languageCount = languages.size();
+    translations.places.assign(places.cities.size(), {});
+    setenv("LC_ALL", "C.UTF-8", 1);
+    for (const std::string& language : languages) {
+        setenv("LANGUAGE", language.c_str(), 1);
+        if (std::setlocale(LC_ALL, "") == nullptr) {
+            std::fprintf(stderr, "make_table: no C.UTF-8 locale\n");
+            return false;
+        }
+        for (std::size_t i = 0; i < places.cities.size(); ++i) {
+            const std::string name = textOf(geonames_city_get_name(places.cities[i]));
+            if (name != places.texts[i][0]) translations.places[i].insert(name);
+        }
+        for (const auto& group : groups.states) {
+            const std::string state =
+                textOf(geonames_city_get_state(places.cities[static_cast<std::size_t>(group.second)]));
+            if (state != group.first.second) translations.states[group.first].insert(state);
+        }
+        for (const auto& group : groups.countries) {
+            translations.countries[group.first].insert(
+                textOf(geonames_city_get_country(places.cities[static_cast<std::size_t>(group.second)])));
+        }
+    }
+    std::setlocale(LC_ALL, "C");
+    for (const auto& set : translations.places) {
+        for (const std::string& name : set) {
+            if (!g_utf8_validate(name.c_str(), -1, nullptr)) {
+                std::fprintf(stderr, "make_table: a translated name that is not UTF-8\n");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Reads ISO 3166-1's codes and names of each country, and 3166-2's
+/// subdivisions. Returns false, having said why, when iso-codes' files
+/// cannot be read.
+bool readCodes(IsoCodes& codes) {
+    nlohmann::json countries;
+    nlohmann::json subdivisions;
+    if (!readJson(ISO_3166_1, "3166-1", countries) || !readJson(ISO_3166_2, "3166-2", subdivisions)) {
+        std::fprintf(stderr, "make_table: cannot read iso-codes' %s and %s\n", ISO_3166_1, ISO_3166_2);
+        return false;
+    }
+    for (const nlohmann::json& country : countries) {
+        std::set<std::string>& names = codes.countryNames[member(country, "alpha_2")];
+        for (const char* field : {"alpha_3", "name", "common_name", "official_name"}) {
+            const std::string text = member(country, field);
+            if (!text.empty()) names.insert(text);
+        }
+    }
+    codes.countryNames["GB"].insert("UK");  // the one common alias that no list has
+    for (const nlohmann::json& subdivision : subdivisions) {
+        codes.subdivisions.emplace_back(member(subdivision, "code"), member(subdivision, "name"));
+    }
+    std::sort(codes.subdivisions.begin(), codes.subdivisions.end());
+    return true;
+}
+
+/// Writes the place table: the pool of English texts, then a row a place.
+/// Returns false when the file cannot be written.
 bool writePlaceTable(const char* path, const std::vector<std::string>& pool, const std::vector<Row>& rows) {
     std::FILE* out = std::fopen(path, "w");
     if (out == nullptr) return false;
@@ -131,162 +288,41 @@ bool writePlaceTable(const char* path, const std::vector<std::string>& pool, con
     return std::fclose(out) == 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_table PLACE_TABLE.cpp PLACE_NAMES.cpp\n");
-        return 2;
-    }
-    const int count = geonames_get_n_cities();
-    if (count <= 0) {
-        std::fprintf(stderr, "make_table: libgeonames has no places\n");
-        return 1;
-    }
-
-    // The English names: no locale is set yet, so the library gives them untranslated.
-    Pool pool;
-    std::vector<Row> rows;
-    std::vector<GeonamesCity*> cities;
-    std::vector<std::string> englishNames;
-    std::vector<std::vector<std::string>> rowTexts;  // each place's five texts
-    for (int i = 0; i < count; ++i) {
-        GeonamesCity* city = geonames_get_city(i);
-        if (city == nullptr) {
-            std::fprintf(stderr, "make_table: no place %d\n", i);
-            return 1;
-        }
-        const char* texts[5] = {geonames_city_get_name(city), geonames_city_get_state(city),
-                                geonames_city_get_country(city), geonames_city_get_country_code(city),
-                                geonames_city_get_timezone(city)};
-        Row row{};
-        rowTexts.emplace_back();
-        for (int field = 0; field < 5; ++field) {
-            const std::string text = textOf(texts[field]);
-            rowTexts.back().push_back(text);
-            if (!g_utf8_validate(text.c_str(), -1, nullptr)) {
-                std::fprintf(stderr, "make_table: place %d: a text that is not UTF-8\n", i);
-                return 1;
-            }
-            row.text[field] = pool.offsetOf(text);
-        }
-        row.latitude = geonames_city_get_latitude(city);
-        row.longitude = geonames_city_get_longitude(city);
-        if (!std::isfinite(row.latitude) || !std::isfinite(row.longitude)) {
-            std::fprintf(stderr, "make_table: place %d: no coordinates\n", i);
-            return 1;
-        }
-        row.population = geonames_city_get_population(city);
-        rows.push_back(row);
-        cities.push_back(city);
-        englishNames.push_back(textOf(texts[0]));
-    }
-
-    // One place stands for each state (its country and English state) and
-    // each country: the library translates a text the same for every place.
-    std::map<std::pair<std::string, std::string>, int> stateGroups;  // (country code, state) -> place
-    std::map<std::string, int> countryGroups;                         // country code -> place
-    for (int i = 0; i < count; ++i) {
-        const std::vector<std::string>& texts = rowTexts[static_cast<std::size_t>(i)];
-        stateGroups.emplace(std::make_pair(texts[3], texts[1]), i);
-        countryGroups.emplace(texts[3], i);
-    }
-
-    // Every language's names, under a UTF-8 locale: LANGUAGE chooses the
-    // catalogue, and setlocale makes gettext read it again.
-    const std::vector<std::string> languages = catalogueLanguages();
-    if (languages.empty()) {
-        std::fprintf(stderr, "make_table: no geonames catalogue under %s\n", LOCALE_DIRECTORY);
-        return 1;
-    }
-    setenv("LC_ALL", "C.UTF-8", 1);
-    std::vector<std::set<std::string>> placeNames(static_cast<std::size_t>(count));
-    std::map<std::pair<std::string, std::string>, std::set<std::string>> stateNames;
-    std::map<std::string, std::set<std::string>> countryNames;
-    for (const std::string& language : languages) {
-        setenv("LANGUAGE", language.c_str(), 1);
-        if (std::setlocale(LC_ALL, "") == nullptr) {
-            std::fprintf(stderr, "make_table: no C.UTF-8 locale\n");
-            return 1;
-        }
-        for (std::size_t i = 0; i < cities.size(); ++i) {
-            const std::string name = textOf(geonames_city_get_name(cities[i]));
-            if (name != englishNames[i]) placeNames[i].insert(name);
-        }
-        for (const auto& group : stateGroups) {
-            const std::string state = textOf(geonames_city_get_state(cities[static_cast<std::size_t>(group.second)]));
-            if (state != group.first.second) stateNames[group.first].insert(state);
-        }
-        for (const auto& group : countryGroups) {
-            countryNames[group.first].insert(textOf(geonames_city_get_country(cities[static_cast<std::size_t>(group.second)])));
-        }
-    }
-    std::setlocale(LC_ALL, "C");
-    for (GeonamesCity* city : cities) geonames_city_free(city);
-    for (const auto& set : placeNames) {
-        for (const std::string& name : set) {
-            if (!g_utf8_validate(name.c_str(), -1, nullptr)) {
-                std::fprintf(stderr, "make_table: a translated name that is not UTF-8\n");
-                return 1;
-            }
-        }
-    }
-
-    // ISO 3166-1's codes and names of each country, and 3166-2's subdivisions.
-    nlohmann::json countries;
-    nlohmann::json subdivisions;
-    if (!readJson(ISO_3166_1, "3166-1", countries) || !readJson(ISO_3166_2, "3166-2", subdivisions)) {
-        std::fprintf(stderr, "make_table: cannot read iso-codes' %s and %s\n", ISO_3166_1, ISO_3166_2);
-        return 1;
-    }
-    std::map<std::string, std::set<std::string>> isoCountryNames;  // alpha-2 -> alpha-3 and names
-    for (const nlohmann::json& country : countries) {
-        std::set<std::string>& names = isoCountryNames[member(country, "alpha_2")];
-        for (const char* field : {"alpha_3", "name", "common_name", "official_name"}) {
-            const std::string text = member(country, field);
-            if (!text.empty()) names.insert(text);
-        }
-    }
-    isoCountryNames["GB"].insert("UK");  // the one common alias that no list has
-    std::vector<std::pair<std::string, std::string>> isoSubdivisions;  // code, name
-    for (const nlohmann::json& subdivision : subdivisions) {
-        isoSubdivisions.emplace_back(member(subdivision, "code"), member(subdivision, "name"));
-    }
-    std::sort(isoSubdivisions.begin(), isoSubdivisions.end());
-
-    if (!writePlaceTable(argv[1], pool.texts, rows)) {
-        std::perror(argv[1]);
-        return 1;
-    }
-
-    // The second table: its own pool, and ranges of one list of its texts.
+/// Writes the names table: its own pool, and ranges of one list of its
+/// texts for each place, state group and country group, then the
+/// subdivisions. Returns false when the file cannot be written.
+bool writeNameTable(const char* path, const EnglishPlaces& places, const Groups& groups,
+                    const Translations& translations, const IsoCodes& codes) {
     Pool names;
     Lists lists;
     std::vector<std::size_t> placeFirst;
-    for (const auto& set : placeNames) placeFirst.push_back(lists.add(names, set));
+    for (const auto& set : translations.places) placeFirst.push_back(lists.add(names, set));
     placeFirst.push_back(lists.offsets.size());
     std::vector<std::size_t> stateFirst;
-    for (const auto& group : stateGroups) stateFirst.push_back(lists.add(names, stateNames[group.first]));
+    for (const auto& group : groups.states) {
+        const auto translated = translations.states.find(group.first);
+        stateFirst.push_back(lists.add(names, translated != translations.states.end() ? translated->second
+                                                                                      : std::set<std::string>{}));
+    }
     stateFirst.push_back(lists.offsets.size());
     std::vector<std::size_t> countryFirst;
-    for (const auto& group : countryGroups) {
-        std::set<std::string> all = countryNames[group.first];
-        const auto iso = isoCountryNames.find(group.first);
-        if (iso != isoCountryNames.end()) all.insert(iso->second.begin(), iso->second.end());
-        all.erase(rowTexts[static_cast<std::size_t>(group.second)][2]);  // the English name is the table's
+    for (const auto& group : groups.countries) {
+        std::set<std::string> all;
+        const auto translated = translations.countries.find(group.first);
+        if (translated != translations.countries.end()) all = translated->second;
+        const auto iso = codes.countryNames.find(group.first);
+        if (iso != codes.countryNames.end()) all.insert(iso->second.begin(), iso->second.end());
+        all.erase(places.texts[static_cast<std::size_t>(group.second)][2]);  // the English name is the table's
         countryFirst.push_back(lists.add(names, all));
     }
     countryFirst.push_back(lists.offsets.size());
     std::vector<std::pair<std::size_t, std::size_t>> subdivisionTexts;
-    for (const auto& subdivision : isoSubdivisions) {
+    for (const auto& subdivision : codes.subdivisions) {
         subdivisionTexts.emplace_back(names.offsetOf(subdivision.first), names.offsetOf(subdivision.second));
     }
 
-    std::FILE* out = std::fopen(argv[2], "w");
-    if (out == nullptr) {
-        std::perror(argv[2]);
-        return 1;
-    }
+    std::FILE* out = std::fopen(path, "w");
+    if (out == nullptr) return false;
     std::fprintf(out,
                  "// The names of the places of place_table.cpp, of their states and of\n"
                  "// their countries in the %zu languages that libgeonames has a catalogue\n"
@@ -298,7 +334,7 @@ int main(int argc, char** argv) {
                  "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
                  "namespace korvex {\n\n"
                  "const char PLACE_NAME_TEXT[] =\n",
-                 languages.size());
+                 translations.languageCount);
     for (const std::string& text : names.texts) std::fprintf(out, "    %s\n", literal(text).c_str());
     std::fprintf(out, "    ;\n\nconst std::uint32_t PLACE_NAME_LIST[] = {\n");
     printNumbers(out, lists.offsets);
@@ -308,18 +344,19 @@ int main(int argc, char** argv) {
         std::fprintf(out, "    {%zu, %zu},\n", placeFirst[i], placeFirst[i + 1] - placeFirst[i]);
     }
     std::fprintf(out, "};\n\nconst int STATE_NAMES_COUNT = %zu;\n\nconst StateNames STATE_NAMES[] = {\n",
-                 stateGroups.size());
+                 groups.states.size());
     std::size_t group = 0;
-    for (const auto& state : stateGroups) {
-        std::fprintf(out, "    {%zu, %zu, {%zu, %zu}},\n", pool.offsets.at(state.first.first),
-                     pool.offsets.at(state.first.second), stateFirst[group], stateFirst[group + 1] - stateFirst[group]);
+    for (const auto& state : groups.states) {
+        std::fprintf(out, "    {%zu, %zu, {%zu, %zu}},\n", places.pool.offsets.at(state.first.first),
+                     places.pool.offsets.at(state.first.second), stateFirst[group],
+                     stateFirst[group + 1] - stateFirst[group]);
         ++group;
     }
     std::fprintf(out, "};\n\nconst int COUNTRY_NAMES_COUNT = %zu;\n\nconst CountryNames COUNTRY_NAMES[] = {\n",
-                 countryGroups.size());
+                 groups.countries.size());
     group = 0;
-    for (const auto& country : countryGroups) {
-        std::fprintf(out, "    {%zu, {%zu, %zu}},\n", pool.offsets.at(country.first), countryFirst[group],
+    for (const auto& country : groups.countries) {
+        std::fprintf(out, "    {%zu, {%zu, %zu}},\n", places.pool.offsets.at(country.first), countryFirst[group],
                      countryFirst[group + 1] - countryFirst[group]);
         ++group;
     }
@@ -329,5 +366,39 @@ int main(int argc, char** argv) {
         std::fprintf(out, "    {%zu, %zu},\n", subdivision.first, subdivision.second);
     }
     std::fprintf(out, "};\n\n}  // namespace korvex\n");
-    return std::fclose(out) == 0 ? 0 : 1;
+    return std::fclose(out) == 0;
+}
+
+}  // namespace
+
+/// Reads the places, their translations and the codes, then writes both
+/// tables. Returns the exit status: 0, 1 for a failure, having said why.
+int makeTables(const char* placeTablePath, const char* placeNamesPath) {
+    EnglishPlaces places;
+    if (!readPlaces(places)) return 1;
+    const Groups groups = groupsOf(places);
+    Translations translations;
+    const bool translated = translateNames(places, groups, translations);
+    for (GeonamesCity* city : places.cities) geonames_city_free(city);
+    IsoCodes codes;
+    if (!translated || !readCodes(codes)) return 1;
+    if (!writePlaceTable(placeTablePath, places.pool.texts, places.rows)) {
+        std::perror(placeTablePath);
+        return 1;
+    }
+    if (!writeNameTable(placeNamesPath, places, groups, translations, codes)) {
+        std::perror(placeNamesPath);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace korvex
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_table PLACE_TABLE.cpp PLACE_NAMES.cpp\n");
+        return 2;
+    }
+    return korvex::makeTables(argv[1], argv[2]);
 }
