@@ -1,8 +1,11 @@
 #include "dialogue/console.h"
 
+#include <cstdarg>
+#include <vector>
+
 namespace korvex {
 void reportError(const Console& console, const char* message) {
-    std::fprintf(console.err, "?KORVEX - Error: %s\n", message);
+    std::fprintf(console.err, "%s%s\n", ERROR_PREFIX, message);
     std::fflush(console.err);
 }
 
@@ -26,6 +29,28 @@ void reportAnswerError(const Console& console, const AnswerSource& source, const
         return;
     }
     reportError(console, (std::string(message) + " (" + source.option + ")").c_str());
+}
+
+void reportAnswerError(const Console& console, const AnswerSource& source, Word message) {
+    reportAnswerError(console, source, say(console.language, message));
+}
+
+std::string formatted(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    std::string text;
+    if (length >= 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+        if (std::vsnprintf(buffer.data(), buffer.size(), format, arguments) == length) {
+            text.assign(buffer.data(), static_cast<std::size_t>(length));
+        }
+    }
+    va_end(arguments);
+    return text;
 }
 
 Reply readReply(const Console& console, char* buffer, int capacity) {
@@ -57,7 +82,7 @@ Reply takeReply(const Console& console, const AnswerSource& source, const char* 
 }
 
 bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome) {
-    if (outcome == ReplyOutcome::EndOfInput) reportError(console, "Unexpected end of input; KORVEX will abort");
+    if (outcome == ReplyOutcome::EndOfInput) reportError(console, say(console.language, END_OF_INPUT_ERROR));
     return outcome == ReplyOutcome::EndOfInput || outcome == ReplyOutcome::ReadError;
 }
 

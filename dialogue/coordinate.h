@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogue/console.h"
+#include "words/words.h"
 
 namespace korvex {
 
@@ -81,7 +82,7 @@ struct CoordinateCheck {
     bool accepted = false;
     double value = 0.0;                  // decimal degrees, >= 0, when accepted
     int sign = 0;                        // +1 north or west, -1 south or east, when accepted
-    const char* messages[2] = {};        // to report when not accepted
+    Word messages[2] = {};               // to report when not accepted
     int messageCount = 0;
     bool readBack = false;               // decimal degrees or a pair: say how it was read
     double typedDegrees = 0.0;           // the value read, north or east positive, when readBack
@@ -102,10 +103,10 @@ struct CoordinateCheck {
 
 /// Checks a reply: decimal degrees (scanDecimalDegrees; a pair only when
 /// pairAllowed and kind is Latitude), each within the kind's limit (a
-/// pair's longitude within 180) or "One or more values is out of range";
-/// then, where a pair is allowed, a pair as a map writes it (checkMapPair);
-/// otherwise degrees, minutes, seconds and the hemisphere's letter, with
-/// nothing after them but blanks ("Bad or missing coordinate value").
+/// pair's longitude within 180); then, where a pair is allowed, a pair as a
+/// map writes it (checkMapPair); otherwise degrees, minutes, seconds and
+/// the hemisphere's letter, with nothing after them but blanks. Returns
+/// the value taken, or the messages of its refusal.
 [[nodiscard]] CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pairAllowed = false);
 
 /// A valid answer: value in decimal degrees and the hemisphere's sign.
@@ -114,15 +115,6 @@ struct Coordinate {
     int sign = 1;                // +1 north or west, -1 south or east
     bool pairGiven = false;      // a latitude reply that gave the longitude too
     double pairLongitude = 0.0;  // that longitude, degrees east positive, when pairGiven
-    bool detoured = false;       // the reply was no coordinate but the detour's (ReplyDetour): no value
-};
-
-/// A reply typed at a coordinate's prompt that is read as something else
-/// (a place at the latitude's): takes(context, reply) is asked first for each
-/// reply line that is not empty and not too long, and keeps what it takes.
-struct ReplyDetour {
-    bool (*takes)(void* context, const char* reply) = nullptr;
-    void* context = nullptr;
 };
 
 /// The answer that decimal degrees (north or east positive) give: the sign
@@ -137,23 +129,27 @@ struct ReplyDetour {
 /// 32.81841 N is "32 49 6 N".
 [[nodiscard]] std::string coordinateReplyText(double degrees, CoordinateKind kind);
 
-/// Writes prompt and reads replies until one is valid; a reply longer than
-/// REPLY_CAPACITY is "Bad or missing coordinate value". An empty line reads
-/// as defaultReply when there is one (not nullptr), with the same checks,
-/// or, when defaultDegrees is given too, takes those degrees (north or east
-/// positive) exactly; the end of input is the end either way. A reply of
-/// decimal degrees is followed by how it was read, as a place's default is
-/// shown: "\nRead as 40 42 46 N.\n". At the latitude prompt a pair is
-/// taken, its longitude kept in result: "\nRead as 40 42 46 N, 74 0 22 W.\n";
-/// at the longitude prompt it is "Bad or missing coordinate value".
-/// An answer given as an option (source.given) is read once, without the
-/// prompt; its messages name the option. Returns true with result set, or
-/// false when the input ended or could not be read, or the given answer was
-/// refused (already reported). With a detour (not nullptr), a typed reply
-/// it takes ends the question at once: true, result.detoured set.
+/// Judges one reply line at a coordinate's prompt (askUntilValid's take):
+/// a line too long is refused as no coordinate; an empty line reads as
+/// defaultReply when there is one (not nullptr), or, when defaultDegrees is
+/// given too, takes those degrees (north or east positive) exactly; any
+/// other is read by checkCoordinate, a pair allowed at the latitude's. A
+/// reply of decimal degrees or a pair is followed by the line that says how
+/// it was read (READ_AS_LINE, READ_AS_PAIR_LINE), as a place's default is
+/// shown. Returns true with result set, or false after reporting why the
+/// reply is refused (naming the option of source.given).
+[[nodiscard]] bool takeCoordinateReply(const Console& console, CoordinateKind kind, const Reply& read,
+                                       const char* reply, const char* defaultReply, const double* defaultDegrees,
+                                       const AnswerSource& source, Coordinate& result);
+
+/// Writes prompt and reads replies until one is valid, each judged by
+/// takeCoordinateReply (an answer given as source.given is read once,
+/// without the prompt). Returns true with result set, or false when the
+/// input ended or could not be read, or the given answer was refused
+/// (already reported).
 [[nodiscard]] bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
                                  const char* defaultReply = nullptr, const double* defaultDegrees = nullptr,
-                                 const AnswerSource& source = AnswerSource{}, const ReplyDetour* detour = nullptr);
+                                 const AnswerSource& source = AnswerSource{});
 
 }  // namespace korvex
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every include of the project's own headers must follow the layers:
 # app may use dialogue, solar, page, tables, listing, clock, zone, encoding
-# and core; dialogue places, zone, encoding and core; places encoding and
+# and core; dialogue places, zone, encoding, words and core; places encoding and
 # core; page listing, clock, zone, encoding and core; tables listing, clock,
 # zone and core; listing clock, zone and core; solar, clock and zone only
 # core; core and encoding nothing but themselves. Tests, benchmarks and test
@@ -11,7 +11,7 @@ cd "$1" || exit 2
 allowed() {  # folder -> the folders it may include
   case $1 in
     app) echo "app dialogue solar page tables listing clock zone encoding core" ;;
-    dialogue) echo "dialogue places zone encoding core" ;;
+    dialogue) echo "dialogue places zone encoding core words" ;;
     places) echo "places encoding core" ;;
     encoding) echo "encoding" ;;
     solar) echo "solar core" ;;
