@@ -137,8 +137,9 @@ template <typename Read>
     return reply;
 }
 
-/// The reply to one question: source.given read as its line (readGivenLine),
-/// or prompt written and a line read (askReply).
+/// Takes the reply to one question: source.given read as its line
+/// (readGivenLine), or prompt written and a line read (askReply). Returns
+/// it as readReply does.
 [[nodiscard]] Reply takeReply(const Console& console, const AnswerSource& source, const char* prompt, char* buffer,
                               int capacity = REPLY_CAPACITY);
 

@@ -28,9 +28,9 @@ struct DmsDegrees {
 /// Longest hemisphere word kept; only its first character matters.
 constexpr int HEMISPHERE_WORD_CAPACITY = 9;
 
-/// Degrees, minutes and seconds to decimal degrees. Valid components: 0 <=
-/// degrees <= limit, 0 <= minutes < 60, 0 <= seconds < 60 (OutOfRange
-/// otherwise); their total is at most limit (TooBig otherwise).
+/// Turns degrees, minutes and seconds into decimal degrees. Returns them
+/// Accepted, or OutOfRange unless 0 <= degrees <= limit, 0 <= minutes < 60
+/// and 0 <= seconds < 60, or TooBig when their total is above the limit.
 [[nodiscard]] DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
 
 /// One coordinate read as "degrees minutes seconds word", "degrees minutes
@@ -46,18 +46,17 @@ struct CoordinateAttempt {
 };
 
 /// Reads up to three numbers and a word, each after optional blanks, as a
-/// formatted scan does: the count stops at the first item that is missing or
-/// not a number; one or two numbers count with the word that follows them
-/// ("32 49 N", "32.8167 N"). A word ends at a blank, a comma, a digit or a
-/// sign, and a letter glued to a number (45N) is a word of its own.
-/// followed says whether anything but blanks comes after (a word after the
-/// word, a second coordinate, an item that is no number).
-/// Numbers are plain decimals (readDecimal; a MINUS SIGN reads as '-'), each
-/// followed by the end, a blank or a letter; a number followed by anything
-/// else ("48.11.45 N", "45,5 N") makes the whole reply unreadable: count 0.
-/// Symbols count as blanks: ' and " always; in a reply that is well-formed
-/// UTF-8 the degree sign, the masculine ordinal, the prime and the double
-/// prime; in any other, code page 437's degree sign and ordinal (0xF8, 0xA7).
+/// formatted scan does: the count stops at the first item that is missing
+/// or not a number, and one or two numbers count with the word that follows
+/// them. A word ends at a blank, a comma, a digit or a sign; a letter glued
+/// to a number is a word of its own. Numbers are plain decimals
+/// (readDecimal; a MINUS SIGN reads as '-'), each followed by the end, a
+/// blank or a letter; a number followed by anything else makes the whole
+/// reply unreadable. Symbols count as blanks: ' and " always; in a reply
+/// that is well-formed UTF-8 the degree sign, the masculine ordinal, the
+/// prime and the double prime; in any other, code page 437's degree sign
+/// and ordinal (0xF8, 0xA7). Returns what was read (count 0 when the reply
+/// is unreadable), and whether anything but blanks follows it.
 [[nodiscard]] CoordinateAttempt scanCoordinate(const char* reply);
 
 /// A reply of decimal degrees, as maps and phones give them (ISO 6709:
@@ -69,11 +68,12 @@ struct DecimalDegreesReply {
 };
 
 /// Reads reply as decimal degrees: one number with a decimal point or a
-/// sign ("40.7128", "-74.0060", "+48.19", "-33"; not "40"), or two such
-/// numbers separated by a comma (blanks around it allowed) or by blanks
-/// alone ("40.7128, -74.0060"), with nothing else but blanks and the
-/// symbols that scanCoordinate takes as blanks. A sign stands right before
-/// the digits; a MINUS SIGN in a well-formed UTF-8 reply is one.
+/// sign (a bare whole number is not this form), or two such numbers
+/// separated by a comma (blanks around it allowed) or by blanks alone, with
+/// nothing else but blanks and the symbols that scanCoordinate takes as
+/// blanks. A sign stands right before the digits; a MINUS SIGN in a
+/// well-formed UTF-8 reply is one. Returns the numbers read, count 0 when
+/// reply is not this form.
 [[nodiscard]] DecimalDegreesReply scanDecimalDegrees(const char* reply);
 
 /// What one reply comes to: an accepted value and sign, or up to two messages
@@ -93,12 +93,11 @@ struct CoordinateCheck {
 /// Reads reply as a pair copied from a map: a whole latitude with N or S
 /// (as scanCoordinate reads one) and, after blanks and at most one comma, a
 /// whole longitude with E or W or decimal degrees (scanDecimalDegrees' one
-/// number, east positive), and nothing after but blanks:
-/// "40 42 46 N 74 0 22 W", "35.6892° N, 51.3890° E",
-/// "35°41'21.1"N51°23'20.4"E". Returns false, check untouched, when
-/// reply has not that shape. Otherwise check holds the latitude's range
-/// message, else the longitude's, else the pair accepted: the latitude as
-/// value and sign, the longitude exactly as typed in pairLongitude.
+/// number, east positive), and nothing after but blanks. Returns false,
+/// check untouched, when reply has not that shape; otherwise true, with
+/// check holding the latitude's range message, else the longitude's, else
+/// the pair accepted: the latitude as value and sign, the longitude exactly
+/// as typed in pairLongitude.
 [[nodiscard]] bool checkMapPair(const char* reply, CoordinateCheck& check);
 
 /// Checks a reply: decimal degrees (scanDecimalDegrees; a pair only when
@@ -117,16 +116,16 @@ struct Coordinate {
     double pairLongitude = 0.0;  // that longitude, degrees east positive, when pairGiven
 };
 
-/// The answer that decimal degrees (north or east positive) give: the sign
-/// S or W below zero, N for a latitude of zero or more, E for a longitude
-/// above zero and W for zero, as coordinateReplyText writes the letter.
+/// Turns decimal degrees (north or east positive) into an answer. Returns
+/// their size with the sign of S or W below zero, N for a latitude of zero
+/// or more, E for a longitude above zero and W for zero, as
+/// coordinateReplyText writes the letter.
 [[nodiscard]] Coordinate coordinateFromDegrees(double degrees, CoordinateKind kind);
 
-/// A place's coordinate as a reply would give it: degrees north or east
-/// positive (a latitude or longitude of the place table), rounded to whole
-/// seconds (s = floor(|degrees| * 3600 + 0.5)), as "d m s L" with L S for a
-/// negative latitude, else N, and E for a positive longitude, else W:
-/// 32.81841 N is "32 49 6 N".
+/// Writes degrees north or east positive (a place's latitude or longitude)
+/// as a reply would give them, rounded to whole seconds (s = floor(|degrees|
+/// * 3600 + 0.5)). Returns "d m s L", L being S for a negative latitude,
+/// else N, and E for a positive longitude, else W.
 [[nodiscard]] std::string coordinateReplyText(double degrees, CoordinateKind kind);
 
 /// Judges one reply line at a coordinate's prompt (askUntilValid's take):
