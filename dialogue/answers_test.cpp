@@ -6,6 +6,7 @@
 
 #include "zone/library_clock.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/replies.h"
 #include "dialogue/test_console.h"
 
 namespace korvex {

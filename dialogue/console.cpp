@@ -1,8 +1,11 @@
 #include "dialogue/console.h"
 
+#include <cstdarg>
+#include <vector>
+
 namespace korvex {
 void reportError(const Console& console, const char* message) {
-    std::fprintf(console.err, "?KORVEX - Error: %s\n", message);
+    std::fprintf(console.err, "%s%s\n", ERROR_PREFIX, message);
     std::fflush(console.err);
 }
 
@@ -26,6 +29,33 @@ void reportAnswerError(const Console& console, const AnswerSource& source, const
         return;
     }
     reportError(console, (std::string(message) + " (" + source.option + ")").c_str());
+}
+
+void reportAnswerError(const Console& console, const AnswerSource& source, Word message) {
+    reportAnswerError(console, source, say(console.language, message));
+}
+
+std::string formatted(const char* format, ...) {
+    // Most texts fit the first buffer, formatted once; a longer one is
+    // formatted again into a buffer of its length.
+    char first[256];
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(first, sizeof first, format, arguments);
+    va_end(arguments);
+    std::string text;
+    if (length >= 0 && static_cast<std::size_t>(length) < sizeof first) {
+        text.assign(first, static_cast<std::size_t>(length));
+    } else if (length >= 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+        if (std::vsnprintf(buffer.data(), buffer.size(), format, again) == length) {
+            text.assign(buffer.data(), static_cast<std::size_t>(length));
+        }
+    }
+    va_end(again);
+    return text;
 }
 
 Reply readReply(const Console& console, char* buffer, int capacity) {
@@ -57,7 +87,7 @@ Reply takeReply(const Console& console, const AnswerSource& source, const char* 
 }
 
 bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome) {
-    if (outcome == ReplyOutcome::EndOfInput) reportError(console, "Unexpected end of input; KORVEX will abort");
+    if (outcome == ReplyOutcome::EndOfInput) reportError(console, say(console.language, END_OF_INPUT_ERROR));
     return outcome == ReplyOutcome::EndOfInput || outcome == ReplyOutcome::ReadError;
 }
 

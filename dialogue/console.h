@@ -5,6 +5,7 @@
 #include <string>
 
 #include "encoding/cp437.h"
+#include "words/dialogue.h"
 
 namespace korvex {
 
@@ -17,6 +18,7 @@ struct Console {
     ScreenCharset screen = ScreenCharset::Cp437;  // how the banner shows its accented letters
     bool quiet = false;  // --quiet: writeOut writes nothing; only prompts (writePrompt) and
                          // warnings (writeWarning) are shown
+    Language language = Language::English;  // the language of the prompts, lines and messages
 };
 
 /// Where one question's answer comes from besides a reply line typed at its
@@ -46,7 +48,7 @@ struct Reply {
     int length = 0;  // characters kept in the buffer, 0..capacity; 0 unless Line or TooLong
 };
 
-/// Writes "?KORVEX - Error: " + message + a line end to the error stream.
+/// Writes message after ERROR_PREFIX, with a line end, to the error stream.
 void reportError(const Console& console, const char* message);
 
 /// Writes text to the output stream and flushes it, so that it is seen
@@ -63,17 +65,23 @@ void writePrompt(const Console& console, const char* text);
 /// times) as writeOut does, also under --quiet.
 void writeWarning(const Console& console, const char* text);
 
-/// Reports message as reportError does; with " (--latitude)" after it when
-/// the answer was given as an option (source.given).
+/// Reports message as reportError does, naming the option in parentheses
+/// after it when the answer was given as one (source.given).
 void reportAnswerError(const Console& console, const AnswerSource& source, const char* message);
+
+/// Reports a word, in the console's language, as reportAnswerError does.
+void reportAnswerError(const Console& console, const AnswerSource& source, Word message);
+
+/// Formats as std::snprintf does, into a text as long as it needs, so that
+/// nothing is cut. Returns the text, empty when the format fails.
+[[nodiscard]] __attribute__((format(printf, 1, 2))) std::string formatted(const char* format, ...);
 
 /// Reads one line, LF or CR LF ended, handing each of its bytes to keep: all
 /// but the line end and a CR just before it. A last line without its line
 /// end is a line like any other (its last CR dropped too); the input then
 /// ends at the next read. Returns Line after a line, EndOfInput when the
-/// input ends before a line starts, or ReadError after reporting "Read
-/// error; KORVEX will abort" (never TooLong). Every reader of the dialogue
-/// reads through this.
+/// input ends before a line starts, or ReadError after reporting READ_ERROR
+/// (never TooLong). Every reader of the dialogue reads through this.
 template <typename Keep>
 [[nodiscard]] ReplyOutcome readLineBytes(const Console& console, Keep&& keep) {
     bool lineStarted = false;  // a byte of this line has been read
@@ -82,7 +90,7 @@ template <typename Keep>
         const int c = std::fgetc(console.in);
         if (c == EOF) {
             if (std::ferror(console.in)) {
-                reportError(console, "Read error; KORVEX will abort");
+                reportError(console, say(console.language, READ_ERROR));
                 return ReplyOutcome::ReadError;
             }
             return lineStarted ? ReplyOutcome::Line : ReplyOutcome::EndOfInput;
@@ -103,7 +111,7 @@ template <typename Keep>
 /// CR before it, not counted), so that an over-long reply is refused, not
 /// cut and read as another value; EndOfInput with an empty buffer when the
 /// input ends before a line starts; ReadError, the buffer empty, after
-/// reporting "Read error; KORVEX will abort".
+/// reporting READ_ERROR.
 [[nodiscard]] Reply readReply(const Console& console, char* buffer, int capacity = REPLY_CAPACITY);
 
 /// Writes prompt, then reads a reply as readReply does.
@@ -112,14 +120,14 @@ template <typename Keep>
 /// Calls read(console) with the console's input holding nothing but text
 /// and a line end, so that an answer given as an option is read by the same
 /// reader, with the same rules, as the line typed at its prompt. Returns
-/// ReadError after reporting "Read error; KORVEX will abort" when that
+/// what read returns, or ReadError after reporting READ_ERROR when that
 /// input cannot be made.
 template <typename Read>
 [[nodiscard]] Reply readGivenLine(const Console& console, const char* text, Read&& read) {
     std::string bytes = std::string(text) + "\n";
     std::FILE* stream = fmemopen(&bytes[0], bytes.size(), "r");
     if (stream == nullptr) {
-        reportError(console, "Read error; KORVEX will abort");
+        reportError(console, say(console.language, READ_ERROR));
         return Reply{ReplyOutcome::ReadError, 0};
     }
     Console given = console;
@@ -129,15 +137,38 @@ template <typename Read>
     return reply;
 }
 
-/// The reply to one question: source.given read as its line (readGivenLine),
-/// or prompt written and a line read (askReply).
+/// Takes the reply to one question: source.given read as its line
+/// (readGivenLine), or prompt written and a line read (askReply). Returns
+/// it as readReply does.
 [[nodiscard]] Reply takeReply(const Console& console, const AnswerSource& source, const char* prompt, char* buffer,
                               int capacity = REPLY_CAPACITY);
 
-/// Reports the end of input when outcome is EndOfInput, and returns true
+/// Reports END_OF_INPUT_ERROR when outcome is EndOfInput. Returns true
 /// when the dialogue cannot go on: at the end of input, or after a read
 /// error (already reported by the reader).
 [[nodiscard]] bool reportIfDialogueEnds(const Console& console, ReplyOutcome outcome);
+
+/// Asks one question until its answer is valid: the one loop of every
+/// question that asks again. Each reply (source.given read as its line, or
+/// a line typed at prompt) that is a line, whole or too long, goes to
+/// take(read, reply), which reports why it refuses one and returns true
+/// when it takes the answer. With endIsEnter, the end of the input before
+/// any reply was refused reads as an empty line. Returns true once an
+/// answer is taken; false when the input ended or could not be read
+/// (reported), or when an answer given as an option was refused: it is
+/// not asked again.
+template <typename Take>
+[[nodiscard]] bool askUntilValid(const Console& console, const AnswerSource& source, const char* prompt,
+                                 bool endIsEnter, Take&& take) {
+    char reply[REPLY_CAPACITY + 1];
+    for (bool refused = false;; refused = true) {
+        Reply read = takeReply(console, source, prompt, reply);
+        if (read.outcome == ReplyOutcome::EndOfInput && endIsEnter && !refused) read = Reply{ReplyOutcome::Line, 0};
+        if (reportIfDialogueEnds(console, read.outcome)) return false;
+        if (take(static_cast<const Reply&>(read), static_cast<const char*>(reply))) return true;
+        if (source.given != nullptr) return false;  // an option is not asked again
+    }
+}
 
 }  // namespace korvex
 

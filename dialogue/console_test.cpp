@@ -90,6 +90,45 @@ TEST(ReadReply, ReportsAReadError) {
     EXPECT_EQ(t.err(), "?KORVEX - Error: Read error; KORVEX will abort\n");
 }
 
+TEST(AskUntilValid, AsksAgainUntilTakenStopsAtTheEndAndAsksAnOptionOnce) {
+    // The question takes "ok" and refuses any other line.
+    const std::string tooLong(REPLY_CAPACITY + 1, 'x');
+    struct Row {
+        std::string input;
+        const char* given;  // an answer given as an option; nullptr: typed
+        bool endIsEnter;
+        bool taken;
+        std::vector<std::string> seen;  // the replies handed to take, in order
+        int prompts;                    // how often the prompt was written
+        const char* why;
+    };
+    const Row rows[] = {
+        {"no\n\nok\nlater\n", nullptr, false, true, {"no", "", "ok"}, 3, "refused twice, then taken; no more is read"},
+        {"no\n", nullptr, false, false, {"no"}, 2, "the end of input stops the question"},
+        {"", nullptr, true, false, {""}, 2, "at the start, the end of input reads as Enter; refused, it ends"},
+        {"no\n", nullptr, true, false, {"no"}, 2, "after a refusal the end of input stops the question"},
+        {tooLong + "\nok\n", nullptr, false, true, {tooLong.substr(0, REPLY_CAPACITY), "ok"}, 2,
+         "a line too long is handed on, to be refused"},
+        {"ok\n", "no", false, false, {"no"}, 0, "a given answer refused is not asked again, nor a line read"},
+        {"", "ok", false, true, {"ok"}, 0, "a given answer taken"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        TestConsole t(row.input);
+        AnswerSource source;
+        source.given = row.given;
+        std::vector<std::string> seen;
+        const bool taken =
+            askUntilValid(t.console, source, "?", row.endIsEnter, [&](const Reply& read, const char* reply) {
+                seen.emplace_back(reply);
+                return read.outcome == ReplyOutcome::Line && std::strcmp(reply, "ok") == 0;
+            });
+        EXPECT_EQ(taken, row.taken);
+        EXPECT_EQ(seen, row.seen);
+        EXPECT_EQ(t.out(), std::string(static_cast<std::size_t>(row.prompts), '?'));
+    }
+}
+
 }  // namespace
 
 }  // namespace korvex

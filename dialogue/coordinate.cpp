@@ -9,6 +9,7 @@
 #include "core/units.h"
 #include "dialogue/scan.h"
 #include "encoding/utf8.h"
+#include "words/dialogue.h"
 
 namespace korvex {
 namespace {
@@ -134,20 +135,23 @@ const char* readDecimalDegrees(const char* p, double& degrees, bool commaMayFoll
 
 /// Adds the message of degrees, minutes and seconds refused, if they are.
 void addDmsMessage(DmsCheck value, CoordinateCheck& check) {
-    if (value == DmsCheck::TooBig) check.messages[check.messageCount++] = "Total of degrees+minutes+seconds too big";
-    if (value == DmsCheck::OutOfRange) check.messages[check.messageCount++] = "One or more values is out of range";
+    if (value == DmsCheck::TooBig) check.messages[check.messageCount++] = COORDINATE_TOTAL_ERROR;
+    if (value == DmsCheck::OutOfRange) check.messages[check.messageCount++] = COORDINATE_RANGE_ERROR;
 }
 
 [[nodiscard]] double limitOf(CoordinateKind kind) {
     return kind == CoordinateKind::Longitude ? LONGITUDE_LIMIT : LATITUDE_LIMIT;
 }
 
-/// Says how decimal degrees or a pair were read: "\nRead as 40 42 46 N.\n",
-/// or with a pair's longitude, "\nRead as 40 42 46 N, 74 0 22 W.\n".
+/// Writes how decimal degrees or a pair were read, on a line of its own:
+/// READ_AS_LINE, or with a pair's longitude READ_AS_PAIR_LINE.
 void writeReadAs(const Console& console, const CoordinateCheck& check, CoordinateKind kind) {
-    std::string line = "\nRead as " + coordinateReplyText(check.typedDegrees, kind);
-    if (check.pair) line += ", " + coordinateReplyText(check.pairLongitude, CoordinateKind::Longitude);
-    writeOut(console, (line + ".\n").c_str());
+    const std::string typed = coordinateReplyText(check.typedDegrees, kind);
+    const std::string line =
+        check.pair ? formatted(say(console.language, READ_AS_PAIR_LINE), typed.c_str(),
+                               coordinateReplyText(check.pairLongitude, CoordinateKind::Longitude).c_str())
+                   : formatted(say(console.language, READ_AS_LINE), typed.c_str());
+    writeOut(console, ("\n" + line + "\n").c_str());
 }
 
 }  // namespace
@@ -254,7 +258,7 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pai
         const bool inRange = std::fabs(decimal.first) <= limitOf(kind) &&
                              (!decimalPair || std::fabs(decimal.second) <= LONGITUDE_LIMIT);
         if (!inRange) {
-            check.messages[check.messageCount++] = "One or more values is out of range";
+            check.messages[check.messageCount++] = COORDINATE_RANGE_ERROR;
             return check;
         }
         const Coordinate coordinate = coordinateFromDegrees(decimal.first, kind);
@@ -274,7 +278,7 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pai
 
     char letter = 0;
     if (attempt.followed) {
-        check.messages[check.messageCount++] = "Bad or missing coordinate value";  // "35 41 21 N garbage"
+        check.messages[check.messageCount++] = BAD_COORDINATE_ERROR;  // "35 41 21 N garbage"
         return check;
     }
     if (attempt.word[0] != '\0') {
@@ -283,13 +287,13 @@ CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pai
                attempt.seconds == 0.0) {
         letter = latitude ? 'N' : 'W';  // the equator and Greenwich need no letter
     } else {
-        check.messages[check.messageCount++] = "Bad or missing coordinate value";
+        check.messages[check.messageCount++] = BAD_COORDINATE_ERROR;
         return check;
     }
 
     const int sign = hemisphereSign(letter, kind);
-    if (sign == 0 && latitude) check.messages[check.messageCount++] = "Latitude must be North (N) or South (S)";
-    if (sign == 0 && !latitude) check.messages[check.messageCount++] = "Longitude must be West (W) or East (E)";
+    if (sign == 0 && latitude) check.messages[check.messageCount++] = LATITUDE_LETTER_ERROR;
+    if (sign == 0 && !latitude) check.messages[check.messageCount++] = LONGITUDE_LETTER_ERROR;
     const DmsDegrees value = dmsToDegrees(attempt.degrees, attempt.minutes, attempt.seconds, kind);
     addDmsMessage(value.check, check);
 
@@ -312,38 +316,34 @@ std::string coordinateReplyText(double degrees, CoordinateKind kind) {
     return text;
 }
 
-bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
-                   const char* defaultReply, const double* defaultDegrees, const AnswerSource& source,
-                   const ReplyDetour* detour) {
-    char reply[REPLY_CAPACITY + 1];
-    for (;;) {
-        const Reply read = takeReply(console, source, prompt, reply);
-        if (reportIfDialogueEnds(console, read.outcome)) return false;
-        if (read.outcome == ReplyOutcome::TooLong) {
-            reportAnswerError(console, source, "Bad or missing coordinate value");  // cut, it could read as another value
-            if (source.given != nullptr) return false;  // an option is not asked again
-            continue;
-        }
-        if (detour != nullptr && source.given == nullptr && read.length > 0 && detour->takes(detour->context, reply)) {
-            result = Coordinate{};
-            result.detoured = true;
-            return true;
-        }
-        const bool takesDefault = read.length == 0 && defaultReply != nullptr;
-        if (takesDefault && defaultDegrees != nullptr) {
-            result = coordinateFromDegrees(*defaultDegrees, kind);  // the decimal typed before, exactly
-            return true;
-        }
-        const CoordinateCheck check =
-            checkCoordinate(takesDefault ? defaultReply : reply, kind, kind == CoordinateKind::Latitude);
-        if (check.accepted) {
-            result = Coordinate{check.value, check.sign, check.pair, check.pairLongitude};
-            if (check.readBack) writeReadAs(console, check, kind);
-            return true;
-        }
-        for (int i = 0; i < check.messageCount; ++i) reportAnswerError(console, source, check.messages[i]);
-        if (source.given != nullptr) return false;
+bool takeCoordinateReply(const Console& console, CoordinateKind kind, const Reply& read, const char* reply,
+                         const char* defaultReply, const double* defaultDegrees, const AnswerSource& source,
+                         Coordinate& result) {
+    if (read.outcome == ReplyOutcome::TooLong) {
+        reportAnswerError(console, source, BAD_COORDINATE_ERROR);  // cut, it could read as another value
+        return false;
     }
+    const bool takesDefault = read.length == 0 && defaultReply != nullptr;
+    if (takesDefault && defaultDegrees != nullptr) {
+        result = coordinateFromDegrees(*defaultDegrees, kind);  // the decimal typed before, exactly
+        return true;
+    }
+    const CoordinateCheck check =
+        checkCoordinate(takesDefault ? defaultReply : reply, kind, kind == CoordinateKind::Latitude);
+    if (check.accepted) {
+        result = Coordinate{check.value, check.sign, check.pair, check.pairLongitude};
+        if (check.readBack) writeReadAs(console, check, kind);
+        return true;
+    }
+    for (int i = 0; i < check.messageCount; ++i) reportAnswerError(console, source, check.messages[i]);
+    return false;
+}
+
+bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
+                   const char* defaultReply, const double* defaultDegrees, const AnswerSource& source) {
+    return askUntilValid(console, source, prompt, false, [&](const Reply& read, const char* reply) {
+        return takeCoordinateReply(console, kind, read, reply, defaultReply, defaultDegrees, source, result);
+    });
 }
 
 }  // namespace korvex

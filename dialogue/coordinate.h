@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogue/console.h"
+#include "words/words.h"
 
 namespace korvex {
 
@@ -27,9 +28,9 @@ struct DmsDegrees {
 /// Longest hemisphere word kept; only its first character matters.
 constexpr int HEMISPHERE_WORD_CAPACITY = 9;
 
-/// Degrees, minutes and seconds to decimal degrees. Valid components: 0 <=
-/// degrees <= limit, 0 <= minutes < 60, 0 <= seconds < 60 (OutOfRange
-/// otherwise); their total is at most limit (TooBig otherwise).
+/// Turns degrees, minutes and seconds into decimal degrees. Returns them
+/// Accepted, or OutOfRange unless 0 <= degrees <= limit, 0 <= minutes < 60
+/// and 0 <= seconds < 60, or TooBig when their total is above the limit.
 [[nodiscard]] DmsDegrees dmsToDegrees(double degrees, double minutes, double seconds, CoordinateKind kind);
 
 /// One coordinate read as "degrees minutes seconds word", "degrees minutes
@@ -45,18 +46,17 @@ struct CoordinateAttempt {
 };
 
 /// Reads up to three numbers and a word, each after optional blanks, as a
-/// formatted scan does: the count stops at the first item that is missing or
-/// not a number; one or two numbers count with the word that follows them
-/// ("32 49 N", "32.8167 N"). A word ends at a blank, a comma, a digit or a
-/// sign, and a letter glued to a number (45N) is a word of its own.
-/// followed says whether anything but blanks comes after (a word after the
-/// word, a second coordinate, an item that is no number).
-/// Numbers are plain decimals (readDecimal; a MINUS SIGN reads as '-'), each
-/// followed by the end, a blank or a letter; a number followed by anything
-/// else ("48.11.45 N", "45,5 N") makes the whole reply unreadable: count 0.
-/// Symbols count as blanks: ' and " always; in a reply that is well-formed
-/// UTF-8 the degree sign, the masculine ordinal, the prime and the double
-/// prime; in any other, code page 437's degree sign and ordinal (0xF8, 0xA7).
+/// formatted scan does: the count stops at the first item that is missing
+/// or not a number, and one or two numbers count with the word that follows
+/// them. A word ends at a blank, a comma, a digit or a sign; a letter glued
+/// to a number is a word of its own. Numbers are plain decimals
+/// (readDecimal; a MINUS SIGN reads as '-'), each followed by the end, a
+/// blank or a letter; a number followed by anything else makes the whole
+/// reply unreadable. Symbols count as blanks: ' and " always; in a reply
+/// that is well-formed UTF-8 the degree sign, the masculine ordinal, the
+/// prime and the double prime; in any other, code page 437's degree sign
+/// and ordinal (0xF8, 0xA7). Returns what was read (count 0 when the reply
+/// is unreadable), and whether anything but blanks follows it.
 [[nodiscard]] CoordinateAttempt scanCoordinate(const char* reply);
 
 /// A reply of decimal degrees, as maps and phones give them (ISO 6709:
@@ -68,11 +68,12 @@ struct DecimalDegreesReply {
 };
 
 /// Reads reply as decimal degrees: one number with a decimal point or a
-/// sign ("40.7128", "-74.0060", "+48.19", "-33"; not "40"), or two such
-/// numbers separated by a comma (blanks around it allowed) or by blanks
-/// alone ("40.7128, -74.0060"), with nothing else but blanks and the
-/// symbols that scanCoordinate takes as blanks. A sign stands right before
-/// the digits; a MINUS SIGN in a well-formed UTF-8 reply is one.
+/// sign (a bare whole number is not this form), or two such numbers
+/// separated by a comma (blanks around it allowed) or by blanks alone, with
+/// nothing else but blanks and the symbols that scanCoordinate takes as
+/// blanks. A sign stands right before the digits; a MINUS SIGN in a
+/// well-formed UTF-8 reply is one. Returns the numbers read, count 0 when
+/// reply is not this form.
 [[nodiscard]] DecimalDegreesReply scanDecimalDegrees(const char* reply);
 
 /// What one reply comes to: an accepted value and sign, or up to two messages
@@ -81,7 +82,7 @@ struct CoordinateCheck {
     bool accepted = false;
     double value = 0.0;                  // decimal degrees, >= 0, when accepted
     int sign = 0;                        // +1 north or west, -1 south or east, when accepted
-    const char* messages[2] = {};        // to report when not accepted
+    Word messages[2] = {};               // to report when not accepted
     int messageCount = 0;
     bool readBack = false;               // decimal degrees or a pair: say how it was read
     double typedDegrees = 0.0;           // the value read, north or east positive, when readBack
@@ -92,20 +93,19 @@ struct CoordinateCheck {
 /// Reads reply as a pair copied from a map: a whole latitude with N or S
 /// (as scanCoordinate reads one) and, after blanks and at most one comma, a
 /// whole longitude with E or W or decimal degrees (scanDecimalDegrees' one
-/// number, east positive), and nothing after but blanks:
-/// "40 42 46 N 74 0 22 W", "35.6892° N, 51.3890° E",
-/// "35°41'21.1"N51°23'20.4"E". Returns false, check untouched, when
-/// reply has not that shape. Otherwise check holds the latitude's range
-/// message, else the longitude's, else the pair accepted: the latitude as
-/// value and sign, the longitude exactly as typed in pairLongitude.
+/// number, east positive), and nothing after but blanks. Returns false,
+/// check untouched, when reply has not that shape; otherwise true, with
+/// check holding the latitude's range message, else the longitude's, else
+/// the pair accepted: the latitude as value and sign, the longitude exactly
+/// as typed in pairLongitude.
 [[nodiscard]] bool checkMapPair(const char* reply, CoordinateCheck& check);
 
 /// Checks a reply: decimal degrees (scanDecimalDegrees; a pair only when
 /// pairAllowed and kind is Latitude), each within the kind's limit (a
-/// pair's longitude within 180) or "One or more values is out of range";
-/// then, where a pair is allowed, a pair as a map writes it (checkMapPair);
-/// otherwise degrees, minutes, seconds and the hemisphere's letter, with
-/// nothing after them but blanks ("Bad or missing coordinate value").
+/// pair's longitude within 180); then, where a pair is allowed, a pair as a
+/// map writes it (checkMapPair); otherwise degrees, minutes, seconds and
+/// the hemisphere's letter, with nothing after them but blanks. Returns
+/// the value taken, or the messages of its refusal.
 [[nodiscard]] CoordinateCheck checkCoordinate(const char* reply, CoordinateKind kind, bool pairAllowed = false);
 
 /// A valid answer: value in decimal degrees and the hemisphere's sign.
@@ -114,46 +114,41 @@ struct Coordinate {
     int sign = 1;                // +1 north or west, -1 south or east
     bool pairGiven = false;      // a latitude reply that gave the longitude too
     double pairLongitude = 0.0;  // that longitude, degrees east positive, when pairGiven
-    bool detoured = false;       // the reply was no coordinate but the detour's (ReplyDetour): no value
 };
 
-/// A reply typed at a coordinate's prompt that is read as something else
-/// (a place at the latitude's): takes(context, reply) is asked first for each
-/// reply line that is not empty and not too long, and keeps what it takes.
-struct ReplyDetour {
-    bool (*takes)(void* context, const char* reply) = nullptr;
-    void* context = nullptr;
-};
-
-/// The answer that decimal degrees (north or east positive) give: the sign
-/// S or W below zero, N for a latitude of zero or more, E for a longitude
-/// above zero and W for zero, as coordinateReplyText writes the letter.
+/// Turns decimal degrees (north or east positive) into an answer. Returns
+/// their size with the sign of S or W below zero, N for a latitude of zero
+/// or more, E for a longitude above zero and W for zero, as
+/// coordinateReplyText writes the letter.
 [[nodiscard]] Coordinate coordinateFromDegrees(double degrees, CoordinateKind kind);
 
-/// A place's coordinate as a reply would give it: degrees north or east
-/// positive (a latitude or longitude of the place table), rounded to whole
-/// seconds (s = floor(|degrees| * 3600 + 0.5)), as "d m s L" with L S for a
-/// negative latitude, else N, and E for a positive longitude, else W:
-/// 32.81841 N is "32 49 6 N".
+/// Writes degrees north or east positive (a place's latitude or longitude)
+/// as a reply would give them, rounded to whole seconds (s = floor(|degrees|
+/// * 3600 + 0.5)). Returns "d m s L", L being S for a negative latitude,
+/// else N, and E for a positive longitude, else W.
 [[nodiscard]] std::string coordinateReplyText(double degrees, CoordinateKind kind);
 
-/// Writes prompt and reads replies until one is valid; a reply longer than
-/// REPLY_CAPACITY is "Bad or missing coordinate value". An empty line reads
-/// as defaultReply when there is one (not nullptr), with the same checks,
-/// or, when defaultDegrees is given too, takes those degrees (north or east
-/// positive) exactly; the end of input is the end either way. A reply of
-/// decimal degrees is followed by how it was read, as a place's default is
-/// shown: "\nRead as 40 42 46 N.\n". At the latitude prompt a pair is
-/// taken, its longitude kept in result: "\nRead as 40 42 46 N, 74 0 22 W.\n";
-/// at the longitude prompt it is "Bad or missing coordinate value".
-/// An answer given as an option (source.given) is read once, without the
-/// prompt; its messages name the option. Returns true with result set, or
-/// false when the input ended or could not be read, or the given answer was
-/// refused (already reported). With a detour (not nullptr), a typed reply
-/// it takes ends the question at once: true, result.detoured set.
+/// Judges one reply line at a coordinate's prompt (askUntilValid's take):
+/// a line too long is refused as no coordinate; an empty line reads as
+/// defaultReply when there is one (not nullptr), or, when defaultDegrees is
+/// given too, takes those degrees (north or east positive) exactly; any
+/// other is read by checkCoordinate, a pair allowed at the latitude's. A
+/// reply of decimal degrees or a pair is followed by the line that says how
+/// it was read (READ_AS_LINE, READ_AS_PAIR_LINE), as a place's default is
+/// shown. Returns true with result set, or false after reporting why the
+/// reply is refused (naming the option of source.given).
+[[nodiscard]] bool takeCoordinateReply(const Console& console, CoordinateKind kind, const Reply& read,
+                                       const char* reply, const char* defaultReply, const double* defaultDegrees,
+                                       const AnswerSource& source, Coordinate& result);
+
+/// Writes prompt and reads replies until one is valid, each judged by
+/// takeCoordinateReply (an answer given as source.given is read once,
+/// without the prompt). Returns true with result set, or false when the
+/// input ended or could not be read, or the given answer was refused
+/// (already reported).
 [[nodiscard]] bool askCoordinate(const Console& console, CoordinateKind kind, const char* prompt, Coordinate& result,
                                  const char* defaultReply = nullptr, const double* defaultDegrees = nullptr,
-                                 const AnswerSource& source = AnswerSource{}, const ReplyDetour* detour = nullptr);
+                                 const AnswerSource& source = AnswerSource{});
 
 }  // namespace korvex
 

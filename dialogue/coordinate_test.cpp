@@ -111,7 +111,7 @@ void expectChecked(const CoordinateRow& row) {
         EXPECT_NEAR(check.value, row.value, 1e-8);
     }
     ASSERT_EQ(check.messageCount, static_cast<int>(row.messages.size()));
-    for (int i = 0; i < check.messageCount; ++i) EXPECT_STREQ(check.messages[i], row.messages[i]);
+    for (int i = 0; i < check.messageCount; ++i) EXPECT_STREQ(check.messages[i].english, row.messages[i]);
 }
 
 TEST(CheckCoordinate, AcceptsOrNamesEveryFaultInOrder) {
@@ -255,7 +255,7 @@ TEST(CheckCoordinate, DecimalDegreesAndPairs) {
         const CoordinateCheck check = checkCoordinate(reply, LAT, true);
         EXPECT_FALSE(check.accepted);
         ASSERT_EQ(check.messageCount, 1);  // said once, however many are out
-        EXPECT_STREQ(check.messages[0], OUT_OF_RANGE);
+        EXPECT_STREQ(check.messages[0].english, OUT_OF_RANGE);
     }
 }
 
@@ -374,7 +374,7 @@ TEST(CheckMapPair, EveryFormOnEitherSide) {
         const CoordinateCheck check = checkCoordinate(row.reply, LAT, true);
         EXPECT_FALSE(check.accepted);
         ASSERT_EQ(check.messageCount, 1);
-        EXPECT_STREQ(check.messages[0], row.messages[0]);
+        EXPECT_STREQ(check.messages[0].english, row.messages[0]);
     }
 }
 

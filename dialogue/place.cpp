@@ -266,8 +266,13 @@ std::string screenTextFromUtf8(const char* text, ScreenCharset screen) {
     std::string shown;
     Utf8Decoder decoder;
     for (; *text != '\0'; ++text) {
+        const unsigned char byte = static_cast<unsigned char>(*text);
+        if (byte < 0x80 && decoder.wellFormed && decoder.continuationBytes == 0) {
+            shown += static_cast<char>(byte);  // ASCII is itself in code page 437
+            continue;
+        }
         char32_t character = 0;
-        if (!decodeUtf8Byte(decoder, static_cast<unsigned char>(*text), character)) continue;
+        if (!decodeUtf8Byte(decoder, byte, character)) continue;
         char form[CP437_FORM_MAX];
         bool lost = false;
         shown.append(form, static_cast<std::size_t>(cp437Form(character, form, lost)));

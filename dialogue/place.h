@@ -74,7 +74,7 @@ int finishPlaceLine(const PlaceLine& line, char* name);
 /// line end counts, its CR dropped. line is left as the whole line made it.
 /// Returns Line with the name's length (a long line is cut, never TooLong),
 /// or, with an empty name, EndOfInput when the input has ended before the
-/// line, or ReadError after reporting "Read error; KORVEX will abort".
+/// line, or ReadError after reporting READ_ERROR.
 [[nodiscard]] Reply readPlaceLine(const Console& console, char* name, PlaceLine& line);
 
 /// Writes the name the calendar gets, in UTF-8 and NUL-terminated, into

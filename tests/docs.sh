@@ -26,9 +26,14 @@ guide)
   long=$(LC_ALL=C sed 's/\r$//' "$guide" | LC_ALL=C awk 'length($0) > 78' | head -n 3)
   [ -z "$long" ] || fail "lines longer than 78 characters: $long"
   # Every message the program can print is explained, taken from the code
-  # so that a new message without its explanation fails here.
-  messages=$(cd "$top" && grep -h -o -E '(reportError\(console, (withReason\()?|reportAnswerError\(console, [a-zA-Z]+, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
-    app/*.cpp dialogue/*.cpp dialogue/*.h | sed -E 's/^[^"]*"//; s/"$//' | sort -u)
+  # so that a new message without its explanation fails here: those written
+  # where they are reported, and the words whose names end in _ERROR (those
+  # with printf conversions are explained in a form of their own).
+  messages=$(cd "$top" && {
+    grep -h -o -E '(reportError\(console, (withReason\()?|reportAnswerError\(console, [a-zA-Z]+, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
+      app/*.cpp dialogue/*.cpp dialogue/*.h
+    grep -h -o -E 'constexpr Word [A-Z0-9_]+_ERROR = word(In)?\(("[^"]*", )?"[^"%]+"\)' words/*.h
+  } | sed -E 's/\)$//; s/^.*[^\\]"([^"]+)"$/"\1"/; s/^[^"]*"//; s/"$//' | sort -u)
   count=$(printf '%s\n' "$messages" | grep -c .)
   [ "$count" -ge 14 ] || fail "found only $count messages in the code"
   while IFS= read -r message; do
