@@ -6,6 +6,7 @@
 
 #include "core/run_settings.h"
 #include "encoding/cp437.h"
+#include "words/words.h"
 
 namespace korvex {
 
@@ -22,6 +23,7 @@ enum class EntryAction {
 struct EntryChoice {
     EntryAction action = EntryAction::Run;
     RunOptions options;  // for a run
+    Language language = Language::English;  // what the run, its files and its messages say
     std::string error;   // when Refused: the message, "Unknown option: --bogus"
 };
 
@@ -53,10 +55,11 @@ struct EntryChoice {
 /// codeset of the character type, otherwise as code page 437 bytes.
 [[nodiscard]] ScreenCharset screenCharsetFromLocale();
 
-/// Writes the help text to stream, its accented letters as screen shows
-/// them, followed by the options block when withOptions, and flushes it.
+/// Writes the help text in language to stream, its accented letters as
+/// screen shows them, followed by the options block when withOptions (a
+/// line for each option, the formats' from their table), and flushes it.
 /// Returns false when writing or flushing failed.
-[[nodiscard]] bool writeHelp(std::FILE* stream, ScreenCharset screen, bool withOptions = false);
+[[nodiscard]] bool writeHelp(std::FILE* stream, ScreenCharset screen, Language language, bool withOptions = false);
 
 /// Writes "korvex 2.13\n" and flushes it; false when that failed.
 [[nodiscard]] bool writeVersion(std::FILE* stream);

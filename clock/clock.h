@@ -39,9 +39,6 @@ struct DayClocks {
 /// zone and no zoneHasClock.
 [[nodiscard]] DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock);
 
-/// True when some day's clock differs from the listing's zone.
-[[nodiscard]] bool clockDiffers(const DayClocks& clocks);
-
 /// A longest stretch of consecutive days with the same non-zero difference.
 struct ClockRun {
     int firstDay = 0;           // index of its first day, 0..18

@@ -26,9 +26,15 @@ guide)
   long=$(LC_ALL=C sed 's/\r$//' "$guide" | LC_ALL=C awk 'length($0) > 78' | head -n 3)
   [ -z "$long" ] || fail "lines longer than 78 characters: $long"
   # Every message the program can print is explained, taken from the code
-  # so that a new message without its explanation fails here.
-  messages=$(cd "$top" && grep -h -o -E '(reportError\(console, (withReason\()?|reportAnswerError\(console, [a-zA-Z]+, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
-    app/*.cpp dialogue/*.cpp dialogue/*.h | sed -E 's/^[^"]*"//; s/"$//' | sort -u)
+  # so that a new message without its explanation fails here: the program's
+  # words of one line (its messages and progress lines; the help's
+  # paragraphs and option lines are the help itself), each up to its first
+  # printf conversion, and the messages still written in the dialogue's code.
+  words=$(cd "$top" && grep -h -o -E '\bword\("[^"]+"\)' words/program.h | sed -E 's/^word\("//; s/"\)$//' |
+    grep -v -F '\n' | sed -E 's/%.*//; s/ +$//')
+  literals=$(cd "$top" && grep -h -o -E '(reportError\(console, (withReason\()?|reportAnswerError\(console, [a-zA-Z]+, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
+    app/*.cpp dialogue/*.cpp dialogue/*.h | sed -E 's/^[^"]*"//; s/"$//')
+  messages=$(printf '%s\n%s\n' "$words" "$literals" | grep . | sort -u)
   count=$(printf '%s\n' "$messages" | grep -c .)
   [ "$count" -ge 14 ] || fail "found only $count messages in the code"
   while IFS= read -r message; do

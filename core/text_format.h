@@ -1,5 +1,5 @@
-#ifndef KORVEX_LISTING_TEXT_FORMAT_H
-#define KORVEX_LISTING_TEXT_FORMAT_H
+#ifndef KORVEX_CORE_TEXT_FORMAT_H
+#define KORVEX_CORE_TEXT_FORMAT_H
 
 #include <cstdarg>
 #include <cstdio>
@@ -8,8 +8,8 @@
 
 namespace korvex {
 
-// The texts of the listing's notes and the calendar file, whose lines have
-// no fixed width: formatted into a buffer as long as each needs.
+// Texts whose lines have no fixed width (the notes, the calendar file, the
+// page): formatted into a buffer as long as each needs.
 
 /// Formats as std::snprintf does, into a buffer as long as the text needs,
 /// so nothing is ever cut. Returns false, text unchanged, when the format
