@@ -24,7 +24,7 @@ struct EntryChoice {
     EntryAction action = EntryAction::Run;
     RunOptions options;  // for a run
     Language language = Language::English;  // what the run, its files and its messages say
-    std::string error;   // when Refused: the message, "Unknown option: --bogus"
+    std::string error;   // when Refused: the message, UNKNOWN_OPTION of "--bogus" and the like
 };
 
 /// Reads the arguments left to right, each once, and stops at the first
@@ -39,14 +39,14 @@ struct EntryChoice {
 ///  - "?": the help text.
 /// An argument of "--" and more that names no long option able to take
 /// its form (a misspelling, a prefix of two, a value for a switch) is
-/// "Unknown option: ARG" (control bytes as ?) wherever it stands; any other
+/// UNKNOWN_OPTION of it (control bytes as ?) wherever it stands; any other
 /// argument that is none of these asks for the help text when it is the
-/// first, and is "Unknown option: ARG" when it is a later one. A value missing at the
-/// end is "Missing value for --place"; a value that holds a line feed or a
-/// carriage return, before any other check of it, "Line end in the value of
-/// --year"; a reminder that is not 0..240 in
-/// digits, "Bad value for reminder minutes (--remind)". --remind implies
-/// a calendar file.
+/// first, and is UNKNOWN_OPTION when it is a later one. A value missing at
+/// the end is MISSING_VALUE of its option ("--place"); a value that holds a
+/// line feed or a carriage return, before any other check of it,
+/// LINE_END_IN_VALUE; a reminder that is not 0..240 in digits,
+/// BAD_REMIND_MINUTES. --remind implies a calendar file. The messages are
+/// said in the choice's language.
 [[nodiscard]] EntryChoice chooseEntry(int argc, const char* const* argv);
 
 /// Sets the character type, and only it, from the environment (so that

@@ -88,7 +88,7 @@ struct FileWriteResult {
                                               const RunFiles& files, const FileWriteResult& result);
 
 /// message, then ": " and the C locale's words for error (strerror), unless
-/// error is 0: "Unable to write listing file: No space left on device".
+/// error is 0: LISTING_NOT_WRITTEN, then ": No space left on device".
 [[nodiscard]] std::string withReason(const char* message, int error);
 
 }  // namespace korvex

@@ -92,8 +92,8 @@ constexpr const char* STYLE =
 // 10 units high, and it is narrow enough that they are drawn 9 CSS pixels
 // high or more on a phone 390 pixels wide (366 pixels inside its margins).
 constexpr int CHART_WIDTH = 380;
-constexpr int LABEL_WIDTH = 52;   // "Wed 20" is 39 units wide in DejaVu Sans
-constexpr int LENGTH_WIDTH = 66;  // "23 h 59 min" and "no sunrise" are 57 and 52 units wide
+constexpr int LABEL_WIDTH = 52;   // CHART_DAY of Wednesday the 20th is 39 units wide in DejaVu Sans
+constexpr int LENGTH_WIDTH = 66;  // CHART_LENGTH of 23:59 and CHART_NO_SUNRISE are 57 and 52 units wide
 constexpr int PLOT_LEFT = LABEL_WIDTH;
 constexpr int PLOT_WIDTH = CHART_WIDTH - LABEL_WIDTH - LENGTH_WIDTH;
 constexpr int PLOT_TOP = 6;
@@ -235,7 +235,7 @@ struct Axis {
     return markup;
 }
 
-/// Says the length of a day's fast (CHART_LENGTH: "11 h 31 min") into
+/// Says the length of a day's fast (CHART_LENGTH) into
 /// text. Returns false, text unchanged, when it could not be formatted.
 [[nodiscard]] bool lengthText(int minutes, Language language, std::string& text) {
     return formatText(text, say(language, CHART_LENGTH), minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR);

@@ -72,8 +72,8 @@ struct UidAngle {
 }
 
 /// Appends the two alarms of a timed event, remindMinutes (0..240) before
-/// its start and its end: "Sunrise in 15 minutes" at -PT15M, "Sunset" at
-/// PT0M. Returns false when a word could not be formatted.
+/// its start and its end: ALARM_SUNRISE_AHEAD of 15 at -PT15M, ALARM_SUNSET
+/// at PT0M. Returns false when a word could not be formatted.
 [[nodiscard]] bool addAlarms(std::string& out, int remindMinutes, Language language) {
     struct Alarm {
         Word now;

@@ -17,18 +17,18 @@ constexpr double DMS_NUDGE = 2.777777777777778e-09;  // 1e-5 arc second, so 45" 
 // The listing's text is code page 437: \xA7 is º. Line ends are written
 // "\n" here and turned into CR LF at the end.
 constexpr const char* BANNER = "\n\n  KORVEX   " KORVEX_VERSION_TEXT "\n\n";
-constexpr const char* LABEL_FORMAT = "%12s %s\n";  //    Location: Kalispell, MT
-//    Latitude:  48º 11' 45.00" N
+constexpr const char* LABEL_FORMAT = "%12s %s\n";  // LISTING_LOCATION right-aligned, then the place
+// 48º 11' 45.00" N: degrees, minutes, seconds and the letter.
 constexpr const char* ANGLE_FORMAT = "%3d\xA7 %.2d' %5.2f\" %c";
 constexpr const char* TITLE_INDENT = "\n\n\n\n             ";
 // The column heads start at these columns, each underlined with dashes.
 constexpr std::size_t HEAD_COLUMNS[] = {18, 28, 38, 50};
-//                     1   Thu   2        7:17AM     6:23PM
+// The day, its short weekday (SHORT_WEEKDAY_NAMES), the day of March, the two times.
 constexpr const char* ROW_FORMAT = "\n                  %3d   %s %3d       %s    %s\n";
 // After the rows, where the clock differs: an empty line, then the note's lines.
 constexpr const char* NOTE_START = "\n";
 constexpr const char* END_OF_LISTING = "\f";
-constexpr const char* SECONDS_FORMAT = "%5.2f";  // the seconds of the Latitude and Longitude lines
+constexpr const char* SECONDS_FORMAT = "%5.2f";  // the seconds of the two angles of the header
 
 /// The angle as the header shows it. Seconds that the header's "%5.2f" would
 /// round up to "60.00" show as 0 and carry into the minutes, and 60 minutes

@@ -18,7 +18,7 @@ namespace korvex {
 constexpr std::size_t NOTE_LINE_WIDTH = 78;
 
 /// Writes a shown time as a listing column. Returns " 7:17AM", "12:05PM",
-/// " 07:17  " (twelveHourClock false), or " (none)" (LISTING_NO_TIME).
+/// " 07:17  " (twelveHourClock false), or a blank and LISTING_NO_TIME.
 [[nodiscard]] std::string eventTimeText(const ShownTime& time, bool twelveHourClock, Language language);
 
 /// Says one note of shown in language (NOTE_CLOCKS_READ_LATER and the like,
