@@ -18,16 +18,22 @@ namespace korvex {
                                                                            const char* formatString, ...) {
     std::va_list arguments;
     va_start(arguments, formatString);
-    std::va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, formatString, measuring);
-    va_end(measuring);
+    std::va_list again;
+    va_copy(again, arguments);
+    // Most texts fit a line: formatted once into this buffer, and only a
+    // longer one formatted again into a buffer of its length.
+    char line[256];
+    const int length = std::vsnprintf(line, sizeof line, formatString, arguments);
     bool done = false;
-    if (length >= 0) {
+    if (length >= 0 && static_cast<std::size_t>(length) < sizeof line) {
+        text.assign(line, static_cast<std::size_t>(length));
+        done = true;
+    } else if (length >= 0) {
         std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        done = std::vsnprintf(buffer.data(), buffer.size(), formatString, arguments) == length;
+        done = std::vsnprintf(buffer.data(), buffer.size(), formatString, again) == length;
         if (done) text.assign(buffer.data(), static_cast<std::size_t>(length));
     }
+    va_end(again);
     va_end(arguments);
     return done;
 }

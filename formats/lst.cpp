@@ -127,10 +127,13 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
     for (const std::string& line : notes) out += line + "\n";
     out += END_OF_LISTING;
     // Every line end as CR LF.
-    for (const char c : out) {
-        if (c == '\n') text += '\r';
-        text += c;
+    text.reserve(out.size() + out.size() / 16);
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        text.append(out, start, end - start);
+        text += "\r\n";
     }
+    text.append(out, start, std::string::npos);
     return true;
 }
 

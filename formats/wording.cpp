@@ -1,5 +1,6 @@
 #include "formats/wording.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "core/text_format.h"
@@ -48,20 +49,21 @@ std::string eventTimeText(const ShownTime& time, bool twelveHourClock, Language 
     if (time.kind == ShownKind::None) return std::string(" ") + say(language, LISTING_NO_TIME);
     const int hour = time.clockMinutes / MINUTES_PER_HOUR;
     const int minute = time.clockMinutes % MINUTES_PER_HOUR;
-    std::string text;
-    bool formatted = false;
+    char text[32];
+    // The longest form: " hh:mm  " with both numbers as long as an int can be.
+    static_assert(sizeof text > 2 * (std::numeric_limits<int>::digits10 + 2) + 4, "any time fits");
     if (!twelveHourClock) {
-        formatted = formatText(text, " %.2d:%.2d  ", hour, minute);
+        std::snprintf(text, sizeof text, " %.2d:%.2d  ", hour, minute);
     } else if (hour > 12) {
-        formatted = formatText(text, "%2d:%.2dPM", hour - 12, minute);
+        std::snprintf(text, sizeof text, "%2d:%.2dPM", hour - 12, minute);
     } else if (hour == 12) {
-        formatted = formatText(text, "12:%.2dPM", minute);
+        std::snprintf(text, sizeof text, "12:%.2dPM", minute);
     } else if (hour > 0) {
-        formatted = formatText(text, "%2d:%.2dAM", hour, minute);
+        std::snprintf(text, sizeof text, "%2d:%.2dAM", hour, minute);
     } else {
-        formatted = formatText(text, "12:%.2dAM", minute);
+        std::snprintf(text, sizeof text, "12:%.2dAM", minute);
     }
-    return formatted ? text : "";
+    return text;
 }
 
 bool noteText(const ShownYear& shown, const ShownNote& note, Language language, std::string& text) {
