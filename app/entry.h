@@ -28,9 +28,10 @@ struct EntryChoice {
 };
 
 /// Reads the arguments left to right, each once, and stops at the first
-/// that ends the run (help, version or an error):
-///  - a DOS switch, in any case: /24, -24, 24, /std, -std, /dst, -dst, /ics,
-///    -ics, /csv, -csv, /json, -json, /html, -html; of /std and /dst the later wins;
+/// that ends the run (help, version or an error). Returns the choice:
+///  - a DOS switch, in any case: /24, -24, 24, /std, -std, /dst, -dst, and
+///    each format's of the formats' table (/ics, -ics, /csv, -csv, /json,
+///    -json, /html, -html); of /std and /dst the later wins;
 ///  - a long option, --name or --name=VALUE, the name shortened to any
 ///    prefix that names one option only; a value after '=' or as the next
 ///    argument, whatever it looks like; an option without a value given one
@@ -50,7 +51,7 @@ struct EntryChoice {
 [[nodiscard]] EntryChoice chooseEntry(int argc, const char* const* argv);
 
 /// Sets the character type, and only it, from the environment (so that
-/// numbers are read alike in every locale) and says how the console shows
+/// numbers are read alike in every locale). Returns how the console shows
 /// the banner's and the help's accented letters: in UTF-8 when that is the
 /// codeset of the character type, otherwise as code page 437 bytes.
 [[nodiscard]] ScreenCharset screenCharsetFromLocale();

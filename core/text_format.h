@@ -38,7 +38,7 @@ namespace korvex {
     return done;
 }
 
-/// text without its leading and trailing blanks.
+/// Trims the leading and trailing blanks off text. Returns what is left.
 [[nodiscard]] inline std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";

@@ -43,10 +43,11 @@ extern const std::size_t FILE_FORMAT_COUNT;
 constexpr std::size_t LISTING_FORMAT = 0;
 constexpr std::size_t CALENDAR_FORMAT = 1;
 
-/// Asks for row of FILE_FORMATS in formats.
+/// Adds row of FILE_FORMATS to formats.
 void addFormat(FormatSet& formats, std::size_t row);
 
-/// Returns whether formats asks for row of FILE_FORMATS.
+/// Looks up row of FILE_FORMATS in formats. Returns whether it is asked
+/// for; the listing's always is.
 [[nodiscard]] bool hasFormat(const FormatSet& formats, std::size_t row);
 
 /// Names the file of row for shown: its stem and the row's extension.

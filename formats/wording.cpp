@@ -125,6 +125,7 @@ std::string cp437FromUtf8(const char* text) {
             bytes += '?';
         }
     }
+    if (!endsWellFormed(decoder)) bytes += '?';  // cut short in a character
     return bytes;
 }
 

@@ -232,4 +232,23 @@ TEST(ListingText, PutsTheNoteAfterTheRowsAndClockTimesAreAsWithoutThemWhereNothi
               std::string::npos);
 }
 
+TEST(Cp437FromUtf8, TheListingsLettersTheTurnedCommaAndWhatCodePage437Lacks) {
+    struct Row {
+        const char* utf8;
+        const char* cp437;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"Bah\xC3\xA1'\xC3\xAD", "Bah\xA0'\xA1", "the listing's accented letters"},
+        {"\xCA\xBB" "Al\xC3\xA1", "`Al\xA0", "the turned comma of its column head as a grave accent"},
+        {"\xC5\x82\xC3\xB1", "?\xA4", "l with stroke is not in code page 437, n with tilde is"},
+        {"a\xC3", "a?", "a character cut short at the end"},
+        {"\xFF" "b", "?b", "a byte that is no UTF-8 at all"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(cp437FromUtf8(row.utf8), row.cp437);
+    }
+}
+
 }  // namespace korvex
