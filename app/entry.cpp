@@ -2,11 +2,17 @@
 
 #include <clocale>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <langinfo.h>
 
+#include "core/text_format.h"
 #include "core/version.h"
+#include "formats/formats.h"
+#include "formats/wording.h"
+#include "words/program.h"
 
 namespace korvex {
 namespace {
@@ -16,10 +22,7 @@ enum class Effect {
     TwentyFourHours,
     StandardTime,
     ClockTimes,
-    Calendar,
-    Table,
-    Data,
-    Page,
+    Format,  // a file of the formats' table
     Quiet,
     Help,
     Version,
@@ -40,16 +43,16 @@ struct Switch {
 constexpr Switch SWITCHES[] = {
     {"/24", Effect::TwentyFourHours}, {"-24", Effect::TwentyFourHours}, {"24", Effect::TwentyFourHours},
     {"/std", Effect::StandardTime},   {"-std", Effect::StandardTime},   {"/dst", Effect::ClockTimes},
-    {"-dst", Effect::ClockTimes},     {"/ics", Effect::Calendar},       {"-ics", Effect::Calendar},
-    {"/csv", Effect::Table},          {"-csv", Effect::Table},          {"/json", Effect::Data},
-    {"-json", Effect::Data},          {"/html", Effect::Page},          {"-html", Effect::Page},
+    {"-dst", Effect::ClockTimes},
 };
 
-/// Each long option, its full name without the "--".
+/// Each long option, its full name without the "--"; the formats' own
+/// follow from their table.
 struct LongOption {
     const char* name;
     Effect effect;
     bool takesValue;
+    std::size_t formatRow = 0;  // Effect::Format: its row of FILE_FORMATS
 };
 constexpr LongOption LONG_OPTIONS[] = {
     {"place", Effect::Place, true},
@@ -60,10 +63,6 @@ constexpr LongOption LONG_OPTIONS[] = {
     {"24", Effect::TwentyFourHours, false},
     {"std", Effect::StandardTime, false},
     {"dst", Effect::ClockTimes, false},
-    {"ics", Effect::Calendar, false},
-    {"csv", Effect::Table, false},
-    {"json", Effect::Data, false},
-    {"html", Effect::Page, false},
     {"remind", Effect::Remind, true},
     {"output-dir", Effect::OutputDirectory, true},
     {"quiet", Effect::Quiet, false},
@@ -85,19 +84,46 @@ constexpr int REMIND_MINUTES_LIMIT = 240;
     return *a == *b;
 }
 
-/// The long option that name (up to its end, or its '=') names: the one of
-/// that full name, else the only one it is a prefix of; nullptr for none or two.
-const LongOption* findLongOption(const std::string& name) {
+/// Finds the long option that name (up to its end, or its '=') names: the
+/// one of that full name, else the only one it is a prefix of, among
+/// LONG_OPTIONS and the formats' options. Returns whether there is one, with
+/// found set to it; false for none or two.
+[[nodiscard]] bool findLongOption(const std::string& name, LongOption& found) {
+    std::vector<LongOption> options(std::begin(LONG_OPTIONS), std::end(LONG_OPTIONS));
+    for (std::size_t row = 0; row < FILE_FORMAT_COUNT; ++row) {
+        if (FILE_FORMATS[row].longOption != nullptr) {
+            options.push_back({FILE_FORMATS[row].longOption, Effect::Format, false, row});
+        }
+    }
     const LongOption* prefixOf = nullptr;
     int prefixCount = 0;
-    for (const LongOption& option : LONG_OPTIONS) {
-        if (name == option.name) return &option;
+    for (const LongOption& option : options) {
+        if (name == option.name) {
+            found = option;
+            return true;
+        }
         if (std::strncmp(option.name, name.c_str(), name.size()) == 0) {
             prefixOf = &option;
             ++prefixCount;
         }
     }
-    return prefixCount == 1 ? prefixOf : nullptr;
+    if (prefixCount != 1) return false;
+    found = *prefixOf;
+    return true;
+}
+
+/// Finds the format whose DOS switch argument is (/ics or -ics, in any
+/// case). Returns whether there is one, with row set to its row.
+[[nodiscard]] bool findFormatSwitch(const char* argument, std::size_t& row) {
+    if (argument[0] != '/' && argument[0] != '-') return false;
+    for (std::size_t i = 0; i < FILE_FORMAT_COUNT; ++i) {
+        const char* dosSwitch = FILE_FORMATS[i].dosSwitch;
+        if (dosSwitch != nullptr && sameIgnoringCase(argument + 1, dosSwitch)) {
+            row = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The minutes of a reminder: digits only (leading zeros too), 0..240.
@@ -123,9 +149,10 @@ const LongOption* findLongOption(const std::string& name) {
     return shown;
 }
 
-/// Applies an effect that takes no value. Returns the action that ends the
-/// reading (Help, Version) or Run to go on.
-[[nodiscard]] EntryAction applyFlag(Effect effect, RunOptions& options) {
+/// Applies an effect that takes no value (a format's: its row of
+/// FILE_FORMATS). Returns the action that ends the reading (Help, Version)
+/// or Run to go on.
+[[nodiscard]] EntryAction applyFlag(Effect effect, RunOptions& options, std::size_t formatRow = 0) {
     switch (effect) {
         case Effect::TwentyFourHours:
             options.twelveHourClock = false;
@@ -138,17 +165,8 @@ const LongOption* findLongOption(const std::string& name) {
             options.clockTimes = true;
             options.clockTimesAsked = true;
             break;
-        case Effect::Calendar:
-            options.calendarFile = true;
-            break;
-        case Effect::Table:
-            options.tableFile = true;
-            break;
-        case Effect::Data:
-            options.dataFile = true;
-            break;
-        case Effect::Page:
-            options.pageFile = true;
+        case Effect::Format:
+            addFormat(options.formats, formatRow);
             break;
         case Effect::Quiet:
             options.quiet = true;
@@ -185,7 +203,7 @@ const LongOption* findLongOption(const std::string& name) {
             break;
         case Effect::Remind:
             if (!parseRemindMinutes(value, options.remindMinutes)) return false;
-            options.calendarFile = true;
+            addFormat(options.formats, CALENDAR_FORMAT);
             return true;
         case Effect::OutputDirectory:
             options.outputDirectory = value;
@@ -198,64 +216,77 @@ const LongOption* findLongOption(const std::string& name) {
     return true;
 }
 
-constexpr const char* HELP_TEXT =
-    "\n"
-    "  KORVEX  " KORVEX_VERSION_TEXT "  (27 Mar 96)\n"
-    "\n"
-    "  KORVEX produces a listing of the sunrise/sunset times for the\n"
-    "  Bah\xA0'\xA1 Fast. It needs to know your location name, latitude,\n"
-    "  longitude, year and time zone (EST = 5, PST = 8, etc.). Here is\n"
-    "  an example for Kalispell:\n"
-    "\n"
-    "     Location: Kalispell, MT\n"
-    "     Latitude: 48 11 45 N\n"
-    "     Longitude: 114 18 47 W\n"
-    "     Time Zone: 7\n"
-    "     Year: 1995\n"
-    "\n"
-    "  KORVEX will create a file named FASTyyy.LST (\"yyy\" is the Bah\xA0'\xA1\n"
-    "  year) containing the sunrise/sunset table. In the example above,\n"
-    "  the file would be named FAST151.LST.\n"
-    "\n"
-    "  If you want times in 24-hour format, type KORVEX /24.\n"
-    "  For standard time where clocks change, type KORVEX /std.\n"
-    "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n"
-    "\n"
-    "  See the file KORVEX.TXT for more details.\n"
-    "\n";
+// The help's first line: the program's name, version and date.
+constexpr const char* HELP_BANNER = "\n  KORVEX  " KORVEX_VERSION_TEXT "  (27 Mar 96)\n\n";
+constexpr const char* HELP_GAP = "\n";
+// An option's line: its name in a column this wide after four blanks, then
+// its words, carried on to the next line at that column past the width.
+constexpr const char* OPTION_LINE_FORMAT = "    %-18s%s\n";
+constexpr std::size_t OPTION_NAME_COLUMN = 22;
+constexpr std::size_t OPTION_LINE_WIDTH = 79;
 
-// After the help text under --help; no line over 79 characters.
-constexpr const char* OPTIONS_TEXT =
-    "  Options (a name may be shortened while it names one option only):\n"
-    "\n"
-    "    --place=TEXT      the place, as typed at the Location prompt\n"
-    "    --latitude=TEXT   the latitude, as typed at its prompt: 32 49 6 N\n"
-    "    --longitude=TEXT  the longitude, as typed at its prompt: 34 59 19 E\n"
-    "    --year=TEXT       the year, or a range of years: 2027, 183, 2027-2030\n"
-    "    --zone=TEXT       the time zone, as typed at its prompt: 5, UTC+2, CST\n"
-    "                      (North America's, 6 hours west), Europe/Berlin\n"
-    "    --24              times in 24-hour format (/24)\n"
-    "    --std             standard time where clocks change (/std)\n"
-    "    --dst             clock times with daylight saving time (/dst)\n"
-    "    --ics             a calendar file FASTyyy.ics as well (/ics)\n"
-    "    --csv             the table as CSV, FASTyyy.csv, as well (/csv)\n"
-    "    --json            the table as JSON, FASTyyy.json, as well (/json)\n"
-    "    --html            a page FASTyyy.html for printers and screens (/html)\n"
-    "    --remind=MINUTES  the calendar with alarms MINUTES before sunrise, sunset\n"
-    "    --output-dir=DIR  every file into the folder DIR\n"
-    "    -q, --quiet       show nothing but the questions still asked\n"
-    "    -h, --help        show this text\n"
-    "    -V, --version     show the version\n"
-    "\n"
-    "  A value may also be the next argument: --year 2027. An answer given as\n"
-    "  an option is not asked; with any, every default is taken unasked.\n"
-    "  MINUTES is 0 to 240.\n"
-    "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
-    "  A latitude may be followed by its longitude, as maps copy them:\n"
-    "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
-    "  Errors of the command line and refused answers end with status 2.\n"
-    "  A --name that names no option is such an error, wherever it stands.\n"
-    "\n";
+/// One line of --help's options: its name as written there, and its words.
+struct OptionHelp {
+    const char* name;
+    const Word* words;
+};
+// The options before the formats' and after them.
+constexpr OptionHelp OPTIONS_BEFORE_FORMATS[] = {
+    {"--place=TEXT", &OPTION_PLACE}, {"--latitude=TEXT", &OPTION_LATITUDE}, {"--longitude=TEXT", &OPTION_LONGITUDE},
+    {"--year=TEXT", &OPTION_YEAR},   {"--zone=TEXT", &OPTION_ZONE},         {"--24", &OPTION_24},
+    {"--std", &OPTION_STD},          {"--dst", &OPTION_DST},
+};
+constexpr OptionHelp OPTIONS_AFTER_FORMATS[] = {
+    {"--remind=MINUTES", &OPTION_REMIND}, {"--output-dir=DIR", &OPTION_OUTPUT_DIR}, {"-q, --quiet", &OPTION_QUIET},
+    {"-h, --help", &OPTION_HELP},         {"-V, --version", &OPTION_VERSION},
+};
+
+/// Writes one option's line, its words cut at the last blank that keeps the
+/// line within OPTION_LINE_WIDTH and carried on at OPTION_NAME_COLUMN.
+/// Returns the lines.
+[[nodiscard]] std::string optionLines(const std::string& name, const std::string& words) {
+    const std::size_t room = OPTION_LINE_WIDTH - OPTION_NAME_COLUMN;
+    std::string rest = words;
+    std::string lines;
+    std::string first = name;
+    while (rest.size() > room) {
+        const std::size_t cut = rest.rfind(' ', room);
+        if (cut == std::string::npos) break;
+        std::string line;
+        if (formatText(line, OPTION_LINE_FORMAT, first.c_str(), rest.substr(0, cut).c_str())) lines += line;
+        rest = rest.substr(cut + 1);
+        first = "";
+    }
+    std::string line;
+    if (formatText(line, OPTION_LINE_FORMAT, first.c_str(), rest.c_str())) lines += line;
+    return lines;
+}
+
+/// Says the help text in language, UTF-8. Returns it.
+[[nodiscard]] std::string helpText(Language language) {
+    return std::string(HELP_BANNER) + say(language, HELP_ABOUT) + HELP_GAP + say(language, HELP_EXAMPLE) + HELP_GAP +
+           say(language, HELP_FILE) + HELP_GAP + say(language, HELP_SWITCHES) + HELP_GAP + say(language, HELP_MORE) +
+           HELP_GAP;
+}
+
+/// Says the options block that follows the help text under --help in
+/// language, a line for each option and format. Returns it.
+[[nodiscard]] std::string optionsText(Language language) {
+    std::string text = std::string(say(language, HELP_OPTIONS)) + HELP_GAP;
+    for (const OptionHelp& option : OPTIONS_BEFORE_FORMATS) text += optionLines(option.name, say(language, *option.words));
+    for (std::size_t row = 0; row < FILE_FORMAT_COUNT; ++row) {
+        const FileFormat& format = FILE_FORMATS[row];
+        if (format.help != nullptr) text += optionLines(std::string("--") + format.longOption, say(language, *format.help));
+    }
+    for (const OptionHelp& option : OPTIONS_AFTER_FORMATS) text += optionLines(option.name, say(language, *option.words));
+    return text + HELP_GAP + say(language, HELP_OPTIONS_NOTES) + HELP_GAP;
+}
+
+/// Says an error of the command line with its one argument. Returns the message.
+[[nodiscard]] std::string errorText(Language language, Word message, const std::string& argument) {
+    std::string text;
+    return formatText(text, say(language, message), argument.c_str()) ? text : argument;
+}
 
 }  // namespace
 
@@ -267,6 +298,11 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
         if (std::strcmp(argument, "?") == 0) {
             choice.action = EntryAction::Help;
             return choice;
+        }
+        std::size_t formatRow = 0;
+        if (findFormatSwitch(argument, formatRow)) {
+            addFormat(options.formats, formatRow);
+            continue;
         }
         const Switch* known = nullptr;
         for (const Switch& candidate : SWITCHES) {
@@ -280,13 +316,14 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
             if (choice.action != EntryAction::Run) return choice;
             continue;
         }
+        LongOption found{};
         const LongOption* option = nullptr;
         const char* equals = nullptr;
         if (std::strncmp(argument, "--", 2) == 0 && argument[2] != '\0' && argument[2] != '=') {
             equals = std::strchr(argument + 2, '=');
             const std::string name =
                 equals != nullptr ? std::string(argument + 2, equals) : std::string(argument + 2);
-            option = findLongOption(name);
+            if (findLongOption(name, found)) option = &found;
             if (option != nullptr && !option->takesValue && equals != nullptr) option = nullptr;
         }
         if (option == nullptr) {
@@ -298,12 +335,12 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
                 choice.action = EntryAction::Help;
             } else {
                 choice.action = EntryAction::Refused;
-                choice.error = "Unknown option: " + shownArgument(argument);
+                choice.error = errorText(choice.language, UNKNOWN_OPTION, shownArgument(argument));
             }
             return choice;
         }
         if (!option->takesValue) {
-            choice.action = applyFlag(option->effect, options);
+            choice.action = applyFlag(option->effect, options, option->formatRow);
             if (choice.action != EntryAction::Run) return choice;
             continue;
         }
@@ -314,18 +351,18 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
             value = argv[++i];
         } else {
             choice.action = EntryAction::Refused;
-            choice.error = std::string("Missing value for --") + option->name;
+            choice.error = errorText(choice.language, MISSING_VALUE, std::string("--") + option->name);
             return choice;
         }
         // A line end would cut the value short where it is read as a reply.
         if (value.find_first_of("\r\n") != std::string::npos) {
             choice.action = EntryAction::Refused;
-            choice.error = std::string("Line end in the value of --") + option->name;
+            choice.error = errorText(choice.language, LINE_END_IN_VALUE, std::string("--") + option->name);
             return choice;
         }
         if (!applyValue(option->effect, value, options)) {
             choice.action = EntryAction::Refused;
-            choice.error = "Bad value for reminder minutes (--remind)";
+            choice.error = say(choice.language, BAD_REMIND_MINUTES);
             return choice;
         }
     }
@@ -338,9 +375,11 @@ ScreenCharset screenCharsetFromLocale() {
     return std::strcmp(codeset, "UTF-8") == 0 ? ScreenCharset::Utf8 : ScreenCharset::Cp437;
 }
 
-bool writeHelp(std::FILE* stream, ScreenCharset screen, bool withOptions) {
-    bool written = std::fputs(screenText(HELP_TEXT, screen).c_str(), stream) >= 0;
-    if (withOptions) written = std::fputs(OPTIONS_TEXT, stream) >= 0 && written;
+bool writeHelp(std::FILE* stream, ScreenCharset screen, Language language, bool withOptions) {
+    std::string text = helpText(language);
+    if (withOptions) text += optionsText(language);
+    if (screen == ScreenCharset::Cp437) text = cp437FromUtf8(text.c_str());
+    bool written = std::fputs(text.c_str(), stream) >= 0;
     const bool flushed = std::fflush(stream) == 0;
     return written && flushed && std::ferror(stream) == 0;
 }

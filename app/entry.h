@@ -6,6 +6,7 @@
 
 #include "core/run_settings.h"
 #include "encoding/cp437.h"
+#include "words/words.h"
 
 namespace korvex {
 
@@ -22,13 +23,15 @@ enum class EntryAction {
 struct EntryChoice {
     EntryAction action = EntryAction::Run;
     RunOptions options;  // for a run
-    std::string error;   // when Refused: the message, "Unknown option: --bogus"
+    Language language = Language::English;  // what the run, its files and its messages say
+    std::string error;   // when Refused: the message, UNKNOWN_OPTION of "--bogus" and the like
 };
 
 /// Reads the arguments left to right, each once, and stops at the first
-/// that ends the run (help, version or an error):
-///  - a DOS switch, in any case: /24, -24, 24, /std, -std, /dst, -dst, /ics,
-///    -ics, /csv, -csv, /json, -json, /html, -html; of /std and /dst the later wins;
+/// that ends the run (help, version or an error). Returns the choice:
+///  - a DOS switch, in any case: /24, -24, 24, /std, -std, /dst, -dst, and
+///    each format's of the formats' table (/ics, -ics, /csv, -csv, /json,
+///    -json, /html, -html); of /std and /dst the later wins;
 ///  - a long option, --name or --name=VALUE, the name shortened to any
 ///    prefix that names one option only; a value after '=' or as the next
 ///    argument, whatever it looks like; an option without a value given one
@@ -37,26 +40,27 @@ struct EntryChoice {
 ///  - "?": the help text.
 /// An argument of "--" and more that names no long option able to take
 /// its form (a misspelling, a prefix of two, a value for a switch) is
-/// "Unknown option: ARG" (control bytes as ?) wherever it stands; any other
+/// UNKNOWN_OPTION of it (control bytes as ?) wherever it stands; any other
 /// argument that is none of these asks for the help text when it is the
-/// first, and is "Unknown option: ARG" when it is a later one. A value missing at the
-/// end is "Missing value for --place"; a value that holds a line feed or a
-/// carriage return, before any other check of it, "Line end in the value of
-/// --year"; a reminder that is not 0..240 in
-/// digits, "Bad value for reminder minutes (--remind)". --remind implies
-/// a calendar file.
+/// first, and is UNKNOWN_OPTION when it is a later one. A value missing at
+/// the end is MISSING_VALUE of its option ("--place"); a value that holds a
+/// line feed or a carriage return, before any other check of it,
+/// LINE_END_IN_VALUE; a reminder that is not 0..240 in digits,
+/// BAD_REMIND_MINUTES. --remind implies a calendar file. The messages are
+/// said in the choice's language.
 [[nodiscard]] EntryChoice chooseEntry(int argc, const char* const* argv);
 
 /// Sets the character type, and only it, from the environment (so that
-/// numbers are read alike in every locale) and says how the console shows
+/// numbers are read alike in every locale). Returns how the console shows
 /// the banner's and the help's accented letters: in UTF-8 when that is the
 /// codeset of the character type, otherwise as code page 437 bytes.
 [[nodiscard]] ScreenCharset screenCharsetFromLocale();
 
-/// Writes the help text to stream, its accented letters as screen shows
-/// them, followed by the options block when withOptions, and flushes it.
+/// Writes the help text in language to stream, its accented letters as
+/// screen shows them, followed by the options block when withOptions (a
+/// line for each option, the formats' from their table), and flushes it.
 /// Returns false when writing or flushing failed.
-[[nodiscard]] bool writeHelp(std::FILE* stream, ScreenCharset screen, bool withOptions = false);
+[[nodiscard]] bool writeHelp(std::FILE* stream, ScreenCharset screen, Language language, bool withOptions = false);
 
 /// Writes "korvex 2.13\n" and flushes it; false when that failed.
 [[nodiscard]] bool writeVersion(std::FILE* stream);

@@ -1,4 +1,5 @@
 #include "app/entry.h"
+#include "formats/formats.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,12 @@ TEST(ChooseEntry, SwitchesAndFlagsInAnyOrderAndCase) {
         EXPECT_EQ(choice.options.twelveHourClock, row.twelveHourClock);
         EXPECT_EQ(choice.options.clockTimes, row.clockTimes);
         EXPECT_EQ(choice.options.clockTimesAsked, row.clockTimesAsked);
-        EXPECT_EQ(choice.options.calendarFile, row.calendarFile);
-        EXPECT_EQ(choice.options.tableFile, row.tableFile);
-        EXPECT_EQ(choice.options.dataFile, row.dataFile);
-        EXPECT_EQ(choice.options.pageFile, row.pageFile);
+        // The rows of the formats' table: the listing, the calendar, CSV, JSON, the page.
+        EXPECT_TRUE(hasFormat(choice.options.formats, LISTING_FORMAT));
+        EXPECT_EQ(hasFormat(choice.options.formats, CALENDAR_FORMAT), row.calendarFile);
+        EXPECT_EQ(hasFormat(choice.options.formats, 2), row.tableFile);
+        EXPECT_EQ(hasFormat(choice.options.formats, 3), row.dataFile);
+        EXPECT_EQ(hasFormat(choice.options.formats, 4), row.pageFile);
         EXPECT_EQ(choice.options.quiet, row.quiet);
     }
 }
@@ -75,7 +78,7 @@ TEST(ChooseEntry, ValuesAfterEqualsOrAsTheNextArgument) {
     EXPECT_EQ(options.answers.zone.text, "");
     EXPECT_EQ(options.outputDirectory, "out/");
     EXPECT_EQ(options.remindMinutes, 7);
-    EXPECT_TRUE(options.calendarFile) << "--remind implies the calendar";
+    EXPECT_TRUE(hasFormat(options.formats, CALENDAR_FORMAT)) << "--remind implies the calendar";
 
     const EntryChoice question = entryOf({"--place", "?"});
     ASSERT_EQ(question.action, EntryAction::Run);
@@ -177,7 +180,7 @@ TEST(WriteVersion, IsTheVersionNumber) {
 
 std::string helpWritten(ScreenCharset screen, bool withOptions = false) {
     std::FILE* stream = std::tmpfile();
-    EXPECT_TRUE(writeHelp(stream, screen, withOptions));
+    EXPECT_TRUE(writeHelp(stream, screen, Language::English, withOptions));
     std::rewind(stream);
     std::string written;
     for (int c; (c = std::fgetc(stream)) != EOF;) written += static_cast<char>(c);

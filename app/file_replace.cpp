@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "app/process.h"
-#include "listing/text_format.h"
+#include "core/text_format.h"
+#include "words/program.h"
 
 namespace korvex {
 namespace {
@@ -146,7 +147,7 @@ FileWriteResult writeFileSafely(const Console& console, RunFiles& files, const c
     if (stream == nullptr) return {FileWrite::NotCreated, createError};
     std::string writing;
     const std::string shownPath = shownName(path);  // its directory as given
-    if (formatText(writing, writingFormat, shownPath.c_str())) writeOut(console, writing.c_str());
+    if (formatText(writing, writingFormat, shownPath.c_str())) writeOut(console, (writing + "\n").c_str());
 
     errno = 0;
     int error = 0;
@@ -194,10 +195,12 @@ std::string shownName(const std::string& name) {
     return shown;
 }
 
-std::string writeFailureMessage(const char* message, const char* fileName, const RunFiles& files,
+std::string writeFailureMessage(Language language, const char* message, const char* fileName, const RunFiles& files,
                                 const FileWriteResult& result) {
     if (result.outcome == FileWrite::AclNotKept) {
-        const std::string kept = "Unable to keep the access list of " + shownName(files.pathOf(fileName));
+        std::string kept;
+        const std::string path = shownName(files.pathOf(fileName));
+        if (!formatText(kept, say(language, ACCESS_LIST_NOT_KEPT), path.c_str())) kept = path;
         return withReason(kept.c_str(), result.error);
     }
     return withReason(message, result.error);

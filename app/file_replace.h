@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogue/console.h"
+#include "words/words.h"
 
 namespace korvex {
 
@@ -64,7 +65,8 @@ struct FileWriteResult {
 
 /// Writes the file fileName of files through writeContent (true: all of it
 /// formatted) into a new temporary file beside it, never one that exists, and
-/// shows writingFormat (%s: fileName within the run's directory) once that file is open. The file is
+/// shows the line writingFormat (%s: fileName within the run's directory; the
+/// line end is added) once that file is open. The file is
 /// synced, given the owner and group (where the process may), the
 /// permission bits and the access ACL (none when it had none) of the file
 /// it replaces, if any, and renamed over it; a failure removes it and leaves
@@ -78,15 +80,15 @@ struct FileWriteResult {
 /// name as the screen and messages show it: control characters as '?'.
 [[nodiscard]] std::string shownName(const std::string& name);
 
-/// The message that reports the failed write of fileName among files:
+/// Says the failed write of fileName among files in language. Returns
 /// message with the system's reason (withReason), or, when the replaced
-/// file's access ACL could not be kept, "Unable to keep the access list of
-/// FILE: REASON".
-[[nodiscard]] std::string writeFailureMessage(const char* message, const char* fileName, const RunFiles& files,
-                                              const FileWriteResult& result);
+/// file's access ACL could not be kept, ACCESS_LIST_NOT_KEPT of the file
+/// with the reason.
+[[nodiscard]] std::string writeFailureMessage(Language language, const char* message, const char* fileName,
+                                              const RunFiles& files, const FileWriteResult& result);
 
 /// message, then ": " and the C locale's words for error (strerror), unless
-/// error is 0: "Unable to write listing file: No space left on device".
+/// error is 0: LISTING_NOT_WRITTEN, then ": No space left on device".
 [[nodiscard]] std::string withReason(const char* message, int error);
 
 }  // namespace korvex

@@ -79,7 +79,7 @@ TEST_F(OutputDirectory, AReplacedFileKeepsItsModeAndAnUnwritableOneIsRefused) {
         ASSERT_EQ(chmod(listing.c_str(), mode), 0);
         TestConsole t("");
         RunFiles files(1, path_);
-        const FileWriteResult result = writeFileSafely(t.console, files, "A.LST", "Writing %s\n", write);
+        const FileWriteResult result = writeFileSafely(t.console, files, "A.LST", "Writing %s", write);
         if (geteuid() == 0 || (mode & 0200) != 0) {
             EXPECT_EQ(result.outcome, FileWrite::Written);
             EXPECT_EQ(fileBytes(listing), "new\r\n");
@@ -98,7 +98,7 @@ TEST_F(OutputDirectory, AReplacedFileKeepsItsModeAndAnUnwritableOneIsRefused) {
     TestConsole t("");
     RunFiles files(1, path_);
     const FileWriteResult failed =
-        writeFileSafely(t.console, files, "A.LST", "Writing %s\n", [](std::FILE*) { return false; });
+        writeFileSafely(t.console, files, "A.LST", "Writing %s", [](std::FILE*) { return false; });
     EXPECT_EQ(failed.outcome, FileWrite::NotWritten);
     EXPECT_EQ(failed.error, 0);
     EXPECT_EQ(fileBytes(listing), "new\r\n");

@@ -5,6 +5,7 @@
 #include "app/entry.h"
 #include "app/process.h"
 #include "app/run.h"
+#include "formats/formats.h"
 
 namespace korvex {
 int programMain(int argc, char** argv) {
@@ -17,7 +18,7 @@ int programMain(int argc, char** argv) {
         case EntryAction::Help:
         case EntryAction::OptionsHelp:
             // The help text is the only result: lost, on a closed or full output, is failed.
-            return writeHelp(stdout, screen, choice.action == EntryAction::OptionsHelp) && !outputWasClosed
+            return writeHelp(stdout, screen, choice.language, choice.action == EntryAction::OptionsHelp) && !outputWasClosed
                        ? EXIT_RUN_OK
                        : EXIT_RUN_FAILED;
         case EntryAction::Version:
@@ -31,10 +32,10 @@ int programMain(int argc, char** argv) {
     console.quiet = choice.options.quiet;
     // The calendar's stamp is read once, and the clock only when there is a calendar.
     const long long calendarStamp =
-        choice.options.calendarFile
+        hasFormat(choice.options.formats, CALENDAR_FORMAT)
             ? calendarStampSeconds(std::getenv("SOURCE_DATE_EPOCH"), static_cast<long long>(std::time(nullptr)))
             : 0;
-    return run(console, choice.options, std::getenv("TZ"), std::getenv("TZDIR"), std::getenv("TMPDIR"),
+    return run(console, choice.options, choice.language, std::getenv("TZ"), std::getenv("TZDIR"), std::getenv("TMPDIR"),
                calendarStamp);
 }
 

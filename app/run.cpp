@@ -10,41 +10,31 @@
 #include <vector>
 
 #include "app/file_replace.h"
+#include "core/text_format.h"
 #include "dialogue/dialogue.h"
-#include "listing/calendar.h"
-#include "listing/clock_note.h"
-#include "listing/listing.h"
-#include "page/page.h"
+#include "formats/formats.h"
+#include "formats/ics.h"
+#include "formats/wording.h"
 #include "solar/search.h"
-#include "tables/tables.h"
+#include "words/output.h"
+#include "words/program.h"
 #include "zone/library_clock.h"
 #include "zone/tz.h"
 
 namespace korvex {
 namespace {
 
-/// Writes the text that formatText gives (true: formatted whole) as the
-/// file fileName among the run's files, safely (writeFileSafely);
-/// failureMessage, with the system's reason, reports any failure, whether or
-/// not the file was created.
-[[nodiscard]] bool writeTextFile(const Console& console, RunFiles& files, const char* fileName,
-                                 const char* writingFormat, const char* failureMessage,
-                                 const std::function<bool(std::string&)>& formatText) {
-    const FileWriteResult result = writeFileSafely(console, files, fileName, writingFormat, [&](std::FILE* stream) {
-        std::string text;
-        if (!formatText(text)) return false;
-        return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-    });
-    if (result.outcome == FileWrite::Written) return true;
-    reportError(console, writeFailureMessage(failureMessage, fileName, files, result).c_str());
-    return false;
-}
+/// Where the C library's clock reports that it could not take a zone.
+struct HandOverFailure {
+    const Console* console = nullptr;
+    Language language = Language::English;
+};
 
 /// Reports, once a run, that no zone could be handed to the C library;
-/// context is the run's Console.
+/// context is the run's HandOverFailure.
 void reportHandOver(void* context, int error) {
-    const Console& console = *static_cast<const Console*>(context);
-    reportError(console, withReason("Unable to hand the zone to the C library", error).c_str());
+    const HandOverFailure& report = *static_cast<const HandOverFailure*>(context);
+    reportError(*report.console, withReason(say(report.language, ZONE_NOT_HANDED_OVER), error).c_str());
 }
 
 /// The system's error (errno) that keeps the run from writing its files in
@@ -56,16 +46,11 @@ void reportHandOver(void* context, int error) {
     return access(directory.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
-/// Whether the rows follow the zone's clock: clock times asked, and a zone
-/// with a clock of its own.
-[[nodiscard]] bool rowsFollowClock(const RunSettings& settings, const RunOptions& options) {
-    return options.clockTimes && settings.zone.clock != ClockSource::None;
-}
-
-/// How many files each year of the run writes.
+/// Counts the files each year of the run writes. Returns the count.
 [[nodiscard]] int filesPerYear(const RunOptions& options) {
-    return 1 + (options.calendarFile ? 1 : 0) + (options.tableFile ? 1 : 0) + (options.dataFile ? 1 : 0) +
-           (options.pageFile ? 1 : 0);
+    int count = 0;
+    for (std::size_t row = 0; row < FILE_FORMAT_COUNT; ++row) count += hasFormat(options.formats, row) ? 1 : 0;
+    return count;
 }
 
 /// One year of the run as it is computed: its zone (the year's standard
@@ -131,85 +116,51 @@ struct CheckedZones {
     return true;
 }
 
-/// Every file of one year of the run, in order: the listing (and its notes
-/// on the screen), the calendar, the CSV and the JSON files,
-/// and the page. Returns false after reporting the first that could not be
-/// written.
+/// Writes every file of one year of the run, in the formats' order: the
+/// listing (and its notes on the screen), then each other format asked
+/// for. Returns false after reporting the first that could not be written.
 [[nodiscard]] bool writeYearFiles(const Console& console, RunFiles& files, const RunOptions& options,
-                                  const RunSettings& settings, const ListedYear& listed, long long calendarStamp) {
-    const EventTable& table = listed.table;
-    const DayClocks& clocks = listed.clocks;
-    // What the listing shows of the year, made once for every file and the screen.
-    const ShownDays shown = shownDays(settings, options, table, clocks);
-    const std::string listingName = listingFileName(settings.year);
-    if (!writeListingFile(console, files, listingName.c_str(), settings, shown)) return false;
-    // The notes go to the screen too, once the listing is in place, for the one at the keyboard.
-    for (const std::string& line : wrapNotes(shown.notes)) writeOut(console, (line + "\n").c_str());
-    const std::string unavailable = clockTimesUnavailableLine(options, clocks);
-    if (!unavailable.empty()) writeWarning(console, (unavailable + "\n").c_str());  // kept under --quiet
-
-    // The other files come only once the listing is in place.
-    if (options.calendarFile) {
-        const std::string calendarName = calendarFileName(settings.year);
-        if (!writeCalendarFile(console, files, calendarName.c_str(), settings, table, shown, calendarStamp,
-                               options.remindMinutes)) {
-            return false;
+                                  const RunSettings& settings, const ListedYear& listed, const FormatOptions& format) {
+    // The year as it is shown, made once for every file and the screen.
+    const ShownYear shown = makeShownYear(settings, options, listed.table, listed.clocks);
+    for (std::size_t row = 0; row < FILE_FORMAT_COUNT; ++row) {
+        if (!hasFormat(options.formats, row)) continue;
+        if (!writeFormatFile(console, files, row, shown, format)) return false;
+        if (row != LISTING_FORMAT) continue;
+        // The notes go to the screen too, once the listing is in place, for the one at the keyboard.
+        std::vector<std::string> notes;
+        if (noteLines(shown, format.language, notes)) {
+            for (const std::string& line : notes) writeOut(console, (line + "\n").c_str());
+        }
+        if (shown.clockTimesUnavailable) {  // kept under --quiet
+            writeWarning(console, (std::string("  ") + say(format.language, NOTE_CLOCK_TIMES_NEED_A_NAME) + "\n").c_str());
         }
     }
-    const bool clockTimes = rowsFollowClock(settings, options);
-    const std::string tableName = tableFileName(settings.year);
-    if (options.tableFile &&
-        !writeTextFile(console, files, tableName.c_str(), "Writing table to %s...\n", "Unable to write table file",
-                       [&](std::string& text) { return tableText(settings, shown, clocks, clockTimes, text); })) {
-        return false;
-    }
-    const std::string dataName = dataFileName(settings.year);
-    if (options.dataFile &&
-        !writeTextFile(console, files, dataName.c_str(), "Writing data to %s...\n", "Unable to write data file",
-                       [&](std::string& text) {
-                           return dataText(settings, table, shown, clocks, clockTimes, text);
-                       })) {
-        return false;
-    }
-    // The page comes last, once the other files are in place.
-    const std::string pageName = pageFileName(settings.year);
-    return !options.pageFile || writePageFile(console, files, pageName.c_str(), settings, options, shown);
+    return true;
 }
 
 }  // namespace
 
-bool writeListingFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                      const ShownDays& shown) {
+bool writeFormatFile(const Console& console, RunFiles& files, std::size_t row, const ShownYear& shown,
+                     const FormatOptions& options) {
+    const FileFormat& format = FILE_FORMATS[row];
+    const std::string fileName = formatFileName(shown, row);
     const FileWriteResult result =
-        writeFileSafely(console, files, fileName, "Writing sunrise/sunset times to %s...\n",
-                        [&](std::FILE* stream) { return writeListing(stream, settings, shown); });
-    switch (result.outcome) {
-        case FileWrite::Written:
-            return true;
-        case FileWrite::Refused:
-        case FileWrite::NotCreated:
-            reportError(console, withReason("Unable to open listing file", result.error).c_str());
-            return false;
-        case FileWrite::NotWritten:
-        case FileWrite::AclNotKept:
-            break;
+        writeFileSafely(console, files, fileName.c_str(), say(options.language, *format.progress), [&](std::FILE* stream) {
+            std::string text;
+            if (!format.write(shown, options, text)) return false;
+            return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+        });
+    if (result.outcome == FileWrite::Written) return true;
+    const bool opened = result.outcome != FileWrite::Refused && result.outcome != FileWrite::NotCreated;
+    if (!opened && format.notOpened != nullptr) {
+        reportError(console, withReason(say(options.language, *format.notOpened), result.error).c_str());
+        return false;
     }
-    reportError(console, writeFailureMessage("Unable to write listing file", fileName, files, result).c_str());
+    reportError(console, writeFailureMessage(options.language, say(options.language, *format.failure), fileName.c_str(),
+                                             files, result)
+                             .c_str());
     return false;
-}
-
-bool writeCalendarFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                       const EventTable& table, const ShownDays& shown, long long stampSeconds, int remindMinutes) {
-    return writeTextFile(console, files, fileName, "Writing calendar to %s...\n", "Unable to write calendar file",
-                         [&](std::string& text) {
-                             return calendarText(settings, table, shown, stampSeconds, text, remindMinutes);
-                         });
-}
-
-bool writePageFile(const Console& console, RunFiles& files, const char* fileName, const RunSettings& settings,
-                   const RunOptions& options, const ShownDays& shown) {
-    return writeTextFile(console, files, fileName, "Writing page to %s...\n", "Unable to write page file",
-                         [&](std::string& text) { return pageText(settings, options, shown, text); });
 }
 
 long long calendarStampSeconds(const char* sourceDateEpoch, long long clockSeconds) {
@@ -232,13 +183,15 @@ Observation observationFor(const RunSettings& settings) {
     return observation;
 }
 
-int run(const Console& console, const RunOptions& options, const char* tzValue, const char* zoneDirectory,
-        const char* temporaryDirectory, long long calendarStamp) {
+int run(const Console& console, const RunOptions& options, Language language, const char* tzValue,
+        const char* zoneDirectory, const char* temporaryDirectory, long long calendarStamp) {
     // A folder the files cannot go into is refused before anything is asked.
     if (!options.outputDirectory.empty()) {
         const int error = outputDirectoryError(options.outputDirectory);
         if (error != 0) {
-            const std::string message = "Unable to use the output folder " + shownName(options.outputDirectory);
+            std::string message;
+            const std::string folder = shownName(options.outputDirectory);
+            if (!formatText(message, say(language, OUTPUT_FOLDER_UNUSABLE), folder.c_str())) message = folder;
             reportError(console, withReason(message.c_str(), error).c_str());
             return EXIT_RUN_REFUSED;
         }
@@ -250,7 +203,8 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     LibraryClock library;
     if (temporaryDirectory != nullptr && temporaryDirectory[0] == '/') library.temporaryDirectory = temporaryDirectory;
     library.report = reportHandOver;
-    library.reportContext = const_cast<Console*>(&console);
+    HandOverFailure handOver{&console, language};
+    library.reportContext = &handOver;
     RunSettings settings;
     CheckedZones zones;
     zones.settings = &settings;
@@ -266,7 +220,7 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     bool refused = false;
     if (!askRunSettings(console, inputs, settings, &refused)) return refused ? EXIT_RUN_REFUSED : EXIT_RUN_FAILED;
 
-    writeOut(console, "\n\nWorking...\n");
+    writeOut(console, (std::string("\n\n") + say(language, WORKING) + "\n").c_str());
     // Each year of a range gets its own files, in year order, with the same
     // answers; a zone named by a zone file gets each year's standard time.
     const int firstYear = settings.year;
@@ -279,13 +233,18 @@ int run(const Console& console, const RunOptions& options, const char* tzValue, 
     // The run's files, renamed into place under one lock on their directory
     // when there are more than one.
     RunFiles files(filesPerYear(options) * (lastYear - firstYear + 1), options.outputDirectory);
+    FormatOptions format;
+    format.language = language;
+    format.twelveHourClock = options.twelveHourClock;
+    format.remindMinutes = options.remindMinutes;
+    format.stampSeconds = calendarStamp;
     for (int year = firstYear; year <= lastYear; ++year) {
         const ListedYear listed = checkedYears != nullptr ? (*checkedYears)[static_cast<std::size_t>(year - firstYear)]
                                                           : listedYear(settings, settings.zone, year, zones.clock);
         RunSettings yearSettings = settings;
         yearSettings.year = year;
         yearSettings.zone = listed.zone;
-        if (!writeYearFiles(console, files, options, yearSettings, listed, calendarStamp)) return EXIT_RUN_FAILED;
+        if (!writeYearFiles(console, files, options, yearSettings, listed, format)) return EXIT_RUN_FAILED;
     }
     return EXIT_RUN_OK;
 }

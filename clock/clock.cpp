@@ -35,13 +35,6 @@ DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, co
     return clocks;
 }
 
-bool clockDiffers(const DayClocks& clocks) {
-    for (const DayClock& day : clocks.days) {
-        if (day.differenceMinutes != 0) return true;
-    }
-    return false;
-}
-
 std::vector<ClockRun> clockRuns(const DayClocks& clocks) {
     std::vector<ClockRun> runs;
     for (int i = 0; i < FAST_DAYS; ++i) {

@@ -39,10 +39,6 @@ struct DayClocks {
 /// without read gives every day the listing's zone and no zoneHasClock.
 [[nodiscard]] DayClocks readDayClocks(const RunSettings& settings, const EventTable& table, const ZoneClock& clock);
 
-/// Tells whether the clock differs from the listing's zone. Returns true
-/// when some day's does.
-[[nodiscard]] bool clockDiffers(const DayClocks& clocks);
-
 /// A longest stretch of consecutive days with the same non-zero difference.
 struct ClockRun {
     int firstDay = 0;           // index of its first day, 0..18

@@ -103,7 +103,7 @@ TEST(DayClocks, AnUnreadableDayAndNoReaderAreTheListingsZone) {
     const DayClocks clocks = readDayClocks(newYork2027(), table, ZoneClock{readFake, &clock});
     EXPECT_EQ(clocks.days[0].differenceMinutes, 0);
     EXPECT_EQ(clocks.days[1].differenceMinutes, 60);
-    EXPECT_FALSE(clockDiffers(readDayClocks(newYork2027(), table, ZoneClock{})));
+    EXPECT_TRUE(clockRuns(readDayClocks(newYork2027(), table, ZoneClock{})).empty());
 }
 
 TEST(DayClocks, AZoneWithoutAClockIsNeverRead) {
@@ -114,13 +114,13 @@ TEST(DayClocks, AZoneWithoutAClockIsNeverRead) {
     const DayClocks clocks = readDayClocks(typed, sameEveryDay(at(6, 9), at(18, 1)), ZoneClock{readFake, &clock});
     EXPECT_TRUE(clock.asked.empty());
     EXPECT_FALSE(clocks.zoneHasClock);
-    EXPECT_FALSE(clockDiffers(clocks));
+    EXPECT_TRUE(clockRuns(clocks).empty());
     // A clock that keeps standard time all through the Fast is a clock all the same.
     clock.daylight = {-18000, "EST"};
     const DayClocks standard =
         readDayClocks(newYork2027(), sameEveryDay(at(6, 9), at(18, 1)), ZoneClock{readFake, &clock});
     EXPECT_TRUE(standard.zoneHasClock);
-    EXPECT_FALSE(clockDiffers(standard));
+    EXPECT_TRUE(clockRuns(standard).empty());
 }
 
 TEST(ClockRuns, AreLongestStretchesOfOneNonZeroDifference) {
@@ -146,7 +146,6 @@ TEST(ClockRuns, AreLongestStretchesOfOneNonZeroDifference) {
         }
         const std::vector<ClockRun> runs = clockRuns(clocks);
         ASSERT_EQ(runs.size(), row.runs.size());
-        EXPECT_EQ(clockDiffers(clocks), !row.runs.empty());
         for (std::size_t r = 0; r < runs.size(); ++r) {
             EXPECT_EQ(runs[r].firstDay, row.runs[r][0]);
             EXPECT_EQ(runs[r].lastDay, row.runs[r][1]);

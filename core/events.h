@@ -13,7 +13,7 @@ namespace korvex {
 constexpr int FAST_DAYS = 19;
 
 /// hour() of an EventTime for a day without the event: the listing's
-/// " (none)".
+/// LISTING_NO_TIME.
 constexpr int NO_EVENT_HOUR = 99;
 
 /// A sunrise or sunset at a minute of its date's own clock, or none. The

@@ -32,16 +32,22 @@ struct GivenAnswers {
     GivenAnswer zone;       // --zone
 };
 
+/// The files a run writes, one bit for each row of the formats' table
+/// (formats/formats.h), in its order. The listing, its first row, is always
+/// written.
+struct FormatSet {
+    unsigned rows = 1;  // bit i: the table's row i
+};
+
 /// What the command line asked for; fixed for the whole run.
 struct RunOptions {
     bool twelveHourClock = true;   // false after a 24-hour switch (/24, -24, 24, --24)
     bool clockTimes = true;        // times as the zone's clock shows them, where it has one;
                                    // false after /std or --std, true again after /dst or --dst
     bool clockTimesAsked = false;  // /dst or --dst decided clockTimes (the later of it and /std)
-    bool calendarFile = false;     // /ics, --ics (or --remind): a calendar file beside the listing
-    bool tableFile = false;        // /csv, --csv: the table as CSV, FASTyyy.csv
-    bool dataFile = false;         // /json, --json: the table as JSON, FASTyyy.json
-    bool pageFile = false;         // /html, --html (the DOS forms in any case): a page, FASTyyy.html
+    FormatSet formats{};           // the files each year gets: the listing, and those asked for
+                                   // (/ics, /csv, /json, /html and their long options; --remind
+                                   // asks for the calendar)
     int remindMinutes = -1;        // --remind: alarms this many minutes before each event,
                                    // 0..240; -1: none
     std::string outputDirectory{};  // --output-dir: where the files go, as given; empty: the current one

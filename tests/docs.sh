@@ -26,14 +26,19 @@ guide)
   long=$(LC_ALL=C sed 's/\r$//' "$guide" | LC_ALL=C awk 'length($0) > 78' | head -n 3)
   [ -z "$long" ] || fail "lines longer than 78 characters: $long"
   # Every message the program can print is explained, taken from the code
-  # so that a new message without its explanation fails here: those written
-  # where they are reported, and the words whose names end in _ERROR (those
-  # with printf conversions are explained in a form of their own).
-  messages=$(cd "$top" && {
-    grep -h -o -E '(reportError\(console, (withReason\()?|reportAnswerError\(console, [a-zA-Z]+, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
-      app/*.cpp dialogue/*.cpp dialogue/*.h
-    grep -h -o -E 'constexpr Word [A-Z0-9_]+_ERROR = word(In)?\(("[^"]*", )?"[^"%]+"\)' words/*.h
-  } | sed -E 's/\)$//; s/^.*[^\\]"([^"]+)"$/"\1"/; s/^[^"]*"//; s/"$//' | sort -u)
+  # so that a new message without its explanation fails here: the program's
+  # words of one line (its messages and progress lines; the help's
+  # paragraphs and option lines are the help itself), each up to its first
+  # printf conversion, the dialogue's words whose names end in _ERROR (those
+  # with printf conversions are explained in a form of their own), and the
+  # messages still written in the dialogue's code.
+  words=$(cd "$top" && grep -h -o -E '\bword\("[^"]+"\)' words/program.h | sed -E 's/^word\("//; s/"\)$//' |
+    grep -v -F '\n' | sed -E 's/%.*//; s/ +$//')
+  errors=$(cd "$top" && grep -h -o -E 'constexpr Word [A-Z0-9_]+_ERROR = word(In)?\(("[^"]*", )?"[^"%]+"\)' words/dialogue.h |
+    sed -E 's/\)$//; s/^.*[^\\]"([^"]+)"$/"\1"/; s/^[^"]*"//; s/"$//')
+  literals=$(cd "$top" && grep -h -o -E '(reportError\(console, (withReason\()?|reportAnswerError\(console, [a-zA-Z]+, |messages\[check\.messageCount\+\+\] = )"[^"]+"' \
+    app/*.cpp dialogue/*.cpp dialogue/*.h | sed -E 's/^[^"]*"//; s/"$//')
+  messages=$(printf '%s\n%s\n%s\n' "$words" "$errors" "$literals" | grep . | sort -u)
   count=$(printf '%s\n' "$messages" | grep -c .)
   [ "$count" -ge 14 ] || fail "found only $count messages in the code"
   while IFS= read -r message; do

@@ -6,7 +6,7 @@
 // header and columns, the calendar's texts and the page's. Each is a named
 // constant made by word(), wordIn() or plural() around its English text,
 // so that a tool that extracts messages (xgettext with the keywords word,
-// wordIn:1c,2 and plural:1,2) finds every one of them, and the English text
+// wordIn:1c,2, plural:1,2 and pluralIn:1c,2,3) finds every one of them, and the English text
 // is the key of its translations. A text written with printf conversions
 // is marked so in a comment above it. Layout (the line ends around a
 // prompt, a note's indent) is the caller's, not the word's.
@@ -53,6 +53,9 @@ struct PluralWord {
 [[nodiscard]] constexpr Word word(const char* english) { return Word{nullptr, english}; }
 [[nodiscard]] constexpr Word wordIn(const char* context, const char* english) { return Word{context, english}; }
 [[nodiscard]] constexpr PluralWord plural(const char* one, const char* other) { return PluralWord{nullptr, one, other}; }
+[[nodiscard]] constexpr PluralWord pluralIn(const char* context, const char* one, const char* other) {
+    return PluralWord{context, one, other};
+}
 
 /// Says the word in that language: its translation in the language's
 /// catalogue, or its English text when the catalogue has none. Returns UTF-8.

@@ -7,8 +7,9 @@
 
 #include "clock/clock.h"
 #include "core/test_events.h"
-#include "listing/clock_note.h"
-#include "listing/listing.h"
+#include "formats/wording.h"
+#include "shown/shown_year.h"
+#include "zone/name.h"
 #include "zone/test_zones.h"
 #include "zone/tz.h"
 
@@ -98,11 +99,13 @@ TEST_F(BuiltZones, TheNoteOfEachZonesClockAsTheCLibraryReadsIt) {
         settings.year = row.year;
         settings.zone = tzZone(row.tz, row.year, clock);
         EXPECT_EQ(settings.zone.minutes, row.zoneMinutes);
-        EXPECT_EQ(zoneText(settings), row.shownName);
+        EXPECT_EQ(zoneDisplayName(settings.zone), row.shownName);
         RunOptions options;
         options.clockTimes = row.clockTimes;
         const DayClocks clocks = readDayClocks(settings, morningsAndEvenings(), clock);
-        EXPECT_EQ(clockNoteLines(settings, options, clocks), row.note);
+        std::vector<std::string> note;
+        EXPECT_TRUE(noteLines(makeShownYear(settings, options, morningsAndEvenings(), clocks), Language::English, note));
+        EXPECT_EQ(note, row.note);
     }
 }
 
@@ -113,17 +116,17 @@ TEST_F(BuiltZones, OnlyAZoneWithAClockOfItsOwnHasOne) {
     settings.year = 2027;
     settings.zone.minutes = 300;  // typed: no clock
     const DayClocks typed = readDayClocks(settings, morningsAndEvenings(), clock);
-    EXPECT_FALSE(clockDiffers(typed));
+    EXPECT_TRUE(clockRuns(typed).empty());
     EXPECT_FALSE(typed.zoneHasClock);
     settings.zone = tzZone("Test/Eastern", 2027, clock);
     const DayClocks eastern = readDayClocks(settings, morningsAndEvenings(), clock);
-    EXPECT_TRUE(clockDiffers(eastern));
+    EXPECT_FALSE(clockRuns(eastern).empty());
     EXPECT_TRUE(eastern.zoneHasClock);
-    EXPECT_FALSE(clockDiffers(readDayClocks(settings, morningsAndEvenings(), ZoneClock{})));
+    EXPECT_TRUE(clockRuns(readDayClocks(settings, morningsAndEvenings(), ZoneClock{})).empty());
     // A clock that keeps standard time all through the Fast is a clock all the same.
     settings.zone = tzZone("Test/Berlin", 2027, clock);
     const DayClocks berlin = readDayClocks(settings, morningsAndEvenings(), clock);
-    EXPECT_FALSE(clockDiffers(berlin));
+    EXPECT_TRUE(clockRuns(berlin).empty());
     EXPECT_TRUE(berlin.zoneHasClock);
     settings.zone = tzZone("MST7", 2027, clock);  // a POSIX zone without daylight rules is one fixed offset
     EXPECT_EQ(settings.zone.clock, ClockSource::None);

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "core/ascii.h"
+#include "core/text_format.h"
 #include "core/units.h"
+#include "words/program.h"
 
 namespace korvex {
 namespace {
@@ -66,16 +68,17 @@ std::string clockNoteName(const ClockReading& reading) {
                : zoneLabel(clockZoneMinutes(reading));
 }
 
-std::string durationText(int minutes) {
+std::string durationText(int minutes, Language language) {
     const int size = std::abs(minutes);
     const int hours = size / MINUTES_PER_HOUR;
     const int rest = size % MINUTES_PER_HOUR;
+    std::string hoursText;
+    std::string minutesText;
+    if (hours != 0 && !formatText(hoursText, say(language, DURATION_HOURS, hours), hours)) return "";
+    if (rest != 0 && !formatText(minutesText, say(language, DURATION_MINUTES, rest), rest)) return "";
+    if (hours == 0 || rest == 0) return hoursText + minutesText;
     std::string text;
-    if (hours != 0) text += std::to_string(hours) + (hours == 1 ? " hour" : " hours");
-    if (rest != 0) {
-        if (!text.empty()) text += " ";
-        text += std::to_string(rest) + (rest == 1 ? " minute" : " minutes");
-    }
+    if (!formatText(text, say(language, DURATION_HOURS_AND_MINUTES), hoursText.c_str(), minutesText.c_str())) return "";
     return text;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/clock_reading.h"
 #include "core/zone.h"
+#include "words/words.h"
 
 namespace korvex {
 
@@ -45,10 +46,12 @@ namespace korvex {
 /// such as "-03" among them) zoneLabel of its offset.
 [[nodiscard]] std::string clockNoteName(const ClockReading& reading);
 
-/// Writes a length of time as the notes write it. Returns the hours, then
-/// the minutes, each only when not 0, each as a count and its unit in the
-/// singular for 1; the sign of minutes is left out.
-[[nodiscard]] std::string durationText(int minutes);
+/// Says a length of time as the notes and messages write it, in language:
+/// hours, then minutes, each only when not 0 (DURATION_HOURS,
+/// DURATION_MINUTES, joined by DURATION_HOURS_AND_MINUTES); the sign of
+/// minutes is left out. Returns the text, empty for 0 or when a word could
+/// not be formatted.
+[[nodiscard]] std::string durationText(int minutes, Language language = Language::English);
 
 }  // namespace korvex
 

@@ -17,7 +17,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/test_console.h"
 #include "dialogue/test_files.h"
-#include "listing/listing.h"
+#include "zone/name.h"
 #include "zone/name.h"
 
 namespace korvex {
@@ -228,7 +228,7 @@ EmptyAnswer emptyAnswer(const char* value, int year, const char* zoneDirectory =
     sources.clock = libraryZoneClock(library);
     answer.result = askTimeZone(t.console, sources, settings);
     answer.zoneMinutes = settings.zone.minutes;
-    answer.label = zoneText(settings);
+    answer.label = zoneDisplayName(settings.zone);
     answer.err = t.err();
     return answer;
 }
@@ -423,7 +423,7 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     TestConsole ended("");
     EXPECT_TRUE(askTimeZone(ended.console, sources, atEnd));
     EXPECT_EQ(atEnd.zone.minutes, -330);
-    EXPECT_EQ(zoneText(atEnd), "IST");
+    EXPECT_EQ(zoneDisplayName(atEnd.zone), "IST");
     EXPECT_EQ(clockOf(atEnd.zone), "Asia/Kolkata");  // the kept zone's clock, as TZ names it
     EXPECT_EQ(ended.err(), "");
 
@@ -431,13 +431,13 @@ TEST(TzZone, ATypedZoneReplacesAZoneFileAndTheEndOfInputKeepsIt) {
     EXPECT_TRUE(askTimeZone(typed.console, sources, settings));
     EXPECT_EQ(settings.zone.minutes, 300);
     EXPECT_EQ(settings.zone.name, "");
-    EXPECT_EQ(zoneText(settings), "GMT-5");
+    EXPECT_EQ(zoneDisplayName(settings.zone), "GMT-5");
 
     // A name already in the answers goes too: a typed zone is shown as its offset.
     RunSettings named = atEnd;
     TestConsole retyped("-1\n");
     EXPECT_TRUE(askTimeZone(retyped.console, ZoneSources{}, named));
-    EXPECT_EQ(zoneText(named), "GMT+1");
+    EXPECT_EQ(zoneDisplayName(named.zone), "GMT+1");
     EXPECT_EQ(clockOf(named.zone), "");  // a typed zone is one fixed offset, with no clock
 }
 

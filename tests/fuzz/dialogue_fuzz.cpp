@@ -20,11 +20,14 @@
 #include "zone/library_clock.h"
 #include "core/calendar.h"
 #include "dialogue/dialogue.h"
-#include "listing/calendar.h"
-#include "listing/listing.h"
-#include "page/page.h"
+#include "formats/csv.h"
+#include "formats/formats.h"
+#include "formats/html.h"
+#include "formats/ics.h"
+#include "formats/json.h"
+#include "formats/lst.h"
+#include "shown/shown_year.h"
 #include "solar/search.h"
-#include "tables/tables.h"
 
 namespace korvex {
 namespace {
@@ -63,9 +66,10 @@ std::size_t utf8CharacterAt(const std::string& text, std::size_t i) {
 /// The calendar's text: well-formed UTF-8 throughout, no control but the
 /// CR LF that ends every line, no line over 75 octets, nineteen events.
 void checkCalendar(const RunSettings& settings, const RunOptions& options, const EventTable& table) {
-    const ShownDays shown = shownDays(settings, options, table, DayClocks{});
+    FormatOptions format;
+    format.stampSeconds = LAST_CALENDAR_STAMP_SECONDS;
     std::string text;
-    if (!calendarText(settings, table, shown, LAST_CALENDAR_STAMP_SECONDS, text)) __builtin_trap();
+    if (!ics::text(makeShownYear(settings, options, table, DayClocks{}), format, text)) __builtin_trap();
     std::size_t lineStart = 0;
     std::size_t events = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -90,11 +94,13 @@ void checkCalendar(const RunSettings& settings, const RunOptions& options, const
 void checkPage(const RunSettings& settings, const RunOptions& options, const EventTable& table,
                const DayClocks& clocks) {
     std::string text;
-    if (!pageText(settings, options, shownDays(settings, options, table, clocks), text)) __builtin_trap();
+    FormatOptions format;
+    format.twelveHourClock = options.twelveHourClock;
+    if (!html::text(makeShownYear(settings, options, table, clocks), format, text)) __builtin_trap();
     RunSettings plain = settings;
     if (plain.locationNameUtf8[0] != '\0') std::strcpy(plain.locationNameUtf8, "x");  // no place, no place line
     std::string plainText;
-    if (!pageText(plain, options, shownDays(plain, options, table, clocks), plainText)) __builtin_trap();
+    if (!html::text(makeShownYear(plain, options, table, clocks), format, plainText)) __builtin_trap();
     std::size_t tags = 0;
     std::size_t plainTags = 0;
     for (char c : text) tags += c == '<';
@@ -159,7 +165,7 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
     if (in == nullptr || sink == nullptr) return 0;
     setenv("LC_ALL", (flags & 4) != 0 ? "C.UTF-8" : "C", 1);
     const ScreenCharset screen = screenCharsetFromLocale();
-    if (!writeHelp(sink, screen)) __builtin_trap();  // the help is written whole in either charset
+    if (!writeHelp(sink, screen, Language::English)) __builtin_trap();  // the help is written whole in either charset
     Console console{in, sink, sink, screen};
     console.quiet = options.quiet;
 
@@ -183,10 +189,13 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
             }
         }
         const DayClocks clocks = readDayClocks(settings, table, inputs.clock);
-        const ShownDays shown = shownDays(settings, options, table, clocks);
-        if (!writeListing(sink, settings, shown)) __builtin_trap();  // every line fits
+        const ShownYear shown = makeShownYear(settings, options, table, clocks);
+        FormatOptions format;
+        format.twelveHourClock = options.twelveHourClock;
+        std::string listing;
+        if (!lst::text(shown, format, listing)) __builtin_trap();  // every line fits
         checkPage(settings, options, table, clocks);
-        std::string name = listingFileName(settings.year);
+        std::string name = formatFileName(shown, LISTING_FORMAT);
         if (name.size() != 11) __builtin_trap();  // FASTyyy.LST for every accepted year
         // The place name: at most 79 characters, none of them a control.
         const std::size_t nameLength = strnlen(settings.locationName, sizeof settings.locationName);
@@ -208,11 +217,11 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
         // The CSV and JSON texts: always formatted, nineteen rows and a header.
         std::string csv;
         std::string json;
-        if (!tableText(settings, shown, clocks, options.clockTimes, csv)) __builtin_trap();
+        if (!csv::text(shown, format, csv)) __builtin_trap();
         std::size_t lines = 0;
         for (std::size_t at = 0; (at = csv.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
         if (lines != FAST_DAYS + 1) __builtin_trap();
-        if (!dataText(settings, table, shown, clocks, options.clockTimes, json) || json.back() != '\n') {
+        if (!json::text(shown, format, json) || json.back() != '\n') {
             __builtin_trap();
         }
     } else if (refused && !options.answers.place.given && !options.answers.latitude.given &&

@@ -1,4 +1,4 @@
-#include "tables/tables.h"
+#include "formats/csv.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/test_events.h"
+#include "formats/json.h"
 
 namespace korvex {
 namespace {
@@ -58,6 +59,18 @@ RunOptions withClockTimes(bool clockTimes) {
     return options;
 }
 
+/// The CSV file of the year.
+bool csvOf(const RunSettings& settings, const RunOptions& options, const EventTable& table, const DayClocks& clocks,
+           std::string& text) {
+    return csv::text(makeShownYear(settings, options, table, clocks), FormatOptions{}, text);
+}
+
+/// The JSON file of the year.
+bool jsonOf(const RunSettings& settings, const RunOptions& options, const EventTable& table, const DayClocks& clocks,
+            std::string& text) {
+    return json::text(makeShownYear(settings, options, table, clocks), FormatOptions{}, text);
+}
+
 std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -70,12 +83,7 @@ std::vector<std::string> linesOf(const std::string& text, const std::string& end
 
 }  // namespace
 
-TEST(Tables, FileNamesFollowTheListing) {
-    EXPECT_EQ(tableFileName(2027), "FAST183.csv");
-    EXPECT_EQ(dataFileName(1995), "FAST151.json");
-}
-
-TEST(Tables, OffsetsAsIsoWritesThem) {
+TEST(CsvText, OffsetsAsIsoWritesThem) {
     struct Row {
         int minutesEast;
         const char* text;
@@ -90,14 +98,14 @@ TEST(Tables, OffsetsAsIsoWritesThem) {
     }
 }
 
-TEST(TableText, RowsAreTheListingsShownTimesWithTheDaysZoneAndOffset) {
+TEST(CsvText, RowsAreTheListingsShownTimesWithTheDaysZoneAndOffset) {
     const EventTable table = madeUpTable();
     const DayClocks clocks = eastern();
     const RunSettings settings = settings2027(300, "EST", "America/New_York");
 
     std::string clock;
     const RunOptions clockOptions = withClockTimes(true);
-    ASSERT_TRUE(tableText(settings, shownDays(settings, clockOptions, table, clocks), clocks, true, clock));
+    ASSERT_TRUE(csvOf(settings, clockOptions, table, clocks, clock));
     const std::vector<std::string> rows = linesOf(clock, "\r\n");
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[0], "day,date,weekday,sunrise,sunset,zone,utc_offset");
@@ -111,7 +119,7 @@ TEST(TableText, RowsAreTheListingsShownTimesWithTheDaysZoneAndOffset) {
     // In standard time every row is the zone's, whatever the clock.
     std::string standard;
     const RunOptions standardOptions = withClockTimes(false);
-    ASSERT_TRUE(tableText(settings, shownDays(settings, standardOptions, table, clocks), clocks, false, standard));
+    ASSERT_TRUE(csvOf(settings, standardOptions, table, clocks, standard));
     const std::vector<std::string> standardRows = linesOf(standard, "\r\n");
     ASSERT_EQ(standardRows.size(), 20u);
     EXPECT_EQ(standardRows[13], "13,2027-03-14,Sunday,06:09,17:50,EST,-05:00");
@@ -120,32 +128,32 @@ TEST(TableText, RowsAreTheListingsShownTimesWithTheDaysZoneAndOffset) {
     // A half-hour zone east of Greenwich, typed: its own label and offset.
     const RunSettings india = settings2027(-330, "", "");
     std::string half;
-    ASSERT_TRUE(tableText(india, shownDays(india, clockOptions, table, DayClocks{}), DayClocks{}, false, half));
+    ASSERT_TRUE(csvOf(india, clockOptions, table, DayClocks{}, half));
     EXPECT_EQ(linesOf(half, "\r\n")[1], "1,2027-03-02,Tuesday,06:09,17:50,GMT+5:30,+05:30");
 }
 
-TEST(TableText, QuotesOnlyTheFieldsThatNeedIt) {
+TEST(CsvText, QuotesOnlyTheFieldsThatNeedIt) {
     const EventTable table = madeUpTable();
     const RunSettings settings = settings2027(0, "", "");
-    ShownDays shown = shownDays(settings, RunOptions{}, table, DayClocks{});
+    ShownYear shown = makeShownYear(settings, RunOptions{}, table, DayClocks{});
     shown.days[0].zoneName = "A,B";
     shown.days[1].zoneName = "say \"hi\"";
     std::string text;
-    ASSERT_TRUE(tableText(settings, shown, DayClocks{}, false, text));
+    ASSERT_TRUE(csv::text(shown, FormatOptions{}, text));
     const std::vector<std::string> rows = linesOf(text, "\r\n");
     EXPECT_EQ(rows[1], "1,2027-03-02,Tuesday,06:09,17:50,\"A,B\",+00:00");
     EXPECT_EQ(rows[2], "2,2027-03-03,Wednesday,06:09,17:50,\"say \"\"hi\"\"\",+00:00");
     EXPECT_EQ(rows[3], "3,2027-03-04,Thursday,,,GMT,+00:00");
 }
 
-TEST(DataText, ParsedBackGivesTheDocumentInItsOrder) {
+TEST(JsonText, ParsedBackGivesTheDocumentInItsOrder) {
     const EventTable table = madeUpTable();
     const DayClocks clocks = eastern();
     RunSettings settings = settings2027(300, "EST", "America/New_York");
     settings.foundPlace = "New York, United States of America";
     const RunOptions options = withClockTimes(true);
     std::string text;
-    ASSERT_TRUE(dataText(settings, table, shownDays(settings, options, table, clocks), clocks, true, text));
+    ASSERT_TRUE(jsonOf(settings, options, table, clocks, text));
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -185,7 +193,7 @@ TEST(DataText, ParsedBackGivesTheDocumentInItsOrder) {
     EXPECT_EQ(document["days"][18]["sunset"], "2027-03-21T00:30:00-04:00");
 }
 
-TEST(DataText, CoordinatesRoundToSixDecimalsWithoutANegativeZero) {
+TEST(JsonText, CoordinatesRoundToSixDecimalsWithoutANegativeZero) {
     const EventTable table = madeUpTable();
     RunSettings settings = settings2027(0, "", "");
     settings.latitude = 51.47787777777778;  // 51 28 40.36 N
@@ -194,7 +202,7 @@ TEST(DataText, CoordinatesRoundToSixDecimalsWithoutANegativeZero) {
     settings.locationNameUtf8[1] = '\0';
     std::string text;
     ASSERT_TRUE(
-        dataText(settings, table, shownDays(settings, RunOptions{}, table, DayClocks{}), DayClocks{}, false, text));
+        jsonOf(settings, RunOptions{}, table, DayClocks{}, text));
     EXPECT_NE(text.find("\"latitude\": 51.477878,"), std::string::npos) << text.substr(0, 120);
     EXPECT_NE(text.find("\"longitude\": 0.0,"), std::string::npos) << "-0 of the west-positive zero";
     EXPECT_NE(text.find("\"place\": \"\","), std::string::npos) << "blanks only: no place, as in the calendar";
@@ -202,7 +210,7 @@ TEST(DataText, CoordinatesRoundToSixDecimalsWithoutANegativeZero) {
     EXPECT_NE(text.find("\"sunrise\": \"2027-03-02T06:09:00+00:00\""), std::string::npos);
 }
 
-TEST(DataText, NoPlaceFoundAndAZoneWithoutAZoneFileAreNull) {
+TEST(JsonText, NoPlaceFoundAndAZoneWithoutAZoneFileAreNull) {
     const EventTable table = madeUpTable();
     struct Row {
         ClockSource clock;
@@ -217,7 +225,7 @@ TEST(DataText, NoPlaceFoundAndAZoneWithoutAZoneFileAreNull) {
         settings.zone.rules = "EST5EDT,M3.2.0,M11.1.0";
         std::string text;
         ASSERT_TRUE(
-            dataText(settings, table, shownDays(settings, RunOptions{}, table, DayClocks{}), DayClocks{}, false, text));
+            jsonOf(settings, RunOptions{}, table, DayClocks{}, text));
         const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
         EXPECT_TRUE(document["found"].is_null());
         EXPECT_TRUE(document["time_zone"].is_null());

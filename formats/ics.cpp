@@ -1,13 +1,13 @@
-#include "listing/calendar.h"
+#include "formats/ics.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/calendar.h"
+#include "core/text_format.h"
 #include "core/units.h"
 #include "core/version.h"
-#include "listing/listing.h"
-#include "listing/text_format.h"
+#include "formats/wording.h"
+#include "words/output.h"
 
 namespace korvex {
 namespace {
@@ -15,14 +15,9 @@ namespace {
 constexpr const char* LINE_END = "\r\n";
 constexpr std::size_t FOLD_OCTETS = 75;  // longest physical line, its CR LF not counted (RFC 5545 3.1)
 
-// The calendar's fixed texts, in UTF-8: \xC3\xA1 is á, \xC3\xAD í and
-// \xCA\xBB the modifier letter turned comma U+02BB of ʻAlá.
-constexpr const char* TITLE_FORMAT = "Bah\xC3\xA1'\xC3\xAD Fast %d BE";        // Bahá'í Fast 183 BE
-constexpr const char* SUMMARY_FORMAT = "Fast, day %d of \xCA\xBB" "Al\xC3\xA1";  // Fast, day 1 of ʻAlá
-constexpr const char* DESCRIPTION_FORMAT = "Sunrise %s, sunset %s, %s";     // Sunrise 7:36AM, sunset 6:00PM, GMT+1
-constexpr const char* UID_FORMAT = "%d-%.2d-%.4f%c-%.4f%c@korvex";          // 183-01-62.2000N-6.1333E@korvex
-constexpr const char* UTC_FORMAT = "%.4d%.2d%.2dT%.2d%.2d%.2dZ";            // 20270302T063600Z
-constexpr const char* DATE_FORMAT = "%.4d%.2d%.2d";                          // 20270302
+constexpr const char* UID_FORMAT = "%d-%.2d-%.4f%c-%.4f%c@korvex";  // 183-01-62.2000N-6.1333E@korvex
+constexpr const char* UTC_FORMAT = "%.4d%.2d%.2dT%.2d%.2d%.2dZ";    // 20270302T063600Z
+constexpr const char* DATE_FORMAT = "%.4d%.2d%.2d";                 // 20270302
 
 /// A text value as RFC 5545 writes it: backslash, semicolon and comma escaped.
 [[nodiscard]] std::string escaped(const std::string& text) {
@@ -61,9 +56,9 @@ void addLine(std::string& out, const std::string& line) {
     }
 }
 
-/// The date of a day of the year as DATE_FORMAT writes it.
-[[nodiscard]] bool dateText(int year, int dayOfYear, std::string& text) {
-    const CalendarDate date = dateOfDayNumber(dayNumber(year, dayOfYear));
+/// Writes a date as DATE_FORMAT does into text. Returns false, text
+/// unchanged, when it could not be formatted.
+[[nodiscard]] bool dateText(const CalendarDate& date, std::string& text) {
     return formatText(text, DATE_FORMAT, date.year, date.month, date.day);
 }
 
@@ -76,38 +71,34 @@ struct UidAngle {
     return {std::fabs(angle), angle < 0.0 ? negativeLetter : positiveLetter};
 }
 
-/// The two alarms of a timed event, remindMinutes (0..240) before its start
-/// and its end: "Sunrise in 15 minutes" at -PT15M, "Sunset" at PT0M.
-void addAlarms(std::string& out, int remindMinutes) {
+/// Appends the two alarms of a timed event, remindMinutes (0..240) before
+/// its start and its end: ALARM_SUNRISE_AHEAD of 15 at -PT15M, ALARM_SUNSET
+/// at PT0M. Returns false when a word could not be formatted.
+[[nodiscard]] bool addAlarms(std::string& out, int remindMinutes, Language language) {
     struct Alarm {
-        const char* event;
+        Word now;
+        PluralWord ahead;
         const char* trigger;  // the property, related to the event's start or its end
     };
-    constexpr Alarm ALARMS[] = {{"Sunrise", "TRIGGER:"}, {"Sunset", "TRIGGER;RELATED=END:"}};
-    const std::string minutes = std::to_string(remindMinutes);
-    const std::string ahead = remindMinutes == 0   ? ""
-                              : remindMinutes == 1 ? " in 1 minute"
-                                                   : " in " + minutes + " minutes";
-    const std::string duration = remindMinutes == 0 ? "PT0M" : "-PT" + minutes + "M";
-    for (const Alarm& alarm : ALARMS) {
+    const Alarm alarms[] = {{ALARM_SUNRISE, ALARM_SUNRISE_AHEAD, "TRIGGER:"},
+                            {ALARM_SUNSET, ALARM_SUNSET_AHEAD, "TRIGGER;RELATED=END:"}};
+    const std::string duration = remindMinutes == 0 ? "PT0M" : "-PT" + std::to_string(remindMinutes) + "M";
+    for (const Alarm& alarm : alarms) {
+        std::string description = say(language, alarm.now);
+        if (remindMinutes != 0 &&
+            !formatText(description, say(language, alarm.ahead, remindMinutes), remindMinutes)) {
+            return false;
+        }
         addLine(out, "BEGIN:VALARM");
         addLine(out, "ACTION:DISPLAY");
-        addLine(out, std::string("DESCRIPTION:") + alarm.event + ahead);
+        addLine(out, "DESCRIPTION:" + description);
         addLine(out, alarm.trigger + duration);
         addLine(out, "END:VALARM");
     }
+    return true;
 }
 
 }  // namespace
-
-std::string calendarPlaceText(const RunSettings& settings) {
-    const std::string place = settings.locationNameUtf8;
-    return trimmed(place).empty() ? "" : place;
-}
-
-std::string calendarFileName(int year) {
-    return fastFileName(year, ".ics");
-}
 
 bool utcStampText(long long seconds, std::string& text) {
     // Days and seconds of the day rounded down, so that times before 1970 work alike.
@@ -124,16 +115,19 @@ bool utcStampText(long long seconds, std::string& text) {
     return formatText(text, UTC_FORMAT, date.year, date.month, date.day, hour, minute, second);
 }
 
-bool calendarText(const RunSettings& settings, const EventTable& table, const ShownDays& shown,
-                  long long stampSeconds, std::string& text, int remindMinutes) {
+namespace ics {
+
+bool text(const ShownYear& shown, const FormatOptions& options, std::string& text) {
     text.clear();
-    const int bahaiYear = settings.year - BAHAI_ERA_OFFSET;
-    const std::string place = calendarPlaceText(settings);
-    const UidAngle latitude = uidAngle(settings.latitude, 'N', 'S');
-    const UidAngle longitude = uidAngle(settings.longitude, 'W', 'E');
+    const Language language = options.language;
+    const std::string& place = shown.namedPlace;
+    const UidAngle latitude = uidAngle(shown.latitude, 'N', 'S');
+    const UidAngle longitude = uidAngle(shown.longitude, 'W', 'E');
     std::string stamp;
     std::string title;
-    if (!utcStampText(stampSeconds, stamp) || !formatText(title, TITLE_FORMAT, bahaiYear)) return false;
+    if (!utcStampText(options.stampSeconds, stamp) || !formatText(title, say(language, FAST_NAME), shown.bahaiYear)) {
+        return false;
+    }
     if (!place.empty()) title += ", " + place;
     title = escaped(title);
 
@@ -146,30 +140,25 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
     addLine(out, "NAME:" + title);
     addLine(out, "X-WR-CALNAME:" + title);
 
-    const int firstDay = fastFirstDayOfYear(settings.year);
     for (int i = 0; i < FAST_DAYS; ++i) {
-        const int dayOfYear = firstDay + i;
-        const EventTime& sunrise = table.sunrise[i];
-        const EventTime& sunset = table.sunset[i];
-        const int sunriseMinutes = sunrise.minutesOfDay();
-        const int sunsetMinutes = sunset.minutesOfDay();
-        const bool timed = sunrise.happens() && sunset.happens() && sunsetMinutes > sunriseMinutes;
-
+        const ShownDay& day = shown.days[i];
+        const bool timed = day.sunrise.kind == ShownKind::Time && day.sunset.kind == ShownKind::Time &&
+                           day.sunset.utcSeconds > day.sunrise.utcSeconds;
         std::string uid;
         std::string start;
         std::string end;
         std::string summary;
         std::string description;
-        const bool times =
-            timed ? utcStampText(utcSecondsOf(settings.year, dayOfYear, sunriseMinutes, settings.zone.minutes), start) &&
-                        utcStampText(utcSecondsOf(settings.year, dayOfYear, sunsetMinutes, settings.zone.minutes), end)
-                  : dateText(settings.year, dayOfYear, start) && dateText(settings.year, dayOfYear + 1, end);
+        const bool times = timed ? utcStampText(day.sunrise.utcSeconds, start) && utcStampText(day.sunset.utcSeconds, end)
+                                 : dateText(day.date, start) && dateText(dateOfDayNumber(day.dayNumber + 1), end);
         if (!times ||
-            !formatText(uid, UID_FORMAT, bahaiYear, i + 1, latitude.magnitude, latitude.letter, longitude.magnitude,
-                    longitude.letter) ||
-            !formatText(summary, SUMMARY_FORMAT, i + 1) ||
-            !formatText(description, DESCRIPTION_FORMAT, trimmed(shown.days[i].sunriseText).c_str(),
-                    trimmed(shown.days[i].sunsetText).c_str(), shown.days[i].zoneName.c_str())) {
+            !formatText(uid, UID_FORMAT, shown.bahaiYear, i + 1, latitude.magnitude, latitude.letter,
+                        longitude.magnitude, longitude.letter) ||
+            !formatText(summary, say(language, CALENDAR_SUMMARY), i + 1) ||
+            !formatText(description, say(language, CALENDAR_DESCRIPTION),
+                        trimmed(eventTimeText(day.sunrise, options.twelveHourClock, language)).c_str(),
+                        trimmed(eventTimeText(day.sunset, options.twelveHourClock, language)).c_str(),
+                        day.zoneName.c_str())) {
             return false;
         }
         if (!place.empty()) description += ", " + place;
@@ -182,7 +171,7 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
         addLine(out, "SUMMARY:" + escaped(summary));
         addLine(out, "DESCRIPTION:" + escaped(description));
         addLine(out, "TRANSP:TRANSPARENT");
-        if (timed && remindMinutes >= 0) addAlarms(out, remindMinutes);
+        if (timed && options.remindMinutes >= 0 && !addAlarms(out, options.remindMinutes, language)) return false;
         addLine(out, "END:VEVENT");
     }
     addLine(out, "END:VCALENDAR");
@@ -190,4 +179,5 @@ bool calendarText(const RunSettings& settings, const EventTable& table, const Sh
     return true;
 }
 
+}  // namespace ics
 }  // namespace korvex

@@ -1,24 +1,19 @@
-#include "page/page.h"
+#include "formats/html.h"
 
 #include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "core/calendar.h"
+#include "core/text_format.h"
 #include "core/units.h"
 #include "core/version.h"
 #include "encoding/utf8.h"
-#include "listing/clock_note.h"
-#include "listing/listing.h"
-#include "listing/text_format.h"
+#include "formats/wording.h"
+#include "words/output.h"
 
 namespace korvex {
 namespace {
-
-// The page's own text is UTF-8 here: \u00e1 is á, \u02bb the ʻ of ʻAlá.
-constexpr const char* BAHAI = "Bah\u00e1'\u00ed";
-constexpr const char* ALA = "\u02bbAl\u00e1";
 
 constexpr long ARC_SECONDS_PER_MINUTE = 60;
 constexpr long ARC_SECONDS_PER_DEGREE = 3600;
@@ -97,8 +92,8 @@ constexpr const char* STYLE =
 // 10 units high, and it is narrow enough that they are drawn 9 CSS pixels
 // high or more on a phone 390 pixels wide (366 pixels inside its margins).
 constexpr int CHART_WIDTH = 380;
-constexpr int LABEL_WIDTH = 52;   // "Wed 20" is 39 units wide in DejaVu Sans
-constexpr int LENGTH_WIDTH = 66;  // "23 h 59 min" and "no sunrise" are 57 and 52 units wide
+constexpr int LABEL_WIDTH = 52;   // CHART_DAY of Wednesday the 20th is 39 units wide in DejaVu Sans
+constexpr int LENGTH_WIDTH = 66;  // CHART_LENGTH of 23:59 and CHART_NO_SUNRISE are 57 and 52 units wide
 constexpr int PLOT_LEFT = LABEL_WIDTH;
 constexpr int PLOT_WIDTH = CHART_WIDTH - LABEL_WIDTH - LENGTH_WIDTH;
 constexpr int PLOT_TOP = 6;
@@ -144,7 +139,7 @@ struct Axis {
 /// the times pass midnight; a sunset after its sunrise. A day without a
 /// sunrise starts at the axis start, one without a sunset ends at its end, and
 /// then the axis holds the whole day, midnight to midnight.
-[[nodiscard]] Axis layOutBars(const ShownDays& shown, DayBar (&bars)[FAST_DAYS]) {
+[[nodiscard]] Axis layOutBars(const ShownYear& shown, DayBar (&bars)[FAST_DAYS]) {
     int reference = -1;
     bool open = false;
     int lowest = MINUTES_PER_DAY;
@@ -152,18 +147,18 @@ struct Axis {
     for (int i = 0; i < FAST_DAYS; ++i) {
         const ShownDay& day = shown.days[i];
         DayBar& bar = bars[i];
-        bar.rises = day.sunrise.happens();
-        bar.sets = day.sunset.happens();
+        bar.rises = day.sunrise.kind == ShownKind::Time;
+        bar.sets = day.sunset.kind == ShownKind::Time;
         if (!bar.rises || !bar.sets) open = true;
         if (bar.rises) {
-            bar.startMinutes = day.sunrise.minutesOfDay();
+            bar.startMinutes = day.sunrise.clockMinutes;
             if (reference < 0) reference = bar.startMinutes;
             if (bar.startMinutes - reference > MINUTES_PER_DAY / 2) bar.startMinutes -= MINUTES_PER_DAY;
             if (reference - bar.startMinutes > MINUTES_PER_DAY / 2) bar.startMinutes += MINUTES_PER_DAY;
             if (bar.startMinutes < lowest) lowest = bar.startMinutes;
         }
         if (bar.sets) {
-            bar.endMinutes = day.sunset.minutesOfDay();
+            bar.endMinutes = day.sunset.clockMinutes;
             if (bar.rises) {
                 while (bar.endMinutes <= bar.startMinutes) bar.endMinutes += MINUTES_PER_DAY;
             }
@@ -221,16 +216,38 @@ struct Axis {
     return formatText(text, "%d %s", shown, hour < 12 ? "AM" : "PM");
 }
 
-/// "11 h 31 min": the length of a day's fast. Returns false, text
-/// unchanged, when it could not be formatted.
-[[nodiscard]] bool lengthText(int minutes, std::string& text) {
-    return formatText(text, "%d h %d min", minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR);
+/// Writes a word of the page's own (a translation's too) as HTML text: & < >
+/// as character references; its quotes and apostrophes stay, as they may in
+/// text. Returns the markup.
+[[nodiscard]] std::string wordHtml(const std::string& text) {
+    std::string markup;
+    for (const char c : text) {
+        if (c == '&') {
+            markup += "&amp;";
+        } else if (c == '<') {
+            markup += "&lt;";
+        } else if (c == '>') {
+            markup += "&gt;";
+        } else {
+            markup += c;
+        }
+    }
+    return markup;
 }
 
-/// A shown time in the table: the listing's text without its blanks, or "none".
-[[nodiscard]] std::string timeCell(const EventTime& time, const std::string& shownText) {
-    if (!time.happens()) return "<td class=\"none\">none</td>";
-    return "<td>" + escapedHtml(trimmed(shownText)) + "</td>";
+/// Says the length of a day's fast (CHART_LENGTH) into
+/// text. Returns false, text unchanged, when it could not be formatted.
+[[nodiscard]] bool lengthText(int minutes, Language language, std::string& text) {
+    return formatText(text, say(language, CHART_LENGTH), minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR);
+}
+
+/// Writes a shown time as the table's cell. Returns the cell: the
+/// listing's text without its blanks, or PAGE_NONE.
+[[nodiscard]] std::string timeCell(const ShownTime& time, const FormatOptions& options) {
+    if (time.kind == ShownKind::None) {
+        return std::string("<td class=\"none\">") + wordHtml(say(options.language, PAGE_NONE)) + "</td>";
+    }
+    return "<td>" + wordHtml(trimmed(eventTimeText(time, options.twelveHourClock, options.language))) + "</td>";
 }
 
 [[nodiscard]] bool isForbiddenInHtml(char32_t c) {
@@ -243,8 +260,8 @@ struct Axis {
 /// The picture: the hour grid and its labels, each day's label, bar and
 /// length. Writes it into svg and returns true, or returns false when a part
 /// could not be formatted.
-[[nodiscard]] bool chartSvg(const RunSettings& settings, const RunOptions& options, const ShownDays& shown,
-                            std::string& svg) {
+[[nodiscard]] bool chartSvg(const ShownYear& shown, const FormatOptions& options, std::string& svg) {
+    const Language language = options.language;
     DayBar bars[FAST_DAYS];
     const Axis axis = layOutBars(shown, bars);
     const int labelStep = hourLabelStep((axis.endMinutes - axis.startMinutes) / MINUTES_PER_HOUR);
@@ -252,11 +269,11 @@ struct Axis {
     std::string out;
     if (!formatText(out,
                     "<svg viewBox=\"0 0 %d %d\" role=\"img\" aria-labelledby=\"chart-title\">\n"
-                    "<title id=\"chart-title\">Each day's fast from sunrise to sunset</title>\n"
+                    "<title id=\"chart-title\">%s</title>\n"
                     "<defs><pattern id=\"open\" width=\"5\" height=\"5\" patternUnits=\"userSpaceOnUse\" "
                     "patternTransform=\"rotate(45)\"><rect class=\"stripe\" width=\"2.5\" height=\"5\"/></pattern>"
                     "</defs>\n",
-                    CHART_WIDTH, CHART_HEIGHT)) {
+                    CHART_WIDTH, CHART_HEIGHT, wordHtml(say(language, CHART_TITLE)).c_str())) {
         return false;
     }
     std::string part;
@@ -277,13 +294,14 @@ struct Axis {
         }
         out += part;
     }
-    const int first = firstWeekday(settings.year);
-    const int firstOfMarch = fastFirstDayOfMarch(settings.year);
     for (int i = 0; i < FAST_DAYS; ++i) {
         const DayBar& bar = bars[i];
         const int top = PLOT_TOP + i * ROW_HEIGHT;
-        if (!formatText(part, "<text class=\"day\" x=\"%d\" y=\"%d\">%s %d</text>\n", LABEL_WIDTH - 6,
-                        top + TEXT_BASELINE, weekdayName(first + i), firstOfMarch + i)) {
+        std::string label;
+        if (!formatText(label, say(language, CHART_DAY), say(language, SHORT_WEEKDAY_NAMES[shown.days[i].weekday]),
+                        shown.days[i].date.day) ||
+            !formatText(part, "<text class=\"day\" x=\"%d\" y=\"%d\">%s</text>\n", LABEL_WIDTH - 6,
+                        top + TEXT_BASELINE, wordHtml(label).c_str())) {
             return false;
         }
         out += part;
@@ -296,22 +314,22 @@ struct Axis {
             formatted = formatText(part,
                                    "<rect class=\"bar\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\" rx=\"2\"/>\n",
                                    x, barTop, width, BAR_HEIGHT) &&
-                        lengthText(bar.endMinutes - bar.startMinutes, length);
+                        lengthText(bar.endMinutes - bar.startMinutes, language, length);
         } else if (bar.rises || bar.sets) {
             // The open side is striped: the fast has no sunrise or no sunset that day.
             formatted = formatText(part, "<rect class=\"open\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n",
                                    x, barTop, width, BAR_HEIGHT);
-            length = bar.rises ? "no sunset" : "no sunrise";
+            length = say(language, bar.rises ? CHART_NO_SUNSET : CHART_NO_SUNRISE);
         } else {
             formatted = formatText(part,
                                    "<rect class=\"unknown\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n", x,
                                    barTop, width, BAR_HEIGHT);
-            length = "none";
+            length = say(language, PAGE_NONE);
         }
         if (!formatted) return false;
         out += part;
         if (!formatText(part, "<text x=\"%d\" y=\"%d\">%s</text>\n", PLOT_LEFT + PLOT_WIDTH + 6,
-                        top + TEXT_BASELINE, length.c_str())) {
+                        top + TEXT_BASELINE, wordHtml(length).c_str())) {
             return false;
         }
         out += part;
@@ -323,18 +341,14 @@ struct Axis {
 
 /// Whether any day lacks a sunrise or a sunset: then the picture's key says
 /// how such a day is drawn.
-[[nodiscard]] bool hasOpenDays(const ShownDays& shown) {
+[[nodiscard]] bool hasOpenDays(const ShownYear& shown) {
     for (const ShownDay& day : shown.days) {
-        if (!day.sunrise.happens() || !day.sunset.happens()) return true;
+        if (day.sunrise.kind == ShownKind::None || day.sunset.kind == ShownKind::None) return true;
     }
     return false;
 }
 
 }  // namespace
-
-std::string pageFileName(int year) {
-    return fastFileName(year, ".html");
-}
 
 std::string escapedHtml(const std::string& text) {
     std::string escaped;
@@ -385,64 +399,68 @@ bool pageAngleText(double angle, char positiveLetter, char negativeLetter, std::
                       angle < 0.0 ? negativeLetter : positiveLetter);
 }
 
-bool pageText(const RunSettings& settings, const RunOptions& options, const ShownDays& shown, std::string& text) {
+namespace html {
+
+bool text(const ShownYear& shown, const FormatOptions& options, std::string& text) {
     text.clear();
-    if (!shown.whole) return false;
-    const std::string place = escapedHtml(settings.locationNameUtf8);
-    const std::string zone = escapedHtml(shown.zoneText);
-    std::string years;
-    if (!formatText(years, "%d BE <span class=\"year\">(%d)</span>", settings.year - BAHAI_ERA_OFFSET,
-                    settings.year)) {
-        return false;
-    }
+    const Language language = options.language;
+    const std::string place = escapedHtml(shown.placeUtf8);
+    std::string zone;
+    std::string heading;
+    std::string title;
     std::string latitude;
     std::string longitude;
-    if (!pageAngleText(settings.latitude, 'N', 'S', latitude) ||
-        !pageAngleText(settings.longitude, 'W', 'E', longitude)) {
+    std::vector<std::string> notes;
+    if (!formatText(zone, wordHtml(say(language, PAGE_TIME_ZONE)).c_str(), escapedHtml(shown.zoneText).c_str()) ||
+        !formatText(heading, say(language, FAST_NAME), shown.bahaiYear) ||
+        !formatText(title, say(language, PAGE_TITLE), shown.bahaiYear, shown.year) ||
+        !pageAngleText(shown.latitude, 'N', 'S', latitude) || !pageAngleText(shown.longitude, 'W', 'E', longitude)) {
         return false;
     }
-    std::string title;
-    if (!formatText(title, "%s Fast %d BE (%d)%s%s", BAHAI, settings.year - BAHAI_ERA_OFFSET, settings.year,
-                    place.empty() ? "" : ", ", place.c_str())) {
-        return false;
+    for (const ShownNote& note : shown.notes) {
+        std::string sentence;
+        if (!noteText(shown, note, language, sentence)) return false;
+        notes.push_back(sentence);
     }
+    std::string years;
+    if (!formatText(years, " <span class=\"year\">(%d)</span>", shown.year)) return false;
+    heading = wordHtml(heading);
+    title = wordHtml(title);
+    if (!place.empty()) title += ", " + place;
 
     std::string page;
     page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>" + title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<main>\n";
-    page += "<header>\n<h1>" + std::string(BAHAI) + " Fast " + years + "</h1>\n";
+    page += "<header>\n<h1>" + heading + years + "</h1>\n";
     if (!place.empty()) page += "<p class=\"place\" dir=\"auto\">" + place + "</p>\n";
-    page += "<p class=\"where\"><span>" + latitude + "</span>, <span>" + longitude +
-            "</span> \u00b7 <span>Time zone: " + zone +
-            "</span></p>\n</header>\n";
+    page += "<p class=\"where\"><span>" + latitude + "</span>, <span>" + longitude + "</span> \u00b7 <span>" +
+            zone + "</span></p>\n</header>\n";
 
-    page += "<table>\n<thead><tr><th scope=\"col\">Day of " + std::string(ALA) +
-            "</th><th scope=\"col\">Weekday</th><th scope=\"col\">March</th><th scope=\"col\">Sunrise</th>"
-            "<th scope=\"col\">Sunset</th></tr></thead>\n<tbody>\n";
-    const int first = firstWeekday(settings.year);
-    const int firstOfMarch = fastFirstDayOfMarch(settings.year);
+    page += "<table>\n<thead><tr>";
+    for (const Word head : {PAGE_COLUMN_DAY, PAGE_COLUMN_WEEKDAY, PAGE_COLUMN_MARCH, PAGE_COLUMN_SUNRISE,
+                            PAGE_COLUMN_SUNSET}) {
+        page += "<th scope=\"col\">" + wordHtml(say(language, head)) + "</th>";
+    }
+    page += "</tr></thead>\n<tbody>\n";
     for (int i = 0; i < FAST_DAYS; ++i) {
         const ShownDay& day = shown.days[i];
         std::string row;
         if (!formatText(row, "<tr><td>%d</td><td class=\"weekday\">%s</td><td>%d</td>", i + 1,
-                        weekdayName(first + i), firstOfMarch + i)) {
+                        wordHtml(say(language, SHORT_WEEKDAY_NAMES[day.weekday])).c_str(), day.date.day)) {
             return false;
         }
-        page += row + timeCell(day.sunrise, day.sunriseText) + timeCell(day.sunset, day.sunsetText) + "</tr>\n";
+        page += row + timeCell(day.sunrise, options) + timeCell(day.sunset, options) + "</tr>\n";
     }
-    page += "</tbody>\n</table>\n<figure>\n<figcaption>Each day's fast, from sunrise to sunset";
-    if (hasOpenDays(shown)) {
-        page += "; striped: a day without sunrise or sunset, running to the day's end or from its start; "
-                "dashed: neither";
-    }
+    page += "</tbody>\n</table>\n<figure>\n<figcaption>" +
+            wordHtml(say(language, hasOpenDays(shown) ? PAGE_CAPTION_WITH_OPEN_DAYS : PAGE_CAPTION));
     std::string svg;
-    if (!chartSvg(settings, options, shown, svg)) return false;
+    if (!chartSvg(shown, options, svg)) return false;
     page += "</figcaption>\n" + svg + "</figure>\n";
 
-    if (!shown.notes.empty()) {
+    if (!notes.empty()) {
         page += "<div class=\"notes\">\n";
-        for (const std::string& note : shown.notes) page += "<p>" + escapedHtml(trimmed(note)) + "</p>\n";
+        for (const std::string& note : notes) page += "<p>" + escapedHtml(note) + "</p>\n";
         page += "</div>\n";
     }
     page += "<footer>KORVEX " KORVEX_VERSION_TEXT "</footer>\n</main>\n</body>\n</html>\n";
@@ -450,4 +468,5 @@ bool pageText(const RunSettings& settings, const RunOptions& options, const Show
     return true;
 }
 
+}  // namespace html
 }  // namespace korvex

@@ -1,5 +1,5 @@
-#ifndef KORVEX_LISTING_TEXT_FORMAT_H
-#define KORVEX_LISTING_TEXT_FORMAT_H
+#ifndef KORVEX_CORE_TEXT_FORMAT_H
+#define KORVEX_CORE_TEXT_FORMAT_H
 
 #include <cstdarg>
 #include <cstdio>
@@ -8,8 +8,8 @@
 
 namespace korvex {
 
-// The texts of the listing's notes and the calendar file, whose lines have
-// no fixed width: formatted into a buffer as long as each needs.
+// Texts whose lines have no fixed width (the notes, the calendar file, the
+// page): formatted into a buffer as long as each needs.
 
 /// Formats as std::snprintf does, into a buffer as long as the text needs,
 /// so nothing is ever cut. Returns false, text unchanged, when the format
@@ -18,21 +18,27 @@ namespace korvex {
                                                                            const char* formatString, ...) {
     std::va_list arguments;
     va_start(arguments, formatString);
-    std::va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, formatString, measuring);
-    va_end(measuring);
+    std::va_list again;
+    va_copy(again, arguments);
+    // Most texts fit a line: formatted once into this buffer, and only a
+    // longer one formatted again into a buffer of its length.
+    char line[256];
+    const int length = std::vsnprintf(line, sizeof line, formatString, arguments);
     bool done = false;
-    if (length >= 0) {
+    if (length >= 0 && static_cast<std::size_t>(length) < sizeof line) {
+        text.assign(line, static_cast<std::size_t>(length));
+        done = true;
+    } else if (length >= 0) {
         std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        done = std::vsnprintf(buffer.data(), buffer.size(), formatString, arguments) == length;
+        done = std::vsnprintf(buffer.data(), buffer.size(), formatString, again) == length;
         if (done) text.assign(buffer.data(), static_cast<std::size_t>(length));
     }
+    va_end(again);
     va_end(arguments);
     return done;
 }
 
-/// text without its leading and trailing blanks.
+/// Trims the leading and trailing blanks off text. Returns what is left.
 [[nodiscard]] inline std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";

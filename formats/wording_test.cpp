@@ -1,4 +1,4 @@
-#include "listing/clock_note.h"
+#include "formats/wording.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/test_events.h"
-#include "listing/listing.h"
+#include "formats/lst.h"
 
 namespace korvex {
 namespace {
@@ -48,13 +48,19 @@ RunOptions standardTime() {
 
 std::string listingOf(const RunSettings& settings, const RunOptions& options, const EventTable& table,
                       const DayClocks& clocks) {
-    std::FILE* stream = std::tmpfile();
-    EXPECT_TRUE(writeListing(stream, settings, shownDays(settings, options, table, clocks)));
-    std::string bytes;
-    std::rewind(stream);
-    for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
-    std::fclose(stream);
-    return bytes;
+    FormatOptions format;
+    format.twelveHourClock = options.twelveHourClock;
+    std::string text;
+    EXPECT_TRUE(lst::text(makeShownYear(settings, options, table, clocks), format, text));
+    return text;
+}
+
+/// The notes of a year with these clocks, as the listing and the screen show them.
+std::vector<std::string> noteLinesOf(const RunSettings& settings, const RunOptions& options, const DayClocks& clocks) {
+    std::vector<std::string> lines;
+    const ShownYear shown = makeShownYear(settings, options, sameEveryDay(at(6, 0), at(18, 0)), clocks);
+    EXPECT_TRUE(noteLines(shown, Language::English, lines));
+    return lines;
 }
 
 }  // namespace
@@ -86,7 +92,7 @@ TEST(ClockNote, SaysHowMuchWhichWayWhenAndWhichClock) {
         DayClocks clocks;
         setDays(clocks, row.from, row.to, row.minutes, row.offsetSeconds, row.name);
         std::string joined;
-        for (const std::string& line : clockNoteLines(settings, standardTime(), clocks)) {
+        for (const std::string& line : noteLinesOf(settings, standardTime(), clocks)) {
             joined += (joined.empty() ? "" : "\n") + line;
         }
         EXPECT_EQ(joined, row.line);
@@ -96,8 +102,8 @@ TEST(ClockNote, SaysHowMuchWhichWayWhenAndWhichClock) {
 TEST(ClockNote, HasALineForEveryRunAndNoneWithoutADifference) {
     const RunSettings settings = settings2027(240, "");  // Santiago's GMT-4
     DayClocks clocks;
-    EXPECT_TRUE(clockNoteLines(settings, standardTime(), clocks).empty());
-    EXPECT_TRUE(clockNoteLines(settings, clockTimes(), clocks).empty());
+    EXPECT_TRUE(noteLinesOf(settings, standardTime(), clocks).empty());
+    EXPECT_TRUE(noteLinesOf(settings, clockTimes(), clocks).empty());
     setDays(clocks, 0, 9, 60, -10800, "-03");
     setDays(clocks, 15, 16, 60, -10800, "-03");
     const std::vector<std::string> expected = {
@@ -105,7 +111,7 @@ TEST(ClockNote, HasALineForEveryRunAndNoneWithoutADifference) {
         "  Clocks read 1 hour later than this table from Wednesday, March 17 to",
         "    Thursday, March 18 (GMT-3).",
     };
-    EXPECT_EQ(clockNoteLines(settings, standardTime(), clocks), expected);
+    EXPECT_EQ(noteLinesOf(settings, standardTime(), clocks), expected);
 }
 
 TEST(ClockNote, UnderClockTimesNamesTheStandardTimeAndWrapsAsLordHowe) {
@@ -115,38 +121,13 @@ TEST(ClockNote, UnderClockTimesNamesTheStandardTimeAndWrapsAsLordHowe) {
         "  Times are clock times, 30 minutes later than GMT+10:30 all through the Fast",
         "    (GMT+11).",
     };
-    EXPECT_EQ(clockNoteLines(settings2027(-630, ""), clockTimes(), clocks), lordHowe);
+    EXPECT_EQ(noteLinesOf(settings2027(-630, ""), clockTimes(), clocks), lordHowe);
 
     DayClocks newYork;
     setDays(newYork, 12, 18, 60, -14400, "EDT");
     const std::vector<std::string> edt = {
         "  Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT)."};
-    EXPECT_EQ(clockNoteLines(settings2027(300, "EST"), clockTimes(), newYork), edt);
-}
-
-TEST(ClockTimesUnavailableLine, OnlyWhenDstAskedForAClockTheZoneDoesNotHave) {
-    struct Row {
-        bool clockTimes, clockTimesAsked, zoneHasClock;
-        bool shown;
-        const char* why;
-    };
-    const Row rows[] = {
-        {true, true, false, true, "/dst with a typed zone"},
-        {true, true, true, false, "/dst with a zone that has a clock, even one that never differs"},
-        {true, false, false, false, "clock times by default: a typed zone is simply its own time"},
-        {false, false, false, false, "/std"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.why);
-        RunOptions options;
-        options.clockTimes = row.clockTimes;
-        options.clockTimesAsked = row.clockTimesAsked;
-        DayClocks clocks;
-        clocks.zoneHasClock = row.zoneHasClock;
-        EXPECT_EQ(clockTimesUnavailableLine(options, clocks),
-                  row.shown ? "  Clock times need a zone name, such as America/New_York; these times are standard time."
-                            : "");
-    }
+    EXPECT_EQ(noteLinesOf(settings2027(300, "EST"), clockTimes(), newYork), edt);
 }
 
 TEST(WrapNoteLine, CutsAtTheLastBlankWithinTheWidthAndIndentsTheRest) {
@@ -175,29 +156,33 @@ TEST(WrapNoteLine, CutsAtTheLastBlankWithinTheWidthAndIndentsTheRest) {
     }
 }
 
-TEST(ShownDays, UnderClockTimesMoveEachDayByItsDifferenceAndNameItsZone) {
+TEST(ShownYear, UnderClockTimesMoveEachDayByItsDifferenceAndNameItsZone) {
     const RunSettings settings = settings2027(300, "EST");
     EventTable table = sameEveryDay(at(6, 9), at(23, 30));
     table.sunrise[13] = EventTime{};  // a day without sunrise stays without one
     DayClocks clocks;
     setDays(clocks, 12, 18, 60, -14400, "EDT");
 
-    const ShownDays clock = shownDays(settings, clockTimes(false), table, clocks);
-    EXPECT_EQ(clock.days[11].sunriseText, " 06:09  ");
+    const auto text = [](const ShownTime& time, bool twelveHourClock) {
+        return eventTimeText(time, twelveHourClock, Language::English);
+    };
+    const ShownYear clock = makeShownYear(settings, clockTimes(false), table, clocks);
+    EXPECT_EQ(text(clock.days[11].sunrise, false), " 06:09  ");
     EXPECT_EQ(clock.days[11].zoneName, "EST");
-    EXPECT_EQ(clock.days[12].sunriseText, " 07:09  ");
-    EXPECT_EQ(clock.days[12].sunsetText, " 00:30  ");  // carried over midnight, in its own row
-    EXPECT_EQ(clock.days[12].sunset.hour(), 0);
+    EXPECT_EQ(text(clock.days[12].sunrise, false), " 07:09  ");
+    EXPECT_EQ(text(clock.days[12].sunset, false), " 00:30  ");  // carried over midnight, in its own row
+    EXPECT_EQ(clock.days[12].sunset.dayShift, 1);
     EXPECT_EQ(clock.days[12].zoneName, "EDT");
-    EXPECT_EQ(clock.days[13].sunriseText, " (none)");
+    EXPECT_EQ(text(clock.days[13].sunrise, false), " (none)");
 
-    const ShownDays standard = shownDays(settings, standardTime(), table, clocks);
-    EXPECT_EQ(standard.days[12].sunriseText, " 6:09AM");
-    EXPECT_EQ(standard.days[12].sunsetText, "11:30PM");
+    const ShownYear standard = makeShownYear(settings, standardTime(), table, clocks);
+    EXPECT_EQ(text(standard.days[12].sunrise, true), " 6:09AM");
+    EXPECT_EQ(text(standard.days[12].sunset, true), "11:30PM");
+    EXPECT_EQ(standard.days[12].sunset.dayShift, 0);
     EXPECT_EQ(standard.days[12].zoneName, "EST");
 }
 
-TEST(ShownZoneText, NamesEachOffsetOnceInOrderOfFirstUse) {
+TEST(ShownYearZoneText, NamesEachOffsetOnceInOrderOfFirstUse) {
     struct Row {
         RunSettings settings;
         std::vector<std::vector<int>> spans;  // from, to, minutes, offset east in minutes
@@ -218,12 +203,14 @@ TEST(ShownZoneText, NamesEachOffsetOnceInOrderOfFirstUse) {
         for (const std::vector<int>& span : row.spans) {
             setDays(clocks, span[0], span[1], span[2], span[3] * 60L, row.name);
         }
-        EXPECT_EQ(shownZoneText(row.settings, clockTimes(), clocks), row.text);
-        EXPECT_EQ(shownZoneText(row.settings, standardTime(), clocks), zoneText(row.settings));
+        const EventTable table = sameEveryDay(at(6, 0), at(18, 0));
+        EXPECT_EQ(makeShownYear(row.settings, clockTimes(), table, clocks).zoneText, row.text);
+        const ShownYear standard = makeShownYear(row.settings, standardTime(), table, clocks);
+        EXPECT_EQ(standard.zoneText, standard.standardZoneName);
     }
 }
 
-TEST(WriteListing, PutsTheNoteAfterTheRowsAndClockTimesAreAsWithoutThemWhereNothingDiffers) {
+TEST(ListingText, PutsTheNoteAfterTheRowsAndClockTimesAreAsWithoutThemWhereNothingDiffers) {
     const RunSettings settings = settings2027(300, "EST");
     const EventTable table = sameEveryDay(at(6, 9), at(18, 1));
     const std::string plain = listingOf(settings, standardTime(), table, DayClocks{});
@@ -243,6 +230,25 @@ TEST(WriteListing, PutsTheNoteAfterTheRowsAndClockTimesAreAsWithoutThemWhereNoth
     EXPECT_NE(clock.find("   13   Sun  14        7:09AM     7:01PM\r\n"), std::string::npos);
     EXPECT_NE(clock.find("\r\n\r\n  Times are clock times, 1 hour later than EST from Sunday, March 14 (EDT).\r\n\f"),
               std::string::npos);
+}
+
+TEST(Cp437FromUtf8, TheListingsLettersTheTurnedCommaAndWhatCodePage437Lacks) {
+    struct Row {
+        const char* utf8;
+        const char* cp437;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"Bah\xC3\xA1'\xC3\xAD", "Bah\xA0'\xA1", "the listing's accented letters"},
+        {"\xCA\xBB" "Al\xC3\xA1", "`Al\xA0", "the turned comma of its column head as a grave accent"},
+        {"\xC5\x82\xC3\xB1", "?\xA4", "l with stroke is not in code page 437, n with tilde is"},
+        {"a\xC3", "a?", "a character cut short at the end"},
+        {"\xFF" "b", "?b", "a byte that is no UTF-8 at all"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(cp437FromUtf8(row.utf8), row.cp437);
+    }
 }
 
 }  // namespace korvex

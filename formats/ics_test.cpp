@@ -1,4 +1,4 @@
-#include "listing/calendar.h"
+#include "formats/ics.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,9 @@ std::vector<std::string> eventLines(const std::vector<std::string>& lines, int i
 struct Case {
     RunSettings settings;
     EventTable table;
-    ShownDays shown;
+    DayClocks clocks;
+    RunOptions options;
+    FormatOptions format;
 };
 Case plainCase(const char* placeUtf8) {
     Case c;
@@ -70,16 +72,15 @@ Case plainCase(const char* placeUtf8) {
     for (int i = 0; i < FAST_DAYS; ++i) {
         c.table.sunrise[i] = EventTime::at(6, 0);
         c.table.sunset[i] = EventTime::at(18, 0);
-        c.shown.days[i].sunriseText = " 6:00AM";
-        c.shown.days[i].sunsetText = " 6:00PM";
-        c.shown.days[i].zoneName = "GMT+1";
     }
     return c;
 }
 
 std::string textOf(const Case& c, long long stamp = 1798761600) {
     std::string text;
-    EXPECT_TRUE(calendarText(c.settings, c.table, c.shown, stamp, text));
+    FormatOptions format = c.format;
+    format.stampSeconds = stamp;
+    EXPECT_TRUE(ics::text(makeShownYear(c.settings, c.options, c.table, c.clocks), format, text));
     return text;
 }
 
@@ -157,7 +158,6 @@ TEST(CalendarText, AllDayEventsForDaysWithoutATimedFast) {
     Case c = plainCase("X");
     c.settings.year = 2028;  // the Fast from March 1 of a leap year
     c.table.sunrise[0] = EventTime{};
-    c.shown.days[0].sunriseText = " (none)";
     c.table.sunset[1] = EventTime{};
     c.table.sunrise[2] = EventTime::at(18, 0);  // a sunset at the sunrise's minute
     c.table.sunrise[3] = EventTime::at(18, 1);  // a sunset before its sunrise
@@ -220,15 +220,14 @@ TEST(CalendarText, PlacesAndEscapes) {
 
 TEST(CalendarText, DescriptionsTakeTheShownTextsOfEachDay) {
     Case c = plainCase("P");
-    c.shown.days[0].sunriseText = " 06:00  ";  // the 24-hour column
-    c.shown.days[0].sunsetText = " 18:00  ";
-    c.shown.days[1].sunriseText = " 7:00AM";  // a daylight-saving clock's texts and zone
-    c.shown.days[1].sunsetText = " 7:00PM";
-    c.shown.days[1].zoneName = "CEST";
+    c.clocks.days[1].differenceMinutes = 60;  // a daylight-saving clock's times and zone
+    c.clocks.days[1].reading = {7200, "EET"};
     const std::vector<std::string> lines = physicalLines(textOf(c));
-    EXPECT_EQ(eventLines(lines, 0)[5], "DESCRIPTION:Sunrise 06:00\\, sunset 18:00\\, GMT+1\\, P");
-    EXPECT_EQ(eventLines(lines, 1)[5], "DESCRIPTION:Sunrise 7:00AM\\, sunset 7:00PM\\, CEST\\, P");
+    EXPECT_EQ(eventLines(lines, 0)[5], "DESCRIPTION:Sunrise 6:00AM\\, sunset 6:00PM\\, GMT+1\\, P");
+    EXPECT_EQ(eventLines(lines, 1)[5], "DESCRIPTION:Sunrise 7:00AM\\, sunset 7:00PM\\, EET\\, P");
     EXPECT_EQ(eventLines(lines, 1)[2], "DTSTART:20270303T050000Z");  // UTC stays the table's
+    c.format.twelveHourClock = false;  // the 24-hour column
+    EXPECT_EQ(eventLines(physicalLines(textOf(c)), 0)[5], "DESCRIPTION:Sunrise 06:00\\, sunset 18:00\\, GMT+1\\, P");
 }
 
 TEST(CalendarText, UidCoordinates) {
@@ -342,15 +341,15 @@ TEST(CalendarText, RemindersBeforeSunriseAndSunsetOfTimedEventsOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.minutes);
-        std::string text;
-        ASSERT_TRUE(calendarText(c.settings, c.table, c.shown, 1798761600, text, row.minutes));
-        const std::vector<std::string> lines = physicalLines(text);
+        c.format.remindMinutes = row.minutes;
+        const std::vector<std::string> lines = physicalLines(textOf(c));
         const std::vector<std::string> timed = eventLines(lines, 0);
         ASSERT_EQ(timed.size(), 17U);
         EXPECT_EQ(timed[6], "TRANSP:TRANSPARENT") << "the alarms come last, before END:VEVENT";
         EXPECT_EQ(std::vector<std::string>(timed.begin() + 7, timed.end()), row.alarms);
         EXPECT_EQ(eventLines(lines, 1).size(), 7U) << "an all-day event gets no alarm";
     }
+    c.format.remindMinutes = -1;
     EXPECT_EQ(eventLines(physicalLines(textOf(c)), 0).size(), 7U) << "no reminder asked: no alarm";
 }
 

@@ -1,4 +1,4 @@
-#include "page/page.h"
+#include "formats/html.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/test_events.h"
-#include "listing/clock_note.h"
+#include "formats/wording.h"
 
 namespace korvex {
 namespace {
@@ -34,7 +34,9 @@ Case haifa(const char* placeUtf8 = "Haifa") {
 
 std::string pageOf(const Case& c) {
     std::string text;
-    EXPECT_TRUE(pageText(c.settings, c.options, shownDays(c.settings, c.options, c.table, c.clocks), text));
+    FormatOptions format;
+    format.twelveHourClock = c.options.twelveHourClock;
+    EXPECT_TRUE(html::text(makeShownYear(c.settings, c.options, c.table, c.clocks), format, text));
     return text;
 }
 
@@ -67,11 +69,6 @@ double attribute(const std::string& element, const std::string& name) {
 }
 
 }  // namespace
-
-TEST(Page, FileNameIsTheListingsWithHtml) {
-    EXPECT_EQ(pageFileName(1995), "FAST151.html");
-    EXPECT_EQ(pageFileName(2080), "FAST236.html");
-}
 
 TEST(Page, EscapesOutsideTextAndWhatHtmlForbids) {
     struct Row {
@@ -192,7 +189,8 @@ TEST(Page, ClockTimesAndTheNoteAsTheListingHasThem) {
         c.clocks.days[i].reading = {3 * 3600, "IDT"};
     }
     c.options.clockTimes = false;  // standard time, as /std asks
-    const std::vector<std::string> wrapped = clockNoteLines(c.settings, c.options, c.clocks);
+    std::vector<std::string> wrapped;
+    ASSERT_TRUE(noteLines(makeShownYear(c.settings, c.options, c.table, c.clocks), Language::English, wrapped));
     ASSERT_EQ(wrapped.size(), 2u) << "the listing wraps this note";
     const std::string standard = pageOf(c);
     EXPECT_EQ(countOf(standard, "<p>Clocks read 1 hour later than this table from Sunday, March 14 to "
@@ -210,15 +208,6 @@ TEST(Page, ClockTimesAndTheNoteAsTheListingHasThem) {
     EXPECT_EQ(countOf(clock, "<td>6:07AM</td>"), FAST_DAYS - 4);
 
     EXPECT_EQ(pageOf(haifa()).find("class=\"notes\""), std::string::npos) << "no note, no notes";
-}
-
-TEST(Page, AYearWhoseNotesCouldNotBeFormattedHasNoPage) {
-    const Case c = haifa();
-    ShownDays shown = shownDays(c.settings, c.options, c.table, c.clocks);
-    shown.whole = false;  // a sentence of the notes failed
-    std::string text = "left over";
-    EXPECT_FALSE(pageText(c.settings, c.options, shown, text));
-    EXPECT_TRUE(text.empty());
 }
 
 TEST(Page, ThePictureHasABarADayOnOneTimeAxis) {

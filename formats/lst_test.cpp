@@ -1,4 +1,4 @@
-#include "listing/listing.h"
+#include "formats/lst.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,12 @@
 #include <iterator>
 #include <string>
 
+#include "core/test_events.h"
 #include "core/test_records.h"
+#include "formats/formats.h"
+#include "formats/wording.h"
 #include "solar/search.h"
+#include "words/output.h"
 
 namespace korvex {
 namespace {
@@ -23,13 +27,11 @@ std::string fixture(const char* run, const char* file) {
 }
 
 std::string listingOf(const RunSettings& settings, const EventTable& table, RunOptions options = RunOptions{}) {
-    std::FILE* stream = std::tmpfile();
-    EXPECT_TRUE(writeListing(stream, settings, shownDays(settings, options, table, DayClocks{})));
-    std::string bytes;
-    std::rewind(stream);
-    for (int c; (c = std::fgetc(stream)) != EOF;) bytes += static_cast<char>(c);
-    std::fclose(stream);
-    return bytes;
+    FormatOptions format;
+    format.twelveHourClock = options.twelveHourClock;
+    std::string text;
+    EXPECT_TRUE(lst::text(makeShownYear(settings, options, table, DayClocks{}), format, text));
+    return text;
 }
 
 struct ExpectedRun {
@@ -44,7 +46,7 @@ struct ExpectedRun {
     const char* tzName;  // nullptr: a zone typed that is not the one offered
 };
 
-TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
+TEST(ListingText, MatchesWholeExpectedListingsByteForByte) {
     const ExpectedRun runs[] = {
         {"typical", "FAST151.LST", "Kalispell, MT", 1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE, true,
          "MST"},  // the place's own zone, typed
@@ -74,7 +76,7 @@ TEST(WriteListing, MatchesWholeExpectedListingsByteForByte) {
     }
 }
 
-TEST(WriteListing, RowsAndHeaderPieces) {
+TEST(ListingText, RowsAndHeaderPieces) {
     RunSettings settings;
     settings.year = 1995;
     EventTable table;
@@ -101,7 +103,7 @@ double typedAngle(double degrees, double minutes, double seconds) {
     return (minutes * 0.016666666666666666 + seconds * 0.0002777777777777778) + degrees;
 }
 
-TEST(WriteListing, SecondsThatRoundToSixtyCarry) {
+TEST(ListingText, SecondsThatRoundToSixtyCarry) {
     struct Row {
         double latitude;
         double longitude;
@@ -129,25 +131,14 @@ TEST(WriteListing, SecondsThatRoundToSixtyCarry) {
     }
 }
 
-TEST(WriteListing, AYearWhoseNotesCouldNotBeFormattedIsNotWritten) {
-    RunSettings settings;
-    settings.year = 1995;
-    ShownDays shown = shownDays(settings, RunOptions{}, EventTable{}, DayClocks{});
-    shown.notes = {"  A note."};
-    shown.whole = false;  // a sentence of the notes failed
-    std::FILE* stream = std::tmpfile();
-    ASSERT_NE(stream, nullptr);
-    EXPECT_FALSE(writeListing(stream, settings, shown));
-    EXPECT_EQ(std::ftell(stream), 0L) << "nothing of the listing is written";
-    std::fclose(stream);
-}
-
 TEST(ListingFormats, EventTimes) {
     struct Row {
         EventTime time;
         bool twelveHour;
         const char* expected;
     };
+    RunSettings settings;
+    settings.year = 2027;
     const Row rows[] = {
         {EventTime::at(7, 17), true, " 7:17AM"},   {EventTime::at(18, 23), true, " 6:23PM"},
         {EventTime::at(12, 5), true, "12:05PM"},   {EventTime::at(0, 40), true, "12:40AM"},
@@ -158,15 +149,29 @@ TEST(ListingFormats, EventTimes) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);
-        EXPECT_EQ(formatEventTime(row.time, row.twelveHour), row.expected);
+        const ShownYear shown =
+            makeShownYear(settings, RunOptions{}, sameEveryDay(row.time, row.time), DayClocks{});
+        EXPECT_EQ(eventTimeText(shown.days[0].sunrise, row.twelveHour, Language::English), row.expected);
     }
 }
 
 TEST(ListingFormats, LabelsNamesAndWeekdays) {
-    EXPECT_EQ(yearLabel(1995), "151BE (1995)");
-    EXPECT_EQ(listingFileName(1995), "FAST151.LST");
-    EXPECT_EQ(listingFileName(1980), "FAST136.LST");
-    EXPECT_EQ(listingFileName(2080), "FAST236.LST");
+    struct Name {
+        int year;
+        std::size_t format;
+        const char* name;
+    };
+    const Name names[] = {{1995, LISTING_FORMAT, "FAST151.LST"}, {1980, LISTING_FORMAT, "FAST136.LST"},
+                          {2080, LISTING_FORMAT, "FAST236.LST"}, {1995, CALENDAR_FORMAT, "FAST151.ics"},
+                          {2027, 2, "FAST183.csv"},            {1995, 3, "FAST151.json"},
+                          {2080, 4, "FAST236.html"}};
+    for (const Name& name : names) {
+        SCOPED_TRACE(name.name);
+        RunSettings settings;
+        settings.year = name.year;
+        EXPECT_EQ(formatFileName(makeShownYear(settings, RunOptions{}, EventTable{}, DayClocks{}), name.format),
+                  name.name);
+    }
 
     struct Row {
         int year;
@@ -176,10 +181,14 @@ TEST(ListingFormats, LabelsNamesAndWeekdays) {
     const Row rows[] = {{1980, 0}, {1995, 4}, {1996, 6}, {2000, 4}, {2026, 1}, {2028, 3}, {2080, 5}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.year);
-        EXPECT_EQ(firstWeekday(row.year), row.weekday);
+        RunSettings settings;
+        settings.year = row.year;
+        const ShownYear shown = makeShownYear(settings, RunOptions{}, EventTable{}, DayClocks{});
+        EXPECT_EQ(shown.days[0].weekday, row.weekday);
+        EXPECT_EQ(shown.days[18].weekday, (row.weekday + 18) % 7);
     }
-    EXPECT_STREQ(weekdayName(4), "Thu");
-    EXPECT_STREQ(weekdayName(4 + 18), "Mon");
+    EXPECT_STREQ(say(Language::English, SHORT_WEEKDAY_NAMES[4]), "Thu");
+    EXPECT_STREQ(say(Language::English, WEEKDAY_NAMES[1]), "Monday");
 }
 
 TEST(ListingFormats, DegreesToDmsKeepsWholeSeconds) {

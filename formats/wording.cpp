@@ -1,0 +1,132 @@
+#include "formats/wording.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "core/text_format.h"
+#include "core/units.h"
+#include "encoding/cp437.h"
+#include "encoding/utf8.h"
+#include "words/output.h"
+#include "zone/name.h"
+
+namespace korvex {
+namespace {
+
+constexpr const char* NOTE_INDENT = "  ";
+constexpr const char* CONTINUATION_INDENT = "    ";
+constexpr char32_t TURNED_COMMA = 0x02BB;  // the ʻ of ʻAlá, which code page 437 lacks
+constexpr char TURNED_COMMA_IN_CP437 = '`';
+
+/// Says day index of shown as the notes name it. Returns false, text
+/// unchanged, when it could not be formatted.
+[[nodiscard]] bool dayText(const ShownYear& shown, int index, Language language, std::string& text) {
+    const ShownDay& day = shown.days[index];
+    return formatText(text, say(language, NOTE_DAY), say(language, WEEKDAY_NAMES[day.weekday]), day.date.day);
+}
+
+/// Says where a note's days lie in the Fast. Returns false, text unchanged,
+/// when it could not be formatted.
+[[nodiscard]] bool spanText(const ShownYear& shown, const ShownNote& note, Language language, std::string& text) {
+    const bool fromFirst = note.firstDay == 0;
+    const bool toLast = note.lastDay == FAST_DAYS - 1;
+    if (fromFirst && toLast) {
+        text = say(language, NOTE_ALL_THROUGH);
+        return true;
+    }
+    std::string first;
+    std::string last;
+    if (!dayText(shown, note.firstDay, language, first) || !dayText(shown, note.lastDay, language, last)) return false;
+    if (toLast) return formatText(text, say(language, NOTE_FROM), first.c_str());
+    if (fromFirst) return formatText(text, say(language, NOTE_UP_TO), last.c_str());
+    if (note.firstDay == note.lastDay) return formatText(text, say(language, NOTE_ON), first.c_str());
+    return formatText(text, say(language, NOTE_FROM_TO), first.c_str(), last.c_str());
+}
+
+}  // namespace
+
+std::string eventTimeText(const ShownTime& time, bool twelveHourClock, Language language) {
+    if (time.kind == ShownKind::None) return std::string(" ") + say(language, LISTING_NO_TIME);
+    const int hour = time.clockMinutes / MINUTES_PER_HOUR;
+    const int minute = time.clockMinutes % MINUTES_PER_HOUR;
+    char text[32];
+    // The longest form: " hh:mm  " with both numbers as long as an int can be.
+    static_assert(sizeof text > 2 * (std::numeric_limits<int>::digits10 + 2) + 4, "any time fits");
+    if (!twelveHourClock) {
+        std::snprintf(text, sizeof text, " %.2d:%.2d  ", hour, minute);
+    } else if (hour > 12) {
+        std::snprintf(text, sizeof text, "%2d:%.2dPM", hour - 12, minute);
+    } else if (hour == 12) {
+        std::snprintf(text, sizeof text, "12:%.2dPM", minute);
+    } else if (hour > 0) {
+        std::snprintf(text, sizeof text, "%2d:%.2dAM", hour, minute);
+    } else {
+        std::snprintf(text, sizeof text, "12:%.2dAM", minute);
+    }
+    return text;
+}
+
+bool noteText(const ShownYear& shown, const ShownNote& note, Language language, std::string& text) {
+    const std::string size = durationText(note.differenceMinutes, language);
+    std::string span;
+    if (size.empty() || !spanText(shown, note, language, span)) return false;
+    const bool later = note.differenceMinutes > 0;
+    if (note.kind == NoteKind::ClockTimes) {
+        return formatText(text, say(language, later ? NOTE_CLOCK_TIMES_LATER : NOTE_CLOCK_TIMES_EARLIER),
+                          size.c_str(), shown.standardZoneName.c_str(), span.c_str(), note.clockName.c_str());
+    }
+    return formatText(text, say(language, later ? NOTE_CLOCKS_READ_LATER : NOTE_CLOCKS_READ_EARLIER), size.c_str(),
+                      span.c_str(), note.clockName.c_str());
+}
+
+bool noteLines(const ShownYear& shown, Language language, std::vector<std::string>& lines) {
+    std::vector<std::string> wrapped;
+    for (const ShownNote& note : shown.notes) {
+        std::string sentence;
+        if (!noteText(shown, note, language, sentence)) return false;
+        for (const std::string& line : wrapNoteLine(NOTE_INDENT + sentence)) wrapped.push_back(line);
+    }
+    lines = wrapped;
+    return true;
+}
+
+std::vector<std::string> wrapNoteLine(const std::string& line) {
+    std::vector<std::string> lines;
+    std::string rest = line;
+    while (rest.size() > NOTE_LINE_WIDTH) {
+        const std::size_t leading = rest.find_first_not_of(' ');
+        // The blank at index cut has cut characters before it.
+        const std::size_t cut = rest.rfind(' ', NOTE_LINE_WIDTH);
+        if (leading == std::string::npos || cut == std::string::npos || cut < leading) break;
+        lines.push_back(rest.substr(0, cut));
+        rest = CONTINUATION_INDENT + rest.substr(cut + 1);
+    }
+    lines.push_back(rest);
+    return lines;
+}
+
+std::string cp437FromUtf8(const char* text) {
+    std::string bytes;
+    Utf8Decoder decoder;
+    for (const char* p = text; *p != '\0'; ++p) {
+        char32_t c = 0;
+        if (!decodeUtf8Byte(decoder, static_cast<unsigned char>(*p), c)) {
+            if (decoder.wellFormed) continue;  // a character under way
+            decoder = Utf8Decoder{};
+            bytes += '?';
+            continue;
+        }
+        unsigned char byte = 0;
+        if (c == TURNED_COMMA) {
+            bytes += TURNED_COMMA_IN_CP437;
+        } else if (cp437FromCodePoint(c, byte)) {
+            bytes += static_cast<char>(byte);
+        } else {
+            bytes += '?';
+        }
+    }
+    if (!endsWellFormed(decoder)) bytes += '?';  // cut short in a character
+    return bytes;
+}
+
+}  // namespace korvex
