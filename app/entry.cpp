@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 
 #include "core/text_format.h"
 #include "core/version.h"
+#include "dialogue/place.h"
 #include "formats/formats.h"
 #include "formats/wording.h"
+#include "words/language.h"
 #include "words/program.h"
 
 namespace korvex {
@@ -33,6 +36,7 @@ enum class Effect {
     Zone,
     Remind,
     OutputDirectory,
+    Language,
 };
 
 /// Each DOS switch; compared without regard to case.
@@ -65,6 +69,7 @@ constexpr LongOption LONG_OPTIONS[] = {
     {"dst", Effect::ClockTimes, false},
     {"remind", Effect::Remind, true},
     {"output-dir", Effect::OutputDirectory, true},
+    {"lang", Effect::Language, true},
     {"quiet", Effect::Quiet, false},
     {"help", Effect::Help, false},
     {"version", Effect::Version, false},
@@ -208,6 +213,8 @@ constexpr int REMIND_MINUTES_LIMIT = 240;
         case Effect::OutputDirectory:
             options.outputDirectory = value;
             return true;
+        case Effect::Language:
+            return true;  // read before the line is (givenLanguageCode)
         default:
             return true;
     }
@@ -237,8 +244,8 @@ constexpr OptionHelp OPTIONS_BEFORE_FORMATS[] = {
     {"--std", &OPTION_STD},          {"--dst", &OPTION_DST},
 };
 constexpr OptionHelp OPTIONS_AFTER_FORMATS[] = {
-    {"--remind=MINUTES", &OPTION_REMIND}, {"--output-dir=DIR", &OPTION_OUTPUT_DIR}, {"-q, --quiet", &OPTION_QUIET},
-    {"-h, --help", &OPTION_HELP},         {"-V, --version", &OPTION_VERSION},
+    {"--remind=MINUTES", &OPTION_REMIND}, {"--output-dir=DIR", &OPTION_OUTPUT_DIR}, {"--lang=CODE", &OPTION_LANG},
+    {"-q, --quiet", &OPTION_QUIET},       {"-h, --help", &OPTION_HELP},             {"-V, --version", &OPTION_VERSION},
 };
 
 /// Writes one option's line, its words cut at the last blank that keeps the
@@ -288,10 +295,47 @@ constexpr OptionHelp OPTIONS_AFTER_FORMATS[] = {
     return formatText(text, say(language, message), argument.c_str()) ? text : argument;
 }
 
+/// Finds --lang's value anywhere on the line, reading the arguments as
+/// chooseEntry does (an option's value as the next argument is no option
+/// itself). Returns the last one given, or nothing.
+[[nodiscard]] std::optional<std::string> givenLanguageCode(int argc, const char* const* argv) {
+    std::optional<std::string> code;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strncmp(argument, "--", 2) != 0 || argument[2] == '\0' || argument[2] == '=') continue;
+        const char* equals = std::strchr(argument + 2, '=');
+        const std::string name = equals != nullptr ? std::string(argument + 2, equals) : std::string(argument + 2);
+        LongOption option{};
+        if (!findLongOption(name, option) || !option.takesValue) continue;
+        std::string value;
+        if (equals != nullptr) {
+            value = equals + 1;
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            continue;
+        }
+        if (option.effect == Effect::Language) code = value;
+    }
+    return code;
+}
+
 }  // namespace
 
-EntryChoice chooseEntry(int argc, const char* const* argv) {
+Language screenLanguage(Language language, ScreenCharset screen) {
+    if (screen == ScreenCharset::Utf8) return language;
+    const bool lettersBeyondCp437 =
+        language == Language::Persian || language == Language::Hindi || language == Language::Vietnamese;
+    return lettersBeyondCp437 ? Language::English : language;
+}
+
+EntryChoice chooseEntry(int argc, const char* const* argv, const LanguageInputs& environment, ScreenCharset screen) {
     EntryChoice choice;
+    LanguageInputs inputs = environment;
+    inputs.option = givenLanguageCode(argc, argv);
+    const LanguageChoice language = chooseLanguage(inputs);
+    choice.language = language.language;
+    choice.screenLanguage = screenLanguage(language.language, screen);
     RunOptions& options = choice.options;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
@@ -335,7 +379,7 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
                 choice.action = EntryAction::Help;
             } else {
                 choice.action = EntryAction::Refused;
-                choice.error = errorText(choice.language, UNKNOWN_OPTION, shownArgument(argument));
+                choice.error = errorText(choice.screenLanguage, UNKNOWN_OPTION, shownArgument(argument));
             }
             return choice;
         }
@@ -351,26 +395,35 @@ EntryChoice chooseEntry(int argc, const char* const* argv) {
             value = argv[++i];
         } else {
             choice.action = EntryAction::Refused;
-            choice.error = errorText(choice.language, MISSING_VALUE, std::string("--") + option->name);
+            choice.error = errorText(choice.screenLanguage, MISSING_VALUE, std::string("--") + option->name);
             return choice;
         }
         // A line end would cut the value short where it is read as a reply.
         if (value.find_first_of("\r\n") != std::string::npos) {
             choice.action = EntryAction::Refused;
-            choice.error = errorText(choice.language, LINE_END_IN_VALUE, std::string("--") + option->name);
+            choice.error = errorText(choice.screenLanguage, LINE_END_IN_VALUE, std::string("--") + option->name);
+            return choice;
+        }
+        if (option->effect == Effect::Language && language.outcome == LanguageOutcome::UnknownCode) {
+            choice.action = EntryAction::Refused;
+            choice.error = errorText(choice.screenLanguage, UNKNOWN_LANGUAGE, shownArgument(language.unknownCode.c_str()));
             return choice;
         }
         if (!applyValue(option->effect, value, options)) {
             choice.action = EntryAction::Refused;
-            choice.error = say(choice.language, BAD_REMIND_MINUTES);
+            choice.error = say(choice.screenLanguage, BAD_REMIND_MINUTES);
             return choice;
         }
     }
     return choice;
 }
 
-ScreenCharset screenCharsetFromLocale() {
-    if (std::setlocale(LC_CTYPE, "") == nullptr) return ScreenCharset::Cp437;  // no such locale: C stays
+ScreenCharset screenCharsetFromLocale(const std::string& characterTypeLocale) {
+    if (std::setlocale(LC_CTYPE, "") == nullptr) {
+        // No such locale: C stays for the character type, but a name that
+        // says UTF-8 is a UTF-8 terminal's all the same.
+        return namesUtf8(characterTypeLocale) ? ScreenCharset::Utf8 : ScreenCharset::Cp437;
+    }
     const char* codeset = nl_langinfo(CODESET);
     return std::strcmp(codeset, "UTF-8") == 0 ? ScreenCharset::Utf8 : ScreenCharset::Cp437;
 }
@@ -378,7 +431,7 @@ ScreenCharset screenCharsetFromLocale() {
 bool writeHelp(std::FILE* stream, ScreenCharset screen, Language language, bool withOptions) {
     std::string text = helpText(language);
     if (withOptions) text += optionsText(language);
-    if (screen == ScreenCharset::Cp437) text = cp437FromUtf8(text.c_str());
+    text = screenTextFromUtf8(text.c_str(), screen);
     bool written = std::fputs(text.c_str(), stream) >= 0;
     const bool flushed = std::fflush(stream) == 0;
     return written && flushed && std::ferror(stream) == 0;

@@ -6,6 +6,7 @@
 
 #include "core/run_settings.h"
 #include "encoding/cp437.h"
+#include "words/language.h"
 #include "words/words.h"
 
 namespace korvex {
@@ -23,7 +24,9 @@ enum class EntryAction {
 struct EntryChoice {
     EntryAction action = EntryAction::Run;
     RunOptions options;  // for a run
-    Language language = Language::English;  // what the run, its files and its messages say
+    Language language = Language::English;        // what the run's files say: --lang's, else the environment's
+    Language screenLanguage = Language::English;  // what the screen says: language, or English where the
+                                                  // screen's code page lacks its letters
     std::string error;   // when Refused: the message, UNKNOWN_OPTION of "--bogus" and the like
 };
 
@@ -47,14 +50,25 @@ struct EntryChoice {
 /// line feed or a carriage return, before any other check of it,
 /// LINE_END_IN_VALUE; a reminder that is not 0..240 in digits,
 /// BAD_REMIND_MINUTES. --remind implies a calendar file. The messages are
-/// said in the choice's language.
-[[nodiscard]] EntryChoice chooseEntry(int argc, const char* const* argv);
+/// said in the choice's screen language. --lang=CODE, given anywhere on
+/// the line, chooses the language (chooseLanguage, with environment's
+/// variables); an unknown code is UNKNOWN_LANGUAGE where --lang stands,
+/// said in the environment's language.
+[[nodiscard]] EntryChoice chooseEntry(int argc, const char* const* argv, const LanguageInputs& environment,
+                                      ScreenCharset screen);
+
+/// Says which language a screen shows of language: itself on a UTF-8
+/// screen; on a code page 437 screen English for Persian, Hindi and
+/// Vietnamese, whose letters it lacks, and the language itself for the
+/// others (their letters plain where code page 437 lacks them).
+[[nodiscard]] Language screenLanguage(Language language, ScreenCharset screen);
 
 /// Sets the character type, and only it, from the environment (so that
 /// numbers are read alike in every locale). Returns how the console shows
-/// the banner's and the help's accented letters: in UTF-8 when that is the
-/// codeset of the character type, otherwise as code page 437 bytes.
-[[nodiscard]] ScreenCharset screenCharsetFromLocale();
+/// its letters: in UTF-8 when that is the codeset of the character type, or
+/// when characterTypeLocale (LC_ALL, else LC_CTYPE, else LANG) names UTF-8
+/// though that locale is not installed; otherwise as code page 437 bytes.
+[[nodiscard]] ScreenCharset screenCharsetFromLocale(const std::string& characterTypeLocale);
 
 /// Writes the help text in language to stream, its accented letters as
 /// screen shows them, followed by the options block when withOptions (a

@@ -14,7 +14,7 @@ namespace {
 /// The command line read, its arguments after the program's name.
 EntryChoice entryOf(std::vector<const char*> args) {
     args.insert(args.begin(), "korvex");
-    return chooseEntry(static_cast<int>(args.size()), args.data());
+    return chooseEntry(static_cast<int>(args.size()), args.data(), LanguageInputs{}, ScreenCharset::Utf8);
 }
 
 std::string traceOf(const std::vector<const char*>& args) {

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
+#include <string>
 
 #include "app/entry.h"
 #include "app/process.h"
@@ -8,17 +10,37 @@
 #include "formats/formats.h"
 
 namespace korvex {
+namespace {
+
+/// Reads the first of names that is set and not empty. Returns its value,
+/// or "" when none is.
+[[nodiscard]] std::string firstSet(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "";
+}
+
+}  // namespace
+
 int programMain(int argc, char** argv) {
     bool outputWasClosed = false;
     if (!openClosedStandardFds(outputWasClosed)) return EXIT_RUN_FAILED;
-    const EntryChoice choice = chooseEntry(argc, argv);
-    const ScreenCharset screen = screenCharsetFromLocale();
+    const ScreenCharset screen = screenCharsetFromLocale(firstSet({"LC_ALL", "LC_CTYPE", "LANG"}));
+    LanguageInputs languageInputs;
+    languageInputs.lcAll = firstSet({"LC_ALL"});
+    languageInputs.lcMessages = firstSet({"LC_MESSAGES"});
+    languageInputs.lang = firstSet({"LANG"});
+    languageInputs.languageList = firstSet({"LANGUAGE"});
+    const EntryChoice choice = chooseEntry(argc, argv, languageInputs, screen);
     Console console{stdin, stdout, stderr, screen};
+    console.language = choice.screenLanguage;
     switch (choice.action) {
         case EntryAction::Help:
         case EntryAction::OptionsHelp:
             // The help text is the only result: lost, on a closed or full output, is failed.
-            return writeHelp(stdout, screen, choice.language, choice.action == EntryAction::OptionsHelp) && !outputWasClosed
+            return writeHelp(stdout, screen, choice.screenLanguage, choice.action == EntryAction::OptionsHelp) && !outputWasClosed
                        ? EXIT_RUN_OK
                        : EXIT_RUN_FAILED;
         case EntryAction::Version:

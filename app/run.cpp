@@ -116,6 +116,12 @@ struct CheckedZones {
     return true;
 }
 
+/// Says whether the listing of a run in language is written in English:
+/// code page 437 has no letters for Persian, Hindi and Vietnamese.
+[[nodiscard]] bool listingStaysEnglish(Language language) {
+    return language == Language::Persian || language == Language::Hindi || language == Language::Vietnamese;
+}
+
 /// Writes every file of one year of the run, in the formats' order: the
 /// listing (and its notes on the screen), then each other format asked
 /// for. Returns false after reporting the first that could not be written.
@@ -127,13 +133,17 @@ struct CheckedZones {
         if (!hasFormat(options.formats, row)) continue;
         if (!writeFormatFile(console, files, row, shown, format)) return false;
         if (row != LISTING_FORMAT) continue;
+        if (listingStaysEnglish(format.language)) {
+            const std::string note = std::string("  ") + say(console.language, LISTING_STAYS_ENGLISH_NOTE);
+            for (const std::string& line : wrapNoteLine(note)) writeOut(console, (line + "\n").c_str());
+        }
         // The notes go to the screen too, once the listing is in place, for the one at the keyboard.
         std::vector<std::string> notes;
-        if (noteLines(shown, format.language, notes)) {
+        if (noteLines(shown, console.language, notes)) {
             for (const std::string& line : notes) writeOut(console, (line + "\n").c_str());
         }
         if (shown.clockTimesUnavailable) {  // kept under --quiet
-            writeWarning(console, (std::string("  ") + say(format.language, NOTE_CLOCK_TIMES_NEED_A_NAME) + "\n").c_str());
+            writeWarning(console, (std::string("  ") + say(console.language, NOTE_CLOCK_TIMES_NEED_A_NAME) + "\n").c_str());
         }
     }
     return true;
@@ -146,7 +156,7 @@ bool writeFormatFile(const Console& console, RunFiles& files, std::size_t row, c
     const FileFormat& format = FILE_FORMATS[row];
     const std::string fileName = formatFileName(shown, row);
     const FileWriteResult result =
-        writeFileSafely(console, files, fileName.c_str(), say(options.language, *format.progress), [&](std::FILE* stream) {
+        writeFileSafely(console, files, fileName.c_str(), say(console.language, *format.progress), [&](std::FILE* stream) {
             std::string text;
             if (!format.write(shown, options, text)) return false;
             return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
@@ -154,10 +164,10 @@ bool writeFormatFile(const Console& console, RunFiles& files, std::size_t row, c
     if (result.outcome == FileWrite::Written) return true;
     const bool opened = result.outcome != FileWrite::Refused && result.outcome != FileWrite::NotCreated;
     if (!opened && format.notOpened != nullptr) {
-        reportError(console, withReason(say(options.language, *format.notOpened), result.error).c_str());
+        reportError(console, withReason(say(console.language, *format.notOpened), result.error).c_str());
         return false;
     }
-    reportError(console, writeFailureMessage(options.language, say(options.language, *format.failure), fileName.c_str(),
+    reportError(console, writeFailureMessage(console.language, say(console.language, *format.failure), fileName.c_str(),
                                              files, result)
                              .c_str());
     return false;
@@ -191,7 +201,7 @@ int run(const Console& console, const RunOptions& options, Language language, co
         if (error != 0) {
             std::string message;
             const std::string folder = shownName(options.outputDirectory);
-            if (!formatText(message, say(language, OUTPUT_FOLDER_UNUSABLE), folder.c_str())) message = folder;
+            if (!formatText(message, say(console.language, OUTPUT_FOLDER_UNUSABLE), folder.c_str())) message = folder;
             reportError(console, withReason(message.c_str(), error).c_str());
             return EXIT_RUN_REFUSED;
         }
@@ -203,7 +213,7 @@ int run(const Console& console, const RunOptions& options, Language language, co
     LibraryClock library;
     if (temporaryDirectory != nullptr && temporaryDirectory[0] == '/') library.temporaryDirectory = temporaryDirectory;
     library.report = reportHandOver;
-    HandOverFailure handOver{&console, language};
+    HandOverFailure handOver{&console, console.language};
     library.reportContext = &handOver;
     RunSettings settings;
     CheckedZones zones;
@@ -220,7 +230,7 @@ int run(const Console& console, const RunOptions& options, Language language, co
     bool refused = false;
     if (!askRunSettings(console, inputs, settings, &refused)) return refused ? EXIT_RUN_REFUSED : EXIT_RUN_FAILED;
 
-    writeOut(console, (std::string("\n\n") + say(language, WORKING) + "\n").c_str());
+    writeOut(console, (std::string("\n\n") + say(console.language, WORKING) + "\n").c_str());
     // Each year of a range gets its own files, in year order, with the same
     // answers; a zone named by a zone file gets each year's standard time.
     const int firstYear = settings.year;

@@ -21,7 +21,7 @@ constexpr int EXIT_RUN_REFUSED = 2;
 /// Writes row of FILE_FORMATS for shown under its name among the run's
 /// files (see writeFileSafely): a failed write never leaves a partial file
 /// or harms an earlier one. Returns whether it was written; false after
-/// reporting the row's failure message in options.language, with the
+/// reporting the row's failure message in the console's language, with the
 /// system's reason.
 [[nodiscard]] bool writeFormatFile(const Console& console, RunFiles& files, std::size_t row, const ShownYear& shown,
                                    const FormatOptions& options);
@@ -36,7 +36,9 @@ constexpr int EXIT_RUN_REFUSED = 2;
 /// year and zone.
 [[nodiscard]] Observation observationFor(const RunSettings& settings);
 
-/// Runs korvex, its messages and files in language. Refuses, with status
+/// Runs korvex, its files in language and its screen and messages in the
+/// console's language (after the listing's Writing line, for a language
+/// whose letters code page 437 lacks, LISTING_STAYS_ENGLISH_NOTE). Refuses, with status
 /// EXIT_RUN_REFUSED and before anything is asked, an
 /// options.outputDirectory that is not a folder the run can write in
 /// (OUTPUT_FOLDER_UNUSABLE, with the reason). Then asks, with tzValue as

@@ -3,9 +3,35 @@
 #include <cstdarg>
 #include <vector>
 
+#include "dialogue/place.h"
+#include "encoding/utf8.h"
+
 namespace korvex {
+namespace {
+
+/// Says whether the console writes its words from UTF-8 into code page 437
+/// itself: a translation on a screen that is not UTF-8. English is written
+/// as it always was, its few accented letters turned where they are said.
+[[nodiscard]] bool turnsWords(const Console& console) {
+    return console.screen == ScreenCharset::Cp437 && console.language != Language::English;
+}
+
+/// The text as the console writes it: in code page 437 (plain letters where
+/// it lacks one) when the console turns its words and the text is
+/// well-formed UTF-8, otherwise as it is.
+[[nodiscard]] std::string shownText(const Console& console, const char* text) {
+    if (!turnsWords(console) || !isWellFormedUtf8(text)) return text;
+    return screenTextFromUtf8(text, console.screen);
+}
+
+}  // namespace
+
+std::string screenLine(const Console& console, const std::string& utf8) {
+    return turnsWords(console) ? utf8 : screenTextFromUtf8(utf8.c_str(), console.screen);
+}
+
 void reportError(const Console& console, const char* message) {
-    std::fprintf(console.err, "%s%s\n", ERROR_PREFIX, message);
+    std::fprintf(console.err, "%s%s\n", ERROR_PREFIX, shownText(console, message).c_str());
     std::fflush(console.err);
 }
 
@@ -15,7 +41,7 @@ void writeOut(const Console& console, const char* text) {
 }
 
 void writePrompt(const Console& console, const char* text) {
-    std::fputs(text, console.out);
+    std::fputs(shownText(console, text).c_str(), console.out);
     std::fflush(console.out);
 }
 

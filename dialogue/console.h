@@ -15,7 +15,7 @@ struct Console {
     std::FILE* in = nullptr;   // reply lines
     std::FILE* out = nullptr;  // banner, prompts, progress
     std::FILE* err = nullptr;  // error messages
-    ScreenCharset screen = ScreenCharset::Cp437;  // how the banner shows its accented letters
+    ScreenCharset screen = ScreenCharset::Cp437;  // how the screen shows letters beyond ASCII
     bool quiet = false;  // --quiet: writeOut writes nothing; only prompts (writePrompt) and
                          // warnings (writeWarning) are shown
     Language language = Language::English;  // the language of the prompts, lines and messages
@@ -48,7 +48,16 @@ struct Reply {
     int length = 0;  // characters kept in the buffer, 0..capacity; 0 unless Line or TooLong
 };
 
+/// Writes a UTF-8 text in the screen's charset, for writeOut and the like:
+/// left as it is when the console turns every text it writes (a translation
+/// on a code page 437 screen), else as screenTextFromUtf8 turns it. Returns it.
+[[nodiscard]] std::string screenLine(const Console& console, const std::string& utf8);
+
 /// Writes message after ERROR_PREFIX, with a line end, to the error stream.
+/// Every text the console writes (here, writeOut, writePrompt, writeWarning)
+/// is turned into code page 437, plain letters where it lacks one, when the
+/// console's language is not English, its screen is not UTF-8 and the text
+/// is well-formed UTF-8.
 void reportError(const Console& console, const char* message);
 
 /// Writes text to the output stream and flushes it, so that it is seen

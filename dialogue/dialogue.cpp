@@ -271,7 +271,7 @@ void storeCoordinate(const Coordinate& coordinate, double& value, std::optional<
 void writeFoundLine(const Console& console, const Place& place) {
     const std::string line =
         formatted(say(console.language, FOUND_LINE), placeNames(place).c_str(), place.zoneName);
-    writeOut(console, screenTextFromUtf8(("\n" + line + "\n").c_str(), console.screen).c_str());
+    writeOut(console, screenLine(console, "\n" + line + "\n").c_str());
 }
 
 /// Makes the lines that say that no place was found, in UTF-8, with the
@@ -321,7 +321,7 @@ void takePlaceLine(const Console& console, PlaceFinder finder, const PlaceLine& 
         found = shown.place;
         writeFoundLine(console, shown.place);
     } else if (shown.named) {
-        const std::string lines = screenTextFromUtf8(notFoundLines(console.language, shown).c_str(), console.screen);
+        const std::string lines = screenLine(console, notFoundLines(console.language, shown));
         // The names to pick from belong to the question, as its prompt does.
         if (shown.closeCount > 0) {
             writePrompt(console, lines.c_str());
@@ -470,7 +470,7 @@ struct ZoneQuestion {
 void showBanner(const Console& console) {
     const std::string banner = std::string("\n  ") + BANNER_NAME + "  -- " + say(console.language, BANNER_TITLE) +
                                "\n  " + say(console.language, BANNER_HELP_HINT) + "\n\n";
-    writeOut(console, screenTextFromUtf8(banner.c_str(), console.screen).c_str());
+    writeOut(console, screenLine(console, banner).c_str());
 }
 
 bool askLocation(const Console& console, PlaceFinder finder, RunSettings& settings, std::optional<Place>& found,

@@ -43,7 +43,9 @@ cp437 -
 cp437 LC_ALL=C
 cp437 LC_ALL=POSIX
 cp437 LANG=C
-cp437 LC_ALL=xx_YY.UTF-8
+utf8 LC_ALL=xx_YY.UTF-8
+utf8 LANG=xx_YY.utf8
+cp437 LC_ALL=xx_YY.ISO-8859-1
 cp437 LC_ALL=C LANG=C.UTF-8
 cp437 LC_CTYPE=C LANG=C.UTF-8
 utf8 LC_ALL=C.UTF-8
@@ -101,7 +103,8 @@ decimal-comma)
   printf 'Kalispell, MT\n48.5 0 0 N\n114 18 47.5 W\n1995\n6.5\n' > input
   iconv -f CP437 -t UTF-8 "$fixtures/typical/stdout" > utf8_stdout
   for settings in LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LC_NUMERIC=de_DE.UTF-8; do
-    run_with input LOCPATH="$work/locales" "$settings"
+    # In English, so that the screen and the listing can be compared with C's.
+    run_with input LOCPATH="$work/locales" "$settings" -- --lang=en
     [ -s err ] && fail "under $settings: $(cat err)"
     if [ "$settings" = LC_NUMERIC=de_DE.UTF-8 ]; then want=$fixtures/typical/stdout; else want=utf8_stdout; fi
     cmp -s out "$want" || fail "screen under $settings"

@@ -49,6 +49,7 @@ constexpr Word OPTION_JSON = wordIn("option", "the table as JSON, FASTyyy.json, 
 constexpr Word OPTION_HTML = wordIn("option", "a page FASTyyy.html for printers and screens (/html)");
 constexpr Word OPTION_REMIND = wordIn("option", "the calendar with alarms MINUTES before sunrise, sunset");
 constexpr Word OPTION_OUTPUT_DIR = wordIn("option", "every file into the folder DIR");
+constexpr Word OPTION_LANG = wordIn("option", "the language: fa, es, fr, pt, de, sw, hi, vi or en");
 constexpr Word OPTION_QUIET = wordIn("option", "show nothing but the questions still asked");
 constexpr Word OPTION_HELP = wordIn("option", "show this text");
 constexpr Word OPTION_VERSION = wordIn("option", "show the version");
@@ -73,6 +74,11 @@ constexpr Word BAD_REMIND_MINUTES = word("Bad value for reminder minutes (--remi
 constexpr Word OUTPUT_FOLDER_UNUSABLE = word("Unable to use the output folder %s");
 constexpr Word ZONE_NOT_HANDED_OVER = word("Unable to hand the zone to the C library");
 constexpr Word WORKING = word("Working...");
+// After the listing's Writing line in a language whose letters code page
+// 437 lacks: the listing is written in English.
+constexpr Word LISTING_STAYS_ENGLISH_NOTE = word(
+    "Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the "
+    "calendar (/ics) are in this language.");
 
 // The progress lines. printf: %s is the file's path.
 constexpr Word WRITING_LISTING = word("Writing sunrise/sunset times to %s...");

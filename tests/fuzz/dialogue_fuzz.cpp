@@ -151,7 +151,7 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
         }
         std::vector<const char*> argv;
         for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-        const EntryChoice choice = chooseEntry(static_cast<int>(argv.size()), argv.data());
+        const EntryChoice choice = chooseEntry(static_cast<int>(argv.size()), argv.data(), LanguageInputs{}, ScreenCharset::Cp437);
         if (choice.action == EntryAction::Refused && choice.error.empty()) __builtin_trap();
         if (choice.options.remindMinutes < -1 || choice.options.remindMinutes > 240) __builtin_trap();
         if (choice.action != EntryAction::Run) return 0;
@@ -163,8 +163,9 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
     static std::FILE* sink = std::fopen("/dev/null", "wb");
     std::FILE* in = openInput(data, size);
     if (in == nullptr || sink == nullptr) return 0;
-    setenv("LC_ALL", (flags & 4) != 0 ? "C.UTF-8" : "C", 1);
-    const ScreenCharset screen = screenCharsetFromLocale();
+    const char* locale = (flags & 4) != 0 ? "C.UTF-8" : "C";
+    setenv("LC_ALL", locale, 1);
+    const ScreenCharset screen = screenCharsetFromLocale(locale);
     if (!writeHelp(sink, screen, Language::English)) __builtin_trap();  // the help is written whole in either charset
     Console console{in, sink, sink, screen};
     console.quiet = options.quiet;
