@@ -27,13 +27,23 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  Ein Wert darf auch das nächste Argument sein: --year 2027. Eine\n"
      "  als Option gegebene Antwort wird nicht erfragt; ist eine gegeben,\n"
      "  werden alle Vorgaben ohne Frage übernommen.\n"
      "  MINUTES ist 0 bis 240.\n"
+     "  Eine Folge von Jahren kann auch mit to verbunden werden:\n"
+     "  --year=\"2027 to 2030\".\n"
+     "  Auf eine Breite darf ihre Länge folgen, wie Karten sie angeben:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
      "  Fehler in der Befehlszeile und abgelehnte Antworten enden mit\n"
-     "  dem Status 2.\n", false},
+     "  dem Status 2.\n"
+     "  Ein --Name, der keine Option nennt, ist ein solcher Fehler, wo er\n"
+     "  auch steht.\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -160,8 +170,6 @@ const CatalogueEntry ENTRIES[] = {
      "Hinweis: %d Zeichen des Ortsnamens fehlt in Codepage 437; die Liste zeigt dafür \?."
      "\000"
      "Hinweis: %d Zeichen des Ortsnamens fehlen in Codepage 437; die Liste zeigt dafür \?.", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "Hinweis: Die Liste ist auf Englisch, da ihre Codepage keine Buchstaben für diese Sprache hat; die Seite (/html) und der Kalender (/ics) sind auf Deutsch.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Hinweis: Diese Zeitzone weicht %d Stunde von der Sonnenzeit dieses Ortes ab; Zonen östlich von Greenwich sind negativ."
      "\000"
@@ -314,8 +322,6 @@ const CatalogueEntry ENTRIES[] = {
      "Normalzeit, wo die Uhren umgestellt werden (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "Kalender mit Erinnerung MINUTES vor Auf- und Untergang", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "die Sprache: fa, es, fr, pt, de, sw, hi, vi oder en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "die Breite, wie bei ihrer Frage eingegeben: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -326,8 +332,8 @@ const CatalogueEntry ENTRIES[] = {
      "dazu die Tabelle als CSV, FASTyyy.csv (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "dazu die Tabelle als JSON, FASTyyy.json (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "die Zeitzone, wie bei ihrer Frage eingegeben: 5, UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "die Zeitzone, wie bei ihrer Frage eingegeben: 5, UTC+2, CST (die nordamerikanische, 6 Stunden westlich), Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "das Jahr oder eine Folge von Jahren: 2027, 183, 2027-2030", false},
     {"times in 24-hour format (/24)", "option",
