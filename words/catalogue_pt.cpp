@@ -207,7 +207,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Sunset", "alarm",
      "Pôr do sol", false},
     {"Sunset", "listing column",
-     "Ocaso", false},
+     "Pôr do sol", false},
     {"Sunset", "page column",
      "Pôr do sol", false},
     {"Sunset in %d minute", "alarm",

@@ -114,7 +114,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Each day's fast, from sunrise to sunset; striped: a day without sunrise or sunset, running to the day's end or from its start; dashed: neither", nullptr,
      "Thời gian chay mỗi ngày, từ lúc mặt trời mọc đến lúc mặt trời lặn; sọc chéo: ngày không có mặt trời mọc hoặc không có mặt trời lặn, kéo dài đến hết ngày hoặc từ đầu ngày; nét đứt: ngày không có cả hai", false},
     {"Fast, day %d of ʻAlá", nullptr,
-     "Chay, ngày %d của tháng ʻAlá", false},
+     "Ngày chay thứ %d, tháng ʻAlá", false},
     {"Found: %s (%s)", nullptr,
      "Đã tìm thấy: %s (%s)", false},
     {"Fri", "short weekday",

@@ -41,12 +41,12 @@ constexpr Word LISTING_LONGITUDE = wordIn("listing header", "Longitude:");
 // "EST", "GMT+2".
 constexpr Word LISTING_TIME_ZONE = wordIn("listing header", "Time Zone:");
 /// printf: %s is the year as LISTING_YEAR writes it.
-// Translators: The listing's title, above its table (code page 437): %s is the year as "183BE (2026)". At
-// most 52 characters besides %s.
+// Translators: The listing's title, above its table (code page 437): %s is the year as "183BE (2026)". It
+// starts in column 13: with the year, at most 66 characters.
 constexpr Word LISTING_TITLE = word("Sunrise/Sunset Times, Bahá'í Fast -- %s");
 /// printf: the Bahá'í year, then the Gregorian year.
 // Translators: The year in the listing's title: the Bahá'í year (of the Badí' calendar, BE: Bahá'í Era), then
-// the Gregorian year: "183BE (2026)". At most 14 characters.
+// the Gregorian year: "183BE (2026)". At most 16 characters for a year of three digits.
 constexpr Word LISTING_YEAR = wordIn("listing", "%dBE (%d)");
 // The listing's column heads, each underlined.
 // Translators: A column head of the listing (code page 437, where a letter it lacks is written plain). The
