@@ -27,13 +27,23 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  Ein Wert darf auch das nächste Argument sein: --year 2027. Eine\n"
      "  als Option gegebene Antwort wird nicht erfragt; ist eine gegeben,\n"
      "  werden alle Vorgaben ohne Frage übernommen.\n"
      "  MINUTES ist 0 bis 240.\n"
+     "  Eine Folge von Jahren kann auch mit to verbunden werden:\n"
+     "  --year=\"2027 to 2030\".\n"
+     "  Auf eine Breite darf ihre Länge folgen, wie Karten sie angeben:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
      "  Fehler in der Befehlszeile und abgelehnte Antworten enden mit\n"
-     "  dem Status 2.\n", false},
+     "  dem Status 2.\n"
+     "  Ein --Name, der keine Option nennt, ist ein solcher Fehler, wo er\n"
+     "  auch steht.\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -103,7 +113,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Clocks read %s later than this table %s (%s).", nullptr,
      "Die Uhren gehen %2$s gegenüber dieser Tabelle %1$s vor (%3$s).", false},
     {"Day of ʻAlá", "page column",
-     "Tag von ʻAlá", false},
+     "Tag im ʻAlá", false},
     {"Each day's fast from sunrise to sunset", nullptr,
      "Das Fasten jedes Tages, von Sonnenaufgang bis Sonnenuntergang", false},
     {"Each day's fast, from sunrise to sunset", nullptr,
@@ -111,11 +121,11 @@ const CatalogueEntry ENTRIES[] = {
     {"Each day's fast, from sunrise to sunset; striped: a day without sunrise or sunset, running to the day's end or from its start; dashed: neither", nullptr,
      "Das Fasten jedes Tages, von Sonnenaufgang bis Sonnenuntergang; schraffiert: ein Tag ohne Sonnenaufgang oder ohne Sonnenuntergang, bis zum Ende des Tages oder von seinem Beginn an; gestrichelt: ein Tag ohne beides", false},
     {"Fast, day %d of ʻAlá", nullptr,
-     "Fasten, Tag %d von ʻAlá", false},
+     "Fasten, Tag %d im ʻAlá", false},
     {"Found: %s (%s)", nullptr,
      "Gefunden: %s (%s)", false},
     {"Fri", "short weekday",
-     "Fr", false},
+     "Fr.", false},
     {"Friday", "weekday",
      "Freitag", false},
     {"Latitude (Enter for %s): ", nullptr,
@@ -149,7 +159,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Missing value for %s", nullptr,
      "Fehlender Wert für %s", false},
     {"Mon", "short weekday",
-     "Mo", false},
+     "Mo.", false},
     {"Monday", "weekday",
      "Montag", false},
     {"Names close to it:", nullptr,
@@ -160,8 +170,6 @@ const CatalogueEntry ENTRIES[] = {
      "Hinweis: %d Zeichen des Ortsnamens fehlt in Codepage 437; die Liste zeigt dafür \?."
      "\000"
      "Hinweis: %d Zeichen des Ortsnamens fehlen in Codepage 437; die Liste zeigt dafür \?.", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "Hinweis: Die Liste ist auf Englisch, da ihre Codepage keine Buchstaben für diese Sprache hat; die Seite (/html) und der Kalender (/ics) sind auf Deutsch.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Hinweis: Diese Zeitzone weicht %d Stunde von der Sonnenzeit dieses Ortes ab; Zonen östlich von Greenwich sind negativ."
      "\000"
@@ -175,11 +183,11 @@ const CatalogueEntry ENTRIES[] = {
     {"Read error; KORVEX will abort", nullptr,
      "Lesefehler; KORVEX bricht ab", false},
     {"Sat", "short weekday",
-     "Sa", false},
+     "Sa.", false},
     {"Saturday", "weekday",
      "Samstag", false},
     {"Sun", "short weekday",
-     "So", false},
+     "So.", false},
     {"Sunday", "weekday",
      "Sonntag", false},
     {"Sunrise", "alarm",
@@ -199,7 +207,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Sunset", "alarm",
      "Sonnenuntergang", false},
     {"Sunset", "listing column",
-     "Unterg.", false},
+     "Untergang", false},
     {"Sunset", "page column",
      "Sonnenuntergang", false},
     {"Sunset in %d minute", "alarm",
@@ -215,7 +223,7 @@ const CatalogueEntry ENTRIES[] = {
     {"The zone in TZ cannot be used; type the zone.", nullptr,
      "Die Zeitzone in TZ ist nicht verwendbar; bitte die Zeitzone eingeben.", false},
     {"Thu", "short weekday",
-     "Do", false},
+     "Do.", false},
     {"Thursday", "weekday",
      "Donnerstag", false},
     {"Time Zone (Enter for %s): ", nullptr,
@@ -233,7 +241,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Total of degrees+minutes+seconds too big", nullptr,
      "Summe aus Grad+Minuten+Sekunden zu groß", false},
     {"Tue", "short weekday",
-     "Di", false},
+     "Di.", false},
     {"Tuesday", "weekday",
      "Dienstag", false},
     {"Type KORVEX \? for help.", nullptr,
@@ -263,7 +271,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Unknown option: %s", nullptr,
      "Unbekannte Option: %s", false},
     {"Wed", "short weekday",
-     "Mi", false},
+     "Mi.", false},
     {"Wednesday", "weekday",
      "Mittwoch", false},
     {"Weekday", "page column",
@@ -314,8 +322,6 @@ const CatalogueEntry ENTRIES[] = {
      "Normalzeit, wo die Uhren umgestellt werden (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "Kalender mit Erinnerung MINUTES vor Auf- und Untergang", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "die Sprache: fa, es, fr, pt, de, sw, hi, vi oder en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "die Breite, wie bei ihrer Frage eingegeben: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -326,8 +332,8 @@ const CatalogueEntry ENTRIES[] = {
      "dazu die Tabelle als CSV, FASTyyy.csv (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "dazu die Tabelle als JSON, FASTyyy.json (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "die Zeitzone, wie bei ihrer Frage eingegeben: 5, UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "die Zeitzone, wie bei ihrer Frage eingegeben: 5, UTC+2, CST (die nordamerikanische, 6 Stunden westlich), Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "das Jahr oder eine Folge von Jahren: 2027, 183, 2027-2030", false},
     {"times in 24-hour format (/24)", "option",

@@ -27,13 +27,23 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  Un valor también puede ir en el argumento siguiente: --year 2027.\n"
      "  Una respuesta dada como opción no se pregunta; si se da alguna,\n"
      "  todos los valores propuestos se toman sin preguntar.\n"
      "  MINUTES va de 0 a 240.\n"
+     "  Un intervalo de años también puede unirse con to:\n"
+     "  --year=\"2027 to 2030\".\n"
+     "  Una latitud puede ir seguida de su longitud, como la copian los mapas:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
      "  Los errores de la línea de órdenes y las respuestas rechazadas\n"
-     "  terminan con el estado 2.\n", false},
+     "  terminan con el estado 2.\n"
+     "  Un --nombre que no nombra ninguna opción es uno de esos errores,\n"
+     "  esté donde esté.\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -160,8 +170,6 @@ const CatalogueEntry ENTRIES[] = {
      "Nota: %d carácter del nombre del lugar no existe en la página de códigos 437; el listado muestra \? en su lugar."
      "\000"
      "Nota: %d caracteres del nombre del lugar no existen en la página de códigos 437; el listado muestra \? en su lugar.", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "Nota: el listado está en inglés, porque su página de códigos no tiene las letras de este idioma; la página (/html) y el calendario (/ics) están en español.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Nota: este huso horario se aparta %d hora de la hora solar de este lugar; los husos al este de Greenwich son negativos."
      "\000"
@@ -314,8 +322,6 @@ const CatalogueEntry ENTRIES[] = {
      "la hora estándar donde cambia la hora (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "avisos en el calendario MINUTES antes de salida y puesta", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "el idioma: fa, es, fr, pt, de, sw, hi, vi o en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "la latitud, como se escribe en su pregunta: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -326,8 +332,8 @@ const CatalogueEntry ENTRIES[] = {
      "además, la tabla en CSV, FASTyyy.csv (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "además, la tabla en JSON, FASTyyy.json (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "el huso horario, como en su pregunta: 5, UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "el huso horario, como en su pregunta: 5, UTC+2, CST (el de Norteamérica, 6 horas al oeste), Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "el año, o un intervalo de años: 2027, 183, 2027-2030", false},
     {"times in 24-hour format (/24)", "option",

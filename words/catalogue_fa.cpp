@@ -27,12 +27,20 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  مقدار را می‌توان در آرگومان بعدی هم داد: --year 2027. پاسخی که\n"
      "  به صورت گزینه داده شود پرسیده نمی‌شود؛ اگر پاسخی چنین داده شود،\n"
      "  همهٔ پیش‌فرض‌ها بی‌پرسش پذیرفته می‌شوند.\n"
      "  MINUTES از 0 تا 240 است.\n"
-     "  خطاهای خط فرمان و پاسخ‌های ردشده با وضعیت 2 پایان می‌یابند.\n", false},
+     "  بازه‌ای از سال‌ها را با to هم می‌توان نوشت: --year=\"2027 to 2030\".\n"
+     "  پس از عرض جغرافیایی می‌توان طول جغرافیایی را هم آورد، همان‌گونه که\n"
+     "  نقشه‌ها آن‌ها را می‌نویسند: --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  خطاهای خط فرمان و پاسخ‌های ردشده با وضعیت 2 پایان می‌یابند.\n"
+     "  یک --نام که هیچ گزینه‌ای را نام نبرد، هر جا که باشد، چنین خطایی است.\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -159,8 +167,6 @@ const CatalogueEntry ENTRIES[] = {
      "توجه: %d نویسه از نام مکان در صفحه‌کد 437 شکلی ندارد؛ جدول چاپی به جای آن \? نشان می‌دهد."
      "\000"
      "توجه: %d نویسه از نام مکان در صفحه‌کد 437 شکلی ندارند؛ جدول چاپی به جای آن‌ها \? نشان می‌دهد.", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "توجه: جدول چاپی به زبان انگلیسی است، چون صفحه‌کد آن حروف فارسی ندارد؛ صفحه (/html) و تقویم (/ics) به فارسی‌اند.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "توجه: این منطقهٔ زمانی %d ساعت با وقت خورشیدی این مکان فاصله دارد؛ منطقه‌های شرق گرینویچ منفی‌اند."
      "\000"
@@ -313,8 +319,6 @@ const CatalogueEntry ENTRIES[] = {
      "وقت استاندارد، جایی که ساعت‌ها جابه‌جا می‌شوند (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "تقویم با یادآوری MINUTES دقیقه پیش از طلوع و غروب", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "زبان: fa، es، fr، pt، de، sw، hi، vi یا en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "عرض جغرافیایی، همان‌گونه که تایپ می‌شود: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -325,8 +329,8 @@ const CatalogueEntry ENTRIES[] = {
      "جدول به صورت CSV، یعنی FASTyyy.csv، نیز (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "جدول به صورت JSON، یعنی FASTyyy.json، نیز (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "منطقهٔ زمانی، همان‌گونه که تایپ می‌شود: 5، UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "منطقهٔ زمانی، همان‌گونه که تایپ می‌شود: 5، UTC+2، CST (وقت مرکزی آمریکای شمالی، 6 ساعت به غرب)، Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "سال، یا بازه‌ای از سال‌ها: 2027، 183، 2027-2030", false},
     {"times in 24-hour format (/24)", "option",

@@ -27,13 +27,23 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  Une valeur peut aussi être l'argument suivant : --year 2027. Une\n"
      "  réponse donnée en option n'est pas demandée ; s'il y en a une,\n"
      "  toutes les valeurs proposées sont prises sans être demandées.\n"
      "  MINUTES va de 0 à 240.\n"
+     "  Une suite d'années peut aussi être jointe par to :\n"
+     "  --year=\"2027 to 2030\".\n"
+     "  Une latitude peut être suivie de sa longitude, comme les cartes les\n"
+     "  donnent : --latitude=\"40 42 46 N 74 0 22 W\".\n"
      "  Les erreurs de la ligne de commande et les réponses refusées\n"
-     "  finissent avec le code de sortie 2.\n", false},
+     "  finissent avec le code de sortie 2.\n"
+     "  Un --nom qui ne nomme aucune option est une telle erreur, où qu'il\n"
+     "  soit placé.\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -160,8 +170,6 @@ const CatalogueEntry ENTRIES[] = {
      "Remarque : %d caractère du nom du lieu n'existe pas dans la page de code 437 ; le listage affiche \? à sa place."
      "\000"
      "Remarque : %d caractères du nom du lieu n'existent pas dans la page de code 437 ; le listage affiche \? à leur place.", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "Remarque : le listage est en anglais, car sa page de code n'a pas les lettres de cette langue ; la page (/html) et le calendrier (/ics) sont en français.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Remarque : ce fuseau s'écarte de %d heure de l'heure solaire de ce lieu ; les fuseaux à l'est de Greenwich sont négatifs."
      "\000"
@@ -314,8 +322,6 @@ const CatalogueEntry ENTRIES[] = {
      "l'heure normale là où l'heure change (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "le calendrier, rappels MINUTES avant lever et coucher", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "la langue : fa, es, fr, pt, de, sw, hi, vi ou en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "la latitude, telle qu'elle est tapée : 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -326,8 +332,8 @@ const CatalogueEntry ENTRIES[] = {
      "le tableau en CSV, FASTyyy.csv, en plus (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "le tableau en JSON, FASTyyy.json, en plus (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "le fuseau horaire, tel qu'il est tapé : 5, UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "le fuseau horaire, tel qu'il est tapé : 5, UTC+2, CST (celui de l'Amérique du Nord, 6 heures à l'ouest), Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "l'année, ou une suite d'années : 2027, 183, 2027-2030", false},
     {"times in 24-hour format (/24)", "option",

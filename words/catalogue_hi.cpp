@@ -27,13 +27,22 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  मान अगले आर्ग्युमेंट के रूप में भी दिया जा सकता है: --year 2027।\n"
      "  विकल्प के रूप में दिया गया उत्तर पूछा नहीं जाता; कोई भी दिया जाए\n"
      "  तो हर डिफ़ॉल्ट मान बिना पूछे ले लिया जाता है।\n"
      "  MINUTES 0 से 240 तक है।\n"
+     "  वर्षों का क्रम to से भी जोड़ा जा सकता है: --year=\"2027 to 2030\"।\n"
+     "  अक्षांश के बाद उसका देशांतर भी आ सकता है, जैसे नक्शों में लिखा होता है:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\"।\n"
      "  कमांड लाइन की त्रुटियाँ और अस्वीकृत उत्तर स्थिति 2 के साथ\n"
-     "  समाप्त होते हैं।\n", false},
+     "  समाप्त होते हैं।\n"
+     "  ऐसा --नाम जो किसी विकल्प का नाम न हो, ऐसी ही त्रुटि है, चाहे वह\n"
+     "  कहीं भी हो।\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -160,8 +169,6 @@ const CatalogueEntry ENTRIES[] = {
      "सूचना: स्थान के नाम के %d अक्षर का कोड पेज 437 में कोई रूप नहीं है; तालिका में उसकी जगह \? दिखेगा।"
      "\000"
      "सूचना: स्थान के नाम के %d अक्षरों का कोड पेज 437 में कोई रूप नहीं है; तालिका में उनकी जगह \? दिखेगा।", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "सूचना: समय-तालिका अंग्रेज़ी में है, क्योंकि उसके कोड पेज में हिंदी के अक्षर नहीं हैं; पेज (/html) और कैलेंडर (/ics) हिंदी में हैं।", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "सूचना: यह समय क्षेत्र यहाँ के सौर समय से %d घंटा दूर है; ग्रीनविच के पूर्व के क्षेत्र ऋणात्मक होते हैं।"
      "\000"
@@ -314,8 +321,6 @@ const CatalogueEntry ENTRIES[] = {
      "जहाँ घड़ियाँ बदलती हैं वहाँ मानक समय (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "सूर्योदय/सूर्यास्त से MINUTES पहले अनुस्मारक वाला कैलेंडर", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "भाषा: fa, es, fr, pt, de, sw, hi, vi या en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "अक्षांश, जैसा उसके प्रश्न पर टाइप होता है: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -326,8 +331,8 @@ const CatalogueEntry ENTRIES[] = {
      "साथ में तालिका CSV के रूप में, FASTyyy.csv (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "साथ में तालिका JSON के रूप में, FASTyyy.json (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "समय क्षेत्र, जैसा उसके प्रश्न पर टाइप होता है: 5, UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "समय क्षेत्र, जैसा उसके प्रश्न पर टाइप होता है: 5, UTC+2, CST (उत्तरी अमेरिका का, 6 घंटे पश्चिम), Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "वर्ष, या वर्षों का क्रम: 2027, 183, 2027-2030", false},
     {"times in 24-hour format (/24)", "option",

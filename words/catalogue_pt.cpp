@@ -27,13 +27,23 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  Um valor também pode ser o argumento seguinte: --year 2027. Uma\n"
      "  resposta dada como opção não é perguntada; se houver alguma,\n"
      "  todos os valores sugeridos são aceitos sem perguntar.\n"
      "  MINUTES vai de 0 a 240.\n"
+     "  Um intervalo de anos também pode ser unido por to:\n"
+     "  --year=\"2027 to 2030\".\n"
+     "  A latitude pode vir seguida da longitude, como os mapas as copiam:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
      "  Erros da linha de comando e respostas recusadas terminam com o\n"
-     "  status 2.\n", false},
+     "  status 2.\n"
+     "  Um --nome que não nomeia nenhuma opção é um desses erros, onde quer\n"
+     "  que esteja.\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -160,8 +170,6 @@ const CatalogueEntry ENTRIES[] = {
      "Nota: %d caractere do nome do lugar não existe na página de código 437; a listagem mostra \? no lugar dele."
      "\000"
      "Nota: %d caracteres do nome do lugar não existem na página de código 437; a listagem mostra \? no lugar deles.", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "Nota: a listagem está em inglês, pois sua página de código não tem as letras deste idioma; a página (/html) e o calendário (/ics) estão em português.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Nota: este fuso está a %d hora da hora solar deste lugar; os fusos a leste de Greenwich são negativos."
      "\000"
@@ -199,7 +207,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Sunset", "alarm",
      "Pôr do sol", false},
     {"Sunset", "listing column",
-     "Ocaso", false},
+     "Pôr do sol", false},
     {"Sunset", "page column",
      "Pôr do sol", false},
     {"Sunset in %d minute", "alarm",
@@ -314,8 +322,6 @@ const CatalogueEntry ENTRIES[] = {
      "a hora padrão onde os relógios mudam (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "calendário e lembretes MINUTES antes do nascer/pôr do sol", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "o idioma: fa, es, fr, pt, de, sw, hi, vi ou en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "a latitude, como digitada na sua pergunta: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -326,8 +332,8 @@ const CatalogueEntry ENTRIES[] = {
      "também a tabela em CSV, FASTyyy.csv (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "também a tabela em JSON, FASTyyy.json (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "o fuso horário, como digitado na sua pergunta: 5, UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "o fuso horário, como digitado na sua pergunta: 5, UTC+2, CST (o da América do Norte, 6 horas a oeste), Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "o ano, ou um intervalo de anos: 2027, 183, 2027-2030", false},
     {"times in 24-hour format (/24)", "option",

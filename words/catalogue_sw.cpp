@@ -27,13 +27,22 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  Thamani inaweza pia kuwa hoja inayofuata: --year 2027. Jibu\n"
      "  lililotolewa kama chaguo haliulizwi; likitolewa lolote, kila\n"
      "  thamani ya msingi inachukuliwa bila kuulizwa.\n"
      "  MINUTES ni 0 hadi 240.\n"
+     "  Mfululizo wa miaka unaweza pia kuunganishwa kwa to:\n"
+     "  --year=\"2027 to 2030\".\n"
+     "  Latitudo inaweza kufuatwa na longitudo yake, kama ramani\n"
+     "  zinavyoziandika: --latitude=\"40 42 46 N 74 0 22 W\".\n"
      "  Makosa ya mstari wa amri na majibu yaliyokataliwa huishia na\n"
-     "  hali 2.\n", false},
+     "  hali 2.\n"
+     "  --jina lisilotaja chaguo lolote ni kosa la aina hiyo, popote lilipo.\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -160,8 +169,6 @@ const CatalogueEntry ENTRIES[] = {
      "Kumbuka: herufi %d ya jina la mahali haina umbo katika ukurasa wa msimbo 437; orodha inaonyesha \? badala yake."
      "\000"
      "Kumbuka: herufi %d za jina la mahali hazina umbo katika ukurasa wa msimbo 437; orodha inaonyesha \? badala yake.", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "Kumbuka: orodha iko kwa Kiingereza, kwa kuwa ukurasa wake wa msimbo hauna herufi za lugha hii; ukurasa (/html) na kalenda (/ics) viko kwa Kiswahili.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Kumbuka: ukanda huu uko mbali kwa saa %d na saa ya jua ya hapa; kanda za mashariki ya Greenwich ni hasi."
      "\000"
@@ -314,8 +321,6 @@ const CatalogueEntry ENTRIES[] = {
      "saa sanifu mahali saa zinapobadilishwa (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "kalenda yenye vikumbusho MINUTES kabla ya macheo, machweo", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "lugha: fa, es, fr, pt, de, sw, hi, vi au en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "latitudo, kama kwenye swali lake: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -326,8 +331,8 @@ const CatalogueEntry ENTRIES[] = {
      "pia jedwali kama CSV, FASTyyy.csv (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "pia jedwali kama JSON, FASTyyy.json (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "ukanda wa saa, kama kwenye swali lake: 5, UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "ukanda wa saa, kama kwenye swali lake: 5, UTC+2, CST (wa Amerika Kaskazini, saa 6 magharibi), Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "mwaka, au mfululizo wa miaka: 2027, 183, 2027-2030", false},
     {"times in 24-hour format (/24)", "option",

@@ -27,13 +27,21 @@ const CatalogueEntry ENTRIES[] = {
     {"  A value may also be the next argument: --year 2027. An answer given as\n"
      "  an option is not asked; with any, every default is taken unasked.\n"
      "  MINUTES is 0 to 240.\n"
-     "  Errors of the command line and refused answers end with status 2.\n", nullptr,
+     "  A range of years may be joined by to as well: --year=\"2027 to 2030\".\n"
+     "  A latitude may be followed by its longitude, as maps copy them:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
+     "  Errors of the command line and refused answers end with status 2.\n"
+     "  A --name that names no option is such an error, wherever it stands.\n", nullptr,
      "  Giá trị cũng có thể là đối số kế tiếp: --year 2027. Câu trả lời\n"
      "  đã cho bằng tùy chọn thì không được hỏi; khi có bất kỳ câu nào,\n"
      "  mọi giá trị mặc định đều được nhận mà không hỏi.\n"
      "  MINUTES từ 0 đến 240.\n"
+     "  Một khoảng năm cũng có thể nối bằng to: --year=\"2027 to 2030\".\n"
+     "  Vĩ độ có thể có kinh độ theo sau, như khi chép từ bản đồ:\n"
+     "  --latitude=\"40 42 46 N 74 0 22 W\".\n"
      "  Lỗi dòng lệnh và câu trả lời bị từ chối kết thúc với mã trạng\n"
-     "  thái 2.\n", false},
+     "  thái 2.\n"
+     "  Một --tên không chỉ tùy chọn nào cũng là lỗi như thế, dù ở đâu.\n", false},
     {"  If you want times in 24-hour format, type KORVEX /24.\n"
      "  For standard time where clocks change, type KORVEX /std.\n"
      "  For a calendar file FASTyyy.ics as well, type KORVEX /ics.\n", nullptr,
@@ -106,7 +114,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Each day's fast, from sunrise to sunset; striped: a day without sunrise or sunset, running to the day's end or from its start; dashed: neither", nullptr,
      "Thời gian chay mỗi ngày, từ lúc mặt trời mọc đến lúc mặt trời lặn; sọc chéo: ngày không có mặt trời mọc hoặc không có mặt trời lặn, kéo dài đến hết ngày hoặc từ đầu ngày; nét đứt: ngày không có cả hai", false},
     {"Fast, day %d of ʻAlá", nullptr,
-     "Chay, ngày %d của tháng ʻAlá", false},
+     "Ngày chay thứ %d, tháng ʻAlá", false},
     {"Found: %s (%s)", nullptr,
      "Đã tìm thấy: %s (%s)", false},
     {"Fri", "short weekday",
@@ -153,8 +161,6 @@ const CatalogueEntry ENTRIES[] = {
      "Không có trong danh sách địa điểm.", false},
     {"Note: %d character of the place name has no code page 437 form; the listing shows \? for it.", nullptr,
      "Lưu ý: %d ký tự trong tên địa điểm không có trong bảng mã 437; bảng giờ in ra sẽ hiện \? thay cho chúng.", true},
-    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
-     "Lưu ý: bảng giờ in ra được viết bằng tiếng Anh, vì bảng mã của nó không có chữ tiếng Việt; trang (/html) và lịch (/ics) được viết bằng tiếng Việt.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Lưu ý: múi giờ này lệch %d giờ so với giờ mặt trời ở đây; các múi giờ phía đông Greenwich mang dấu âm.", true},
     {"One or more values is out of range", nullptr,
@@ -301,8 +307,6 @@ const CatalogueEntry ENTRIES[] = {
      "giờ chuẩn ở nơi có đổi giờ (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "lịch có nhắc trước MINUTES phút lúc mặt trời mọc, lặn", false},
-    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
-     "ngôn ngữ: fa, es, fr, pt, de, sw, hi, vi hoặc en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "vĩ độ, như khi gõ ở câu hỏi của nó: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
@@ -313,8 +317,8 @@ const CatalogueEntry ENTRIES[] = {
      "thêm bảng dạng CSV, FASTyyy.csv (/csv)", false},
     {"the table as JSON, FASTyyy.json, as well (/json)", "option",
      "thêm bảng dạng JSON, FASTyyy.json (/json)", false},
-    {"the time zone, as typed at its prompt: 5, UTC+2", "option",
-     "múi giờ, như khi gõ ở câu hỏi của nó: 5, UTC+2", false},
+    {"the time zone, as typed at its prompt: 5, UTC+2, CST (North America's, 6 hours west), Europe/Berlin", "option",
+     "múi giờ, như khi gõ ở câu hỏi của nó: 5, UTC+2, CST (giờ miền Trung Bắc Mỹ, lệch 6 giờ về phía tây), Europe/Berlin", false},
     {"the year, or a range of years: 2027, 183, 2027-2030", "option",
      "năm, hoặc một khoảng năm: 2027, 183, 2027-2030", false},
     {"times in 24-hour format (/24)", "option",

@@ -14,6 +14,8 @@ namespace korvex {
 
 /// The command line's error for a --lang code the program does not speak,
 /// written after the error prefix; %s is the code given.
+// Translators: An error message, written after "?KORVEX - Error: " on standard error (that prefix stays in
+// English). %s is the code given: "xx". --lang stays as it is.
 inline constexpr Word UNKNOWN_LANGUAGE = word("Unknown language: %s (--lang)");
 
 /// The values a language is chosen from. An unset variable and an empty one

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Checks the catalogues of po/ and regenerates the program's compiled ones
+# Checks that po/korvex.pot is the template the program's words give now
+# (tools/po/extract.sh run again, compared byte for byte), checks the
+# catalogues of po/ and regenerates the program's compiled ones
 # (words/catalogue_LL.cpp) into a temporary directory, failing if any
 # differs from the committed file. Each po/LL.po must pass msgfmt --check,
 # be wholly translated (no fuzzy and no untranslated message) and hold
 # every message of po/korvex.pot.
-# Needs GNU gettext (msgfmt, msgcmp) and python3. Usage:
+# Needs GNU gettext (xgettext, msgfmt, msgcmp) and python3. Usage:
 # tools/po/check.sh [SOURCE_DIR]
 set -euo pipefail
 top=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
@@ -12,6 +14,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failed=0
+bash "$top/tools/po/extract.sh" "$top" "$work/korvex.pot" || exit 1
+if cmp -s "$work/korvex.pot" "$top/po/korvex.pot"; then
+  echo "po/korvex.pot: as extracted from words/"
+else
+  echo "FAIL: po/korvex.pot is not what tools/po/extract.sh extracts from words/ now:"
+  diff "$top/po/korvex.pot" "$work/korvex.pot" | head -20 || true
+  failed=1
+fi
 msgfmt --check -o /dev/null "$top/po/korvex.pot" 2> "$work/template.log" || {
   echo "FAIL: po/korvex.pot: msgfmt --check refuses it:"
   cat "$work/template.log"
