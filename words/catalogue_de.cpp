@@ -170,6 +170,8 @@ const CatalogueEntry ENTRIES[] = {
      "Hinweis: %d Zeichen des Ortsnamens fehlt in Codepage 437; die Liste zeigt dafür \?."
      "\000"
      "Hinweis: %d Zeichen des Ortsnamens fehlen in Codepage 437; die Liste zeigt dafür \?.", true},
+    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
+     "Hinweis: Die Liste ist auf Englisch, da ihre Codepage keine Buchstaben für diese Sprache hat; die Seite (/html) und der Kalender (/ics) sind auf Deutsch.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Hinweis: Diese Zeitzone weicht %d Stunde von der Sonnenzeit dieses Ortes ab; Zonen östlich von Greenwich sind negativ."
      "\000"
@@ -322,6 +324,8 @@ const CatalogueEntry ENTRIES[] = {
      "Normalzeit, wo die Uhren umgestellt werden (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "Kalender mit Erinnerung MINUTES vor Auf- und Untergang", false},
+    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
+     "die Sprache: fa, es, fr, pt, de, sw, hi, vi oder en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "die Breite, wie bei ihrer Frage eingegeben: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",

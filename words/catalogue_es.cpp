@@ -170,6 +170,8 @@ const CatalogueEntry ENTRIES[] = {
      "Nota: %d carácter del nombre del lugar no existe en la página de códigos 437; el listado muestra \? en su lugar."
      "\000"
      "Nota: %d caracteres del nombre del lugar no existen en la página de códigos 437; el listado muestra \? en su lugar.", true},
+    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
+     "Nota: el listado está en inglés, porque su página de códigos no tiene las letras de este idioma; la página (/html) y el calendario (/ics) están en español.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Nota: este huso horario se aparta %d hora de la hora solar de este lugar; los husos al este de Greenwich son negativos."
      "\000"
@@ -322,6 +324,8 @@ const CatalogueEntry ENTRIES[] = {
      "la hora estándar donde cambia la hora (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "avisos en el calendario MINUTES antes de salida y puesta", false},
+    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
+     "el idioma: fa, es, fr, pt, de, sw, hi, vi o en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "la latitud, como se escribe en su pregunta: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",

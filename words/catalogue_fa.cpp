@@ -167,6 +167,8 @@ const CatalogueEntry ENTRIES[] = {
      "توجه: %d نویسه از نام مکان در صفحه‌کد 437 شکلی ندارد؛ جدول چاپی به جای آن \? نشان می‌دهد."
      "\000"
      "توجه: %d نویسه از نام مکان در صفحه‌کد 437 شکلی ندارند؛ جدول چاپی به جای آن‌ها \? نشان می‌دهد.", true},
+    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
+     "توجه: جدول چاپی به زبان انگلیسی است، چون صفحه‌کد آن حروف فارسی ندارد؛ صفحه (/html) و تقویم (/ics) به فارسی‌اند.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "توجه: این منطقهٔ زمانی %d ساعت با وقت خورشیدی این مکان فاصله دارد؛ منطقه‌های شرق گرینویچ منفی‌اند."
      "\000"
@@ -319,6 +321,8 @@ const CatalogueEntry ENTRIES[] = {
      "وقت استاندارد، جایی که ساعت‌ها جابه‌جا می‌شوند (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "تقویم با یادآوری MINUTES دقیقه پیش از طلوع و غروب", false},
+    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
+     "زبان: fa، es، fr، pt، de، sw، hi، vi یا en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "عرض جغرافیایی، همان‌گونه که تایپ می‌شود: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",

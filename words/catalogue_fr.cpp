@@ -170,6 +170,8 @@ const CatalogueEntry ENTRIES[] = {
      "Remarque : %d caractère du nom du lieu n'existe pas dans la page de code 437 ; le listage affiche \? à sa place."
      "\000"
      "Remarque : %d caractères du nom du lieu n'existent pas dans la page de code 437 ; le listage affiche \? à leur place.", true},
+    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
+     "Remarque : le listage est en anglais, car sa page de code n'a pas les lettres de cette langue ; la page (/html) et le calendrier (/ics) sont en français.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Remarque : ce fuseau s'écarte de %d heure de l'heure solaire de ce lieu ; les fuseaux à l'est de Greenwich sont négatifs."
      "\000"
@@ -322,6 +324,8 @@ const CatalogueEntry ENTRIES[] = {
      "l'heure normale là où l'heure change (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "le calendrier, rappels MINUTES avant lever et coucher", false},
+    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
+     "la langue : fa, es, fr, pt, de, sw, hi, vi ou en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "la latitude, telle qu'elle est tapée : 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",

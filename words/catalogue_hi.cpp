@@ -169,6 +169,8 @@ const CatalogueEntry ENTRIES[] = {
      "सूचना: स्थान के नाम के %d अक्षर का कोड पेज 437 में कोई रूप नहीं है; तालिका में उसकी जगह \? दिखेगा।"
      "\000"
      "सूचना: स्थान के नाम के %d अक्षरों का कोड पेज 437 में कोई रूप नहीं है; तालिका में उनकी जगह \? दिखेगा।", true},
+    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
+     "सूचना: समय-तालिका अंग्रेज़ी में है, क्योंकि उसके कोड पेज में हिंदी के अक्षर नहीं हैं; पेज (/html) और कैलेंडर (/ics) हिंदी में हैं।", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "सूचना: यह समय क्षेत्र यहाँ के सौर समय से %d घंटा दूर है; ग्रीनविच के पूर्व के क्षेत्र ऋणात्मक होते हैं।"
      "\000"
@@ -321,6 +323,8 @@ const CatalogueEntry ENTRIES[] = {
      "जहाँ घड़ियाँ बदलती हैं वहाँ मानक समय (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "सूर्योदय/सूर्यास्त से MINUTES पहले अनुस्मारक वाला कैलेंडर", false},
+    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
+     "भाषा: fa, es, fr, pt, de, sw, hi, vi या en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "अक्षांश, जैसा उसके प्रश्न पर टाइप होता है: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",

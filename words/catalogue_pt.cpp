@@ -170,6 +170,8 @@ const CatalogueEntry ENTRIES[] = {
      "Nota: %d caractere do nome do lugar não existe na página de código 437; a listagem mostra \? no lugar dele."
      "\000"
      "Nota: %d caracteres do nome do lugar não existem na página de código 437; a listagem mostra \? no lugar deles.", true},
+    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
+     "Nota: a listagem está em inglês, pois sua página de código não tem as letras deste idioma; a página (/html) e o calendário (/ics) estão em português.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Nota: este fuso está a %d hora da hora solar deste lugar; os fusos a leste de Greenwich são negativos."
      "\000"
@@ -322,6 +324,8 @@ const CatalogueEntry ENTRIES[] = {
      "a hora padrão onde os relógios mudam (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "calendário e lembretes MINUTES antes do nascer/pôr do sol", false},
+    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
+     "o idioma: fa, es, fr, pt, de, sw, hi, vi ou en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "a latitude, como digitada na sua pergunta: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",

@@ -169,6 +169,8 @@ const CatalogueEntry ENTRIES[] = {
      "Kumbuka: herufi %d ya jina la mahali haina umbo katika ukurasa wa msimbo 437; orodha inaonyesha \? badala yake."
      "\000"
      "Kumbuka: herufi %d za jina la mahali hazina umbo katika ukurasa wa msimbo 437; orodha inaonyesha \? badala yake.", true},
+    {"Note: the listing is in English, as its code page has no letters for this language; the page (/html) and the calendar (/ics) are in this language.", nullptr,
+     "Kumbuka: orodha iko kwa Kiingereza, kwa kuwa ukurasa wake wa msimbo hauna herufi za lugha hii; ukurasa (/html) na kalenda (/ics) viko kwa Kiswahili.", false},
     {"Note: this zone is %d hour from the sun's time here; zones east of Greenwich are negative.", nullptr,
      "Kumbuka: ukanda huu uko mbali kwa saa %d na saa ya jua ya hapa; kanda za mashariki ya Greenwich ni hasi."
      "\000"
@@ -321,6 +323,8 @@ const CatalogueEntry ENTRIES[] = {
      "saa sanifu mahali saa zinapobadilishwa (/std)", false},
     {"the calendar with alarms MINUTES before sunrise, sunset", "option",
      "kalenda yenye vikumbusho MINUTES kabla ya macheo, machweo", false},
+    {"the language: fa, es, fr, pt, de, sw, hi, vi or en", "option",
+     "lugha: fa, es, fr, pt, de, sw, hi, vi au en", false},
     {"the latitude, as typed at its prompt: 32 49 6 N", "option",
      "latitudo, kama kwenye swali lake: 32 49 6 N", false},
     {"the longitude, as typed at its prompt: 34 59 19 E", "option",
