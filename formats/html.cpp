@@ -247,7 +247,7 @@ struct Axis {
     if (time.kind == ShownKind::None) {
         return std::string("<td class=\"none\">") + wordHtml(say(options.language, PAGE_NONE)) + "</td>";
     }
-    return "<td>" + wordHtml(trimmed(eventTimeText(time, options.twelveHourClock, options.language))) + "</td>";
+    return "<td>" + wordHtml(trimmed(eventTimeText(time, writesTwelveHourClock(options), options.language))) + "</td>";
 }
 
 [[nodiscard]] bool isForbiddenInHtml(char32_t c) {
@@ -287,7 +287,7 @@ struct Axis {
         out += part;
         if (clockHour(minutes) % labelStep != 0) continue;
         std::string label;
-        if (!hourLabel(minutes, options.twelveHourClock, label) ||
+        if (!hourLabel(minutes, writesTwelveHourClock(options), label) ||
             !formatText(part, "<text class=\"hour\" x=\"%.1f\" y=\"%d\">%s</text>\n", x,
                         PLOT_TOP + PLOT_HEIGHT + 13, label.c_str())) {
             return false;
