@@ -68,6 +68,7 @@ constexpr const char* STYLE =
     "th,td{padding:.12rem .3rem}\n"
     "th:first-child,td:first-child{padding-left:.15rem}\n"
     "th:last-child,td:last-child{padding-right:.15rem}\n"
+    "html:not([lang=en]) th{overflow-wrap:anywhere;hyphens:auto}\n"
     "}\n"
     "@page{margin:12mm}\n"
     "@media print{\n"
