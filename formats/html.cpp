@@ -10,6 +10,7 @@
 #include "core/version.h"
 #include "encoding/utf8.h"
 #include "formats/wording.h"
+#include "words/language.h"
 #include "words/output.h"
 
 namespace korvex {
@@ -26,7 +27,8 @@ constexpr long ARC_SECONDS_PER_DEGREE = 3600;
 // letters; Lohit Devanagari the Devanagari that DejaVu lacks. Print: black on
 // white, a size that puts the whole page on one A4 or one US Letter sheet
 // (the smaller of each side: 210 mm wide, 279 mm high), and no paper size
-// named, so that the printer's paper decides.
+// named, so that the printer's paper decides. A right-to-left page keeps
+// its picture left to right, as its clock's axis runs.
 constexpr const char* STYLE =
     ":root{color:#1d1d1f;background:#fff;"
     "font-family:\"DejaVu Sans\",\"Lohit Devanagari\",\"Noto Sans\",system-ui,sans-serif;line-height:1.35}\n"
@@ -40,11 +42,11 @@ constexpr const char* STYLE =
     "table{border-collapse:collapse;font-variant-numeric:tabular-nums;margin-bottom:1.2rem}\n"
     "th,td{padding:.12rem .6rem;text-align:right}\n"
     "th{font-weight:600;border-bottom:1px solid #888;font-size:.85rem}\n"
-    "td.weekday{text-align:left}\n"
+    "td.weekday{text-align:start}\n"
     "tbody tr:nth-child(even){background:#f3f0ea}\n"
     ".none{font-style:italic}\n"
     "figure{margin:0}\n"
-    "figure svg{display:block;width:100%;max-width:32rem;height:auto}\n"
+    "figure svg{display:block;width:100%;max-width:32rem;height:auto;direction:ltr}\n"
     "figcaption{font-size:.85rem;color:#444;margin-bottom:.3rem}\n"
     "svg text{font-size:10px;fill:currentColor}\n"
     "svg .hour{text-anchor:middle}\n"
@@ -66,6 +68,7 @@ constexpr const char* STYLE =
     "th,td{padding:.12rem .3rem}\n"
     "th:first-child,td:first-child{padding-left:.15rem}\n"
     "th:last-child,td:last-child{padding-right:.15rem}\n"
+    "html:not([lang=en]) th{overflow-wrap:anywhere;hyphens:auto}\n"
     "}\n"
     "@page{margin:12mm}\n"
     "@media print{\n"
@@ -216,6 +219,25 @@ struct Axis {
     return formatText(text, "%d %s", shown, hour < 12 ? "AM" : "PM");
 }
 
+constexpr char32_t PERSIAN_ZERO = 0x06F0;  // ۰; ۱ to ۹ follow it
+
+/// Writes the digits of a date or a time as the page's language writes them:
+/// in Persian as Persian digits (۰ to ۹), in any other as they are. Returns
+/// the text.
+[[nodiscard]] std::string pageDigits(Language language, const std::string& text) {
+    if (language != Language::Persian) return text;
+    std::string out;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            out += c;
+            continue;
+        }
+        char bytes[4];
+        out.append(bytes, static_cast<std::size_t>(encodeUtf8(PERSIAN_ZERO + static_cast<char32_t>(c - '0'), bytes)));
+    }
+    return out;
+}
+
 /// Writes a word of the page's own (a translation's too) as HTML text: & < >
 /// as character references; its quotes and apostrophes stay, as they may in
 /// text. Returns the markup.
@@ -247,7 +269,8 @@ struct Axis {
     if (time.kind == ShownKind::None) {
         return std::string("<td class=\"none\">") + wordHtml(say(options.language, PAGE_NONE)) + "</td>";
     }
-    return "<td>" + wordHtml(trimmed(eventTimeText(time, options.twelveHourClock, options.language))) + "</td>";
+    const std::string shown = trimmed(eventTimeText(time, writesTwelveHourClock(options), options.language));
+    return "<td>" + wordHtml(pageDigits(options.language, shown)) + "</td>";
 }
 
 [[nodiscard]] bool isForbiddenInHtml(char32_t c) {
@@ -287,9 +310,9 @@ struct Axis {
         out += part;
         if (clockHour(minutes) % labelStep != 0) continue;
         std::string label;
-        if (!hourLabel(minutes, options.twelveHourClock, label) ||
+        if (!hourLabel(minutes, writesTwelveHourClock(options), label) ||
             !formatText(part, "<text class=\"hour\" x=\"%.1f\" y=\"%d\">%s</text>\n", x,
-                        PLOT_TOP + PLOT_HEIGHT + 13, label.c_str())) {
+                        PLOT_TOP + PLOT_HEIGHT + 13, pageDigits(language, label).c_str())) {
             return false;
         }
         out += part;
@@ -301,7 +324,7 @@ struct Axis {
         if (!formatText(label, say(language, CHART_DAY), say(language, SHORT_WEEKDAY_NAMES[shown.days[i].weekday]),
                         shown.days[i].date.day) ||
             !formatText(part, "<text class=\"day\" x=\"%d\" y=\"%d\">%s</text>\n", LABEL_WIDTH - 6,
-                        top + TEXT_BASELINE, wordHtml(label).c_str())) {
+                        top + TEXT_BASELINE, wordHtml(pageDigits(language, label)).c_str())) {
             return false;
         }
         out += part;
@@ -329,7 +352,7 @@ struct Axis {
         if (!formatted) return false;
         out += part;
         if (!formatText(part, "<text x=\"%d\" y=\"%d\">%s</text>\n", PLOT_LEFT + PLOT_WIDTH + 6,
-                        top + TEXT_BASELINE, wordHtml(length).c_str())) {
+                        top + TEXT_BASELINE, wordHtml(pageDigits(language, length)).c_str())) {
             return false;
         }
         out += part;
@@ -420,16 +443,26 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
     for (const ShownNote& note : shown.notes) {
         std::string sentence;
         if (!noteText(shown, note, language, sentence)) return false;
-        notes.push_back(sentence);
+        // Its days and lengths in the page's digits; the zones' names as named.
+        std::string digits = pageDigits(language, sentence);
+        for (const std::string& name : {shown.standardZoneName, note.clockName}) {
+            const std::string named = pageDigits(language, name);
+            if (named == name) continue;
+            for (std::size_t at; (at = digits.find(named)) != std::string::npos;) digits.replace(at, named.size(), name);
+        }
+        notes.push_back(digits);
     }
     std::string years;
-    if (!formatText(years, " <span class=\"year\">(%d)</span>", shown.year)) return false;
-    heading = wordHtml(heading);
-    title = wordHtml(title);
+    if (!formatText(years, " <span class=\"year\">(%s)</span>", pageDigits(language, std::to_string(shown.year)).c_str())) {
+        return false;
+    }
+    heading = wordHtml(pageDigits(language, heading));
+    title = wordHtml(pageDigits(language, title));
     if (!place.empty()) title += ", " + place;
 
     std::string page;
-    page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    page += std::string("<!DOCTYPE html>\n<html lang=\"") + languageCode(language) + "\"" +
+            (language == Language::Persian ? " dir=\"rtl\"" : "") + ">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>" + title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<main>\n";
     page += "<header>\n<h1>" + heading + years + "</h1>\n";
@@ -446,8 +479,10 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
     for (int i = 0; i < FAST_DAYS; ++i) {
         const ShownDay& day = shown.days[i];
         std::string row;
-        if (!formatText(row, "<tr><td>%d</td><td class=\"weekday\">%s</td><td>%d</td>", i + 1,
-                        wordHtml(say(language, SHORT_WEEKDAY_NAMES[day.weekday])).c_str(), day.date.day)) {
+        if (!formatText(row, "<tr><td>%s</td><td class=\"weekday\">%s</td><td>%s</td>",
+                        pageDigits(language, std::to_string(i + 1)).c_str(),
+                        wordHtml(say(language, SHORT_WEEKDAY_NAMES[day.weekday])).c_str(),
+                        pageDigits(language, std::to_string(day.date.day)).c_str())) {
             return false;
         }
         page += row + timeCell(day.sunrise, options) + timeCell(day.sunset, options) + "</tr>\n";

@@ -9,6 +9,8 @@
 
 #include "core/test_events.h"
 #include "formats/wording.h"
+#include "words/language.h"
+#include "words/output.h"
 
 namespace korvex {
 namespace {
@@ -32,9 +34,10 @@ Case haifa(const char* placeUtf8 = "Haifa") {
     return c;
 }
 
-std::string pageOf(const Case& c) {
+std::string pageOf(const Case& c, Language language = Language::English) {
     std::string text;
     FormatOptions format;
+    format.language = language;
     format.twelveHourClock = c.options.twelveHourClock;
     EXPECT_TRUE(html::text(makeShownYear(c.settings, c.options, c.table, c.clocks), format, text));
     return text;
@@ -286,6 +289,68 @@ TEST(Page, AFastPastMidnightIsOneBar) {
     EXPECT_NE(page.find(">00:00</text>"), std::string::npos);
     EXPECT_EQ(page.find(">01:00</text>"), std::string::npos);
     EXPECT_EQ(countOf(page, "<text class=\"hour\""), 7);
+}
+
+TEST(Page, InEachLanguageItsWordsDirectionAndDigits) {
+    // A clock an hour ahead named by its offset, on days 13 to 16: a note
+    // whose zone's name has digits of its own.
+    Case c = haifa();
+    for (int i = 12; i <= 15; ++i) {
+        c.clocks.days[i].differenceMinutes = 60;
+        c.clocks.days[i].reading = {3 * 3600, "+03"};
+    }
+    c.options.clockTimes = false;
+    const Language languages[] = {Language::Persian, Language::Spanish, Language::French, Language::Portuguese,
+                                  Language::German,  Language::Swahili, Language::Hindi,  Language::Vietnamese};
+    for (const Language language : languages) {
+        SCOPED_TRACE(languageCode(language));
+        const std::string page = pageOf(c, language);
+        const bool persian = language == Language::Persian;
+        EXPECT_EQ(countOf(page, std::string("<html lang=\"") + languageCode(language) + "\"" +
+                                    (persian ? " dir=\"rtl\">" : ">")),
+                  1);
+        for (const Word head : {PAGE_COLUMN_DAY, PAGE_COLUMN_WEEKDAY, PAGE_COLUMN_MARCH, PAGE_COLUMN_SUNRISE,
+                                PAGE_COLUMN_SUNSET}) {
+            EXPECT_STRNE(say(language, head), say(Language::English, head));
+            EXPECT_EQ(countOf(page, std::string("<th scope=\"col\">") + say(language, head) + "</th>"), 1);
+        }
+        EXPECT_NE(page.find(std::string("<title id=\"chart-title\">") + say(language, CHART_TITLE) + "</title>"),
+                  std::string::npos);
+        EXPECT_EQ(countOf(page, std::string("<td class=\"weekday\">") + say(language, SHORT_WEEKDAY_NAMES[2]) +
+                                    "</td>"),
+                  3)
+            << "Tuesdays";
+        // On the 24-hour clock, in Persian with Persian digits.
+        const std::string sunrise = persian ? "\xDB\xB0\xDB\xB6:\xDB\xB0\xDB\xB7" : "06:07";
+        const std::string sunset = persian ? "\xDB\xB1\xDB\xB7:\xDB\xB3\xDB\xB8" : "17:38";
+        EXPECT_EQ(countOf(page, "<td>" + sunrise + "</td><td>" + sunset + "</td>"), FAST_DAYS);
+        EXPECT_EQ(page.find("AM<"), std::string::npos);
+        const std::size_t body = page.find("<tbody>");
+        const std::string table = page.substr(body, page.find("</tbody>") - body);
+        const std::string heading = elements(page, "<h1>", "</h1>").at(0);
+        const std::size_t picture = page.find("<svg");
+        const std::string labels = page.substr(picture, page.find("</svg>") - picture);
+        const std::vector<std::string> notes = elements(page, "<p>", "</p>");
+        ASSERT_EQ(notes.size(), 1u);
+        if (persian) {
+            EXPECT_EQ(heading.substr(4, heading.size() - 9).find_first_of("0123456789"), std::string::npos) << heading;
+            EXPECT_NE(heading.find("\xDB\xB1\xDB\xB8\xDB\xB3"), std::string::npos) << "183 in Persian digits";
+            EXPECT_EQ(table.find_first_of("0123456789"), std::string::npos) << table;
+            for (const std::string& label : elements(labels, "<text", "</text>")) {
+                EXPECT_EQ(label.find_first_of("0123456789", label.find('>')), std::string::npos) << label;
+            }
+            // The days and the hour in Persian digits, the clock's name as it is named.
+            EXPECT_NE(notes[0].find("GMT+3"), std::string::npos) << notes[0];
+            EXPECT_EQ(notes[0].find_first_of("0123456789"), notes[0].find("GMT+3") + 4) << notes[0];
+        } else {
+            EXPECT_NE(heading.find("183"), std::string::npos) << heading;
+            EXPECT_NE(table.find("<td>14</td>"), std::string::npos);
+            EXPECT_NE(notes[0].find("GMT+3"), std::string::npos) << notes[0];
+        }
+    }
+    const std::string english = pageOf(c);
+    EXPECT_EQ(countOf(english, "<html lang=\"en\">"), 1);
+    EXPECT_EQ(countOf(english, "<td>6:07AM</td>"), FAST_DAYS);
 }
 
 }  // namespace korvex

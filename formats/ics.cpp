@@ -7,6 +7,7 @@
 #include "core/units.h"
 #include "core/version.h"
 #include "formats/wording.h"
+#include "words/language.h"
 #include "words/output.h"
 
 namespace korvex {
@@ -71,6 +72,15 @@ struct UidAngle {
     return {std::fabs(angle), angle < 0.0 ? negativeLetter : positiveLetter};
 }
 
+/// The name and parameters of a text property said in language: "SUMMARY:",
+/// or with the language named, "SUMMARY;LANGUAGE=de:". English, the
+/// calendar's own language, is not named. Returns the line's start.
+[[nodiscard]] std::string textProperty(const char* name, Language language) {
+    std::string start = name;
+    if (language != Language::English) start += std::string(";LANGUAGE=") + languageCode(language);
+    return start + ":";
+}
+
 /// Appends the two alarms of a timed event, remindMinutes (0..240) before
 /// its start and its end: ALARM_SUNRISE_AHEAD of 15 at -PT15M, ALARM_SUNSET
 /// at PT0M. Returns false when a word could not be formatted.
@@ -91,7 +101,7 @@ struct UidAngle {
         }
         addLine(out, "BEGIN:VALARM");
         addLine(out, "ACTION:DISPLAY");
-        addLine(out, "DESCRIPTION:" + description);
+        addLine(out, textProperty("DESCRIPTION", language) + escaped(description));
         addLine(out, alarm.trigger + duration);
         addLine(out, "END:VALARM");
     }
@@ -156,8 +166,8 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
                         longitude.magnitude, longitude.letter) ||
             !formatText(summary, say(language, CALENDAR_SUMMARY), i + 1) ||
             !formatText(description, say(language, CALENDAR_DESCRIPTION),
-                        trimmed(eventTimeText(day.sunrise, options.twelveHourClock, language)).c_str(),
-                        trimmed(eventTimeText(day.sunset, options.twelveHourClock, language)).c_str(),
+                        trimmed(eventTimeText(day.sunrise, writesTwelveHourClock(options), language)).c_str(),
+                        trimmed(eventTimeText(day.sunset, writesTwelveHourClock(options), language)).c_str(),
                         day.zoneName.c_str())) {
             return false;
         }
@@ -168,8 +178,8 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
         addLine(out, "DTSTAMP:" + stamp);
         addLine(out, (timed ? "DTSTART:" : "DTSTART;VALUE=DATE:") + start);
         addLine(out, (timed ? "DTEND:" : "DTEND;VALUE=DATE:") + end);
-        addLine(out, "SUMMARY:" + escaped(summary));
-        addLine(out, "DESCRIPTION:" + escaped(description));
+        addLine(out, textProperty("SUMMARY", language) + escaped(summary));
+        addLine(out, textProperty("DESCRIPTION", language) + escaped(description));
         addLine(out, "TRANSP:TRANSPARENT");
         if (timed && options.remindMinutes >= 0 && !addAlarms(out, options.remindMinutes, language)) return false;
         addLine(out, "END:VEVENT");

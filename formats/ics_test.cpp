@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/calendar.h"
+#include "core/text_format.h"
+#include "words/language.h"
+#include "words/output.h"
 
 namespace korvex {
 namespace {
@@ -353,4 +356,61 @@ TEST(CalendarText, RemindersBeforeSunriseAndSunsetOfTimedEventsOnly) {
     EXPECT_EQ(eventLines(physicalLines(textOf(c)), 0).size(), 7U) << "no reminder asked: no alarm";
 }
 
+}  // namespace korvex
+
+namespace korvex {
+namespace {
+
+/// A word formatted with one number, as the calendar's texts are.
+std::string saidWith(const char* format, int number) {
+    std::string text;
+    EXPECT_TRUE(formatText(text, format, number));
+    return text;
+}
+
+/// A text as the calendar escapes it.
+std::string icsEscaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\' || c == ';' || c == ',') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+TEST(CalendarText, InEachLanguageItsWordsNamedByTheLanguageParameter) {
+    const Language languages[] = {Language::Persian, Language::Spanish, Language::French, Language::Portuguese,
+                                  Language::German,  Language::Swahili, Language::Hindi,  Language::Vietnamese};
+    for (const Language language : languages) {
+        SCOPED_TRACE(languageCode(language));
+        for (const int minutes : {1, 15}) {
+            Case c = plainCase("Kalispell, MT");
+            c.format.language = language;
+            c.format.remindMinutes = minutes;
+            const std::vector<std::string> lines = contentLines(textOf(c));
+            const std::string title = icsEscaped(saidWith(say(language, FAST_NAME), 183) + ", Kalispell, MT");
+            EXPECT_EQ(lines[5], "NAME:" + title);
+            EXPECT_EQ(lines[6], "X-WR-CALNAME:" + title);
+            EXPECT_NE(title.find("183"), std::string::npos);
+            const std::string tag = std::string(";LANGUAGE=") + languageCode(language) + ":";
+            const std::vector<std::string> event = eventLines(lines, 0);
+            ASSERT_EQ(event.size(), 17U);
+            EXPECT_EQ(event[4], "SUMMARY" + tag + icsEscaped(saidWith(say(language, CALENDAR_SUMMARY), 1)));
+            std::string description;
+            ASSERT_TRUE(formatText(description, say(language, CALENDAR_DESCRIPTION), "06:00", "18:00", "GMT+1"));
+            EXPECT_EQ(event[5], "DESCRIPTION" + tag + icsEscaped(description + ", Kalispell, MT"))
+                << "times on the 24-hour clock";
+            EXPECT_EQ(event[9], "DESCRIPTION" + tag +
+                                    icsEscaped(saidWith(say(language, ALARM_SUNRISE_AHEAD, minutes), minutes)));
+            EXPECT_EQ(event[14], "DESCRIPTION" + tag +
+                                     icsEscaped(saidWith(say(language, ALARM_SUNSET_AHEAD, minutes), minutes)));
+            EXPECT_STRNE(say(language, CALENDAR_SUMMARY), say(Language::English, CALENDAR_SUMMARY));
+        }
+    }
+    // English, chosen or not, names no language.
+    const std::string english = textOf(plainCase("X"));
+    EXPECT_EQ(english.find("LANGUAGE="), std::string::npos);
+}
+
+}  // namespace
 }  // namespace korvex

@@ -23,8 +23,9 @@ constexpr const char* ANGLE_FORMAT = "%3d\xA7 %.2d' %5.2f\" %c";
 constexpr const char* TITLE_INDENT = "\n\n\n\n             ";
 // The column heads start at these columns, each underlined with dashes.
 constexpr std::size_t HEAD_COLUMNS[] = {18, 28, 38, 50};
-// The day, its short weekday (SHORT_WEEKDAY_NAMES), the day of March, the two times.
-constexpr const char* ROW_FORMAT = "\n                  %3d   %s %3d       %s    %s\n";
+// The day, its short weekday (SHORT_WEEKDAY_NAMES, in three columns even
+// where a language writes it in two), the day of March, the two times.
+constexpr const char* ROW_FORMAT = "\n                  %3d   %-3s %3d       %s    %s\n";
 // After the rows, where the clock differs: an empty line, then the note's lines.
 constexpr const char* NOTE_START = "\n";
 constexpr const char* END_OF_LISTING = "\f";
@@ -89,11 +90,28 @@ Dms degreesToDms(double x) {
     return dms;
 }
 
+Language listingLanguage(Language language) {
+    switch (language) {
+        case Language::Persian:
+        case Language::Hindi:
+        case Language::Vietnamese:
+            return Language::English;
+        case Language::English:
+        case Language::Spanish:
+        case Language::French:
+        case Language::Portuguese:
+        case Language::German:
+        case Language::Swahili:
+            break;
+    }
+    return language;
+}
+
 namespace lst {
 
 bool text(const ShownYear& shown, const FormatOptions& options, std::string& text) {
     text.clear();
-    const Language language = options.language;
+    const Language language = listingLanguage(options.language);
     std::string latitude;
     std::string longitude;
     std::string years;
@@ -117,8 +135,8 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
         const ShownDay& day = shown.days[i];
         std::string row;
         if (!formatText(row, ROW_FORMAT, i + 1, said(language, SHORT_WEEKDAY_NAMES[day.weekday]).c_str(),
-                        day.date.day, eventTimeText(day.sunrise, options.twelveHourClock, language).c_str(),
-                        eventTimeText(day.sunset, options.twelveHourClock, language).c_str())) {
+                        day.date.day, eventTimeText(day.sunrise, writesTwelveHourClock(options), language).c_str(),
+                        eventTimeText(day.sunset, writesTwelveHourClock(options), language).c_str())) {
             return false;
         }
         out += row;

@@ -18,9 +18,17 @@ struct Dms {
 /// Splits an angle x >= 0 into degrees, minutes and seconds. Returns them.
 [[nodiscard]] Dms degreesToDms(double x);
 
+/// Says which language the listing is written in for a run in language:
+/// that language where code page 437 has its letters (English, Spanish,
+/// French, Portuguese, German, Swahili), else English (Persian, Hindi,
+/// Vietnamese; the page and the calendar are in the run's language).
+/// Returns the listing's language.
+[[nodiscard]] Language listingLanguage(Language language);
+
 namespace lst {
 
-/// Writes the whole listing of shown in code page 437 into text: the header
+/// Writes the whole listing of shown in code page 437, in
+/// listingLanguage(options.language), into text: the header
 /// (place, coordinates, the header's zone, the years), the nineteen rows,
 /// the notes wrapped after an empty line, and the closing form feed; every
 /// line end is CR LF. Returns false, text empty, when a line could not be

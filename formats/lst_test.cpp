@@ -6,12 +6,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/test_events.h"
 #include "core/test_records.h"
 #include "formats/formats.h"
 #include "formats/wording.h"
 #include "solar/search.h"
+#include "words/language.h"
 #include "words/output.h"
 
 namespace korvex {
@@ -26,8 +28,10 @@ std::string fixture(const char* run, const char* file) {
     return readFile(std::string(KORVEX_FIXTURES_DIR) + "/" + run + "/" + file);
 }
 
-std::string listingOf(const RunSettings& settings, const EventTable& table, RunOptions options = RunOptions{}) {
+std::string listingOf(const RunSettings& settings, const EventTable& table, RunOptions options = RunOptions{},
+                      Language language = Language::English) {
     FormatOptions format;
+    format.language = language;
     format.twelveHourClock = options.twelveHourClock;
     std::string text;
     EXPECT_TRUE(lst::text(makeShownYear(settings, options, table, DayClocks{}), format, text));
@@ -73,6 +77,73 @@ TEST(ListingText, MatchesWholeExpectedListingsByteForByte) {
         const std::string expected = fixture(run.fixture, run.listing);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(listingOf(settings, table, RunOptions{run.twelveHourClock}), expected);
+    }
+}
+
+/// Splits a listing at its CR LF line ends. Returns its lines.
+std::vector<std::string> listingLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(ListingText, InEachLanguageKeepsItsColumnsOnTheTwentyFourHourClock) {
+    // Kalispell 1995, as the 24-hour run lists it in English.
+    RunSettings settings;
+    std::strcpy(settings.locationName, "Kalispell, MT");
+    settings.year = 1995;
+    settings.zone.minutes = 420;
+    settings.zone.name = "MST";
+    settings.latitude = KALISPELL_LATITUDE;
+    settings.longitude = KALISPELL_LONGITUDE;
+    const EventTable table = computeEventTable(observation(1995, 420, KALISPELL_LATITUDE, KALISPELL_LONGITUDE));
+    const std::string english = fixture("typical-24h", "FAST151.LST");
+    ASSERT_FALSE(english.empty());
+    const std::vector<std::string> englishLines = listingLines(english);
+    EXPECT_EQ(listingOf(settings, table, RunOptions{}, Language::English), fixture("typical", "FAST151.LST"));
+
+    const Language languages[] = {Language::Persian, Language::Spanish, Language::French, Language::Portuguese,
+                                  Language::German,  Language::Swahili, Language::Hindi,  Language::Vietnamese};
+    for (const Language language : languages) {
+        SCOPED_TRACE(languageCode(language));
+        // No /24 asked: a translated run lists times on the 24-hour clock.
+        const std::string text = listingOf(settings, table, RunOptions{}, language);
+        if (listingLanguage(language) == Language::English) {
+            EXPECT_EQ(text, english) << "code page 437 has no letters for it: the English listing";
+            continue;
+        }
+        EXPECT_EQ(listingLanguage(language), language);
+        EXPECT_EQ(text.find('?'), std::string::npos) << "every letter has a code page 437 form";
+        const std::vector<std::string> lines = listingLines(text);
+        ASSERT_EQ(lines.size(), englishLines.size());
+        // The header's labels end where the English ones end, before the same values.
+        for (std::size_t i = 4; i < 8; ++i) {
+            EXPECT_EQ(lines[i].substr(12), englishLines[i].substr(12)) << lines[i];
+        }
+        const std::string heads = lines[15];
+        const Word columnHeads[] = {LISTING_COLUMN_DAY, LISTING_COLUMN_MARCH, LISTING_COLUMN_SUNRISE,
+                                    LISTING_COLUMN_SUNSET};
+        const std::size_t columns[] = {18, 28, 38, 50};
+        for (std::size_t i = 0; i < std::size(columns); ++i) {
+            const std::string head = cp437FromUtf8(say(language, columnHeads[i]));
+            EXPECT_EQ(heads.compare(columns[i], head.size(), head), 0) << heads << " lacks " << head;
+            EXPECT_EQ(lines[16].compare(columns[i], head.size(), std::string(head.size(), '-')), 0) << lines[16];
+            if (i + 1 < std::size(columns)) {
+                EXPECT_LT(columns[i] + head.size(), columns[i + 1]) << head;
+            }
+        }
+        // Each row: the English row's numbers and times where they were, its weekday in the language.
+        for (std::size_t row = 0; row < FAST_DAYS; ++row) {
+            const std::string& line = lines[18 + 2 * row];
+            const std::string& englishLine = englishLines[18 + 2 * row];
+            ASSERT_EQ(line.size(), englishLine.size()) << line;
+            EXPECT_EQ(line.substr(0, 24), englishLine.substr(0, 24));
+            EXPECT_EQ(line.substr(27), englishLine.substr(27));
+        }
     }
 }
 

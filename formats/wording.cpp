@@ -1,6 +1,7 @@
 #include "formats/wording.h"
 
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include "core/text_format.h"
@@ -17,6 +18,35 @@ constexpr const char* NOTE_INDENT = "  ";
 constexpr const char* CONTINUATION_INDENT = "    ";
 constexpr char32_t TURNED_COMMA = 0x02BB;  // the ʻ of ʻAlá, which code page 437 lacks
 constexpr char TURNED_COMMA_IN_CP437 = '`';
+
+/// The plain letters of À..ÿ, written where code page 437 lacks the
+/// letter itself (Ã as A, õ as o); × and ÷ have none.
+constexpr const char* LATIN1_PLAIN_LETTERS[] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // À..Ï
+    "D", "N", "O", "O", "O", "O", "O", nullptr, "O", "U", "U", "U", "U", "Y", "Th", "ss",  // Ð..ß
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",   // à..ï
+    "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y",  // ð..ÿ
+};
+constexpr char32_t FIRST_LATIN1_LETTER = 0x00C0;
+
+/// Says the plain form of a character code page 437 lacks, as the words of
+/// the listing need it: a Latin letter without its accent, œ as oe, a
+/// quotation mark as ", an apostrophe as ', a dash as -. Returns it, or
+/// nullptr when the character has none.
+[[nodiscard]] const char* plainForm(char32_t c) {
+    if (c >= FIRST_LATIN1_LETTER && c < FIRST_LATIN1_LETTER + std::size(LATIN1_PLAIN_LETTERS)) {
+        return LATIN1_PLAIN_LETTERS[c - FIRST_LATIN1_LETTER];
+    }
+    switch (c) {
+        case 0x0152: return "OE";  // Œ
+        case 0x0153: return "oe";  // œ
+        case 0x2018: case 0x2019: case 0x201A: return "'";  // ‘ ’ ‚
+        case 0x201C: case 0x201D: case 0x201E: return "\"";  // “ ” „
+        case 0x2013: case 0x2014: return "-";  // – —
+        case 0x00A0: case 0x202F: return " ";  // no-break spaces
+        default: return nullptr;
+    }
+}
 
 /// Says day index of shown as the notes name it. Returns false, text
 /// unchanged, when it could not be formatted.
@@ -117,10 +147,13 @@ std::string cp437FromUtf8(const char* text) {
             continue;
         }
         unsigned char byte = 0;
+        const char* plain = nullptr;
         if (c == TURNED_COMMA) {
             bytes += TURNED_COMMA_IN_CP437;
         } else if (cp437FromCodePoint(c, byte)) {
             bytes += static_cast<char>(byte);
+        } else if ((plain = plainForm(c)) != nullptr) {
+            bytes += plain;
         } else {
             bytes += '?';
         }

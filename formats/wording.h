@@ -39,7 +39,9 @@ constexpr std::size_t NOTE_LINE_WIDTH = 78;
 
 /// Turns a UTF-8 text into code page 437, as the listing and a code page
 /// 437 screen show it: the modifier letter turned comma of ʻAlá as a grave
-/// accent, any other character code page 437 lacks as '?'. Returns the bytes.
+/// accent, a Latin letter it lacks by its plain letters (ã as a, œ as oe), a
+/// typographic quote or dash as its ASCII one, any other character it lacks
+/// as '?'. Returns the bytes.
 [[nodiscard]] std::string cp437FromUtf8(const char* text);
 
 }  // namespace korvex

@@ -242,6 +242,10 @@ TEST(Cp437FromUtf8, TheListingsLettersTheTurnedCommaAndWhatCodePage437Lacks) {
         {"Bah\xC3\xA1'\xC3\xAD", "Bah\xA0'\xA1", "the listing's accented letters"},
         {"\xCA\xBB" "Al\xC3\xA1", "`Al\xA0", "the turned comma of its column head as a grave accent"},
         {"\xC5\x82\xC3\xB1", "?\xA4", "l with stroke is not in code page 437, n with tilde is"},
+        {"Mar\xC3\xA7o n\xC3\xA3o \xC3\x95", "Mar\x87o nao O", "a tilde code page 437 lacks dropped, its c cedilla kept"},
+        {"\xC3\x85\xC3\x98\xC3\xBE\xC5\x93", "\x8FOthoe", "A ring kept; O stroke, thorn and oe as plain letters"},
+        {"\xE2\x80\x9E" "Ja\xE2\x80\x9C \xE2\x80\x93", "\"Ja\" -", "low and high quotation marks, an en dash"},
+        {"\xC3\x97", "?", "the multiplication sign has no plain form"},
         {"a\xC3", "a?", "a character cut short at the end"},
         {"\xFF" "b", "?b", "a byte that is no UTF-8 at all"},
     };

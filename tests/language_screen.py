@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end checks of the screen in one language.
 
-Usage: languages.py KORVEX CODE PO_FOLDER
+Usage: language_screen.py KORVEX CODE PO_FOLDER
 
 A whole run (a place not in the list, a zone whose clocks change, the listing,
 the calendar and the page) is made in English and in CODE, chosen once with
