@@ -48,6 +48,51 @@ constexpr char32_t FIRST_LATIN1_LETTER = 0x00C0;
     }
 }
 
+/// The marks a terminal draws over or beside the character before them, in
+/// no column of their own, as wcwidth counts them, for the scripts the notes
+/// are written in: combining accents, the Arabic script's vowel marks, the
+/// Devanagari vowel signs above and below, nukta and virama, and the zero
+/// width joiners and marks (ZWNJ of Persian, LRM, RLM).
+constexpr char32_t NO_COLUMN_RANGES[][2] = {
+    {0x0300, 0x036F}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC},
+    {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0900, 0x0902}, {0x093A, 0x093A},
+    {0x093C, 0x093C}, {0x0941, 0x0948}, {0x094D, 0x094D}, {0x0951, 0x0957}, {0x0962, 0x0963},
+    {0x200B, 0x200F}, {0xFE00, 0xFE0F},
+};
+
+/// Tells whether c takes no column of its own. Returns true for the marks
+/// of NO_COLUMN_RANGES.
+[[nodiscard]] bool takesNoColumn(char32_t c) {
+    for (const auto& range : NO_COLUMN_RANGES) {
+        if (c >= range[0] && c <= range[1]) return true;
+    }
+    return false;
+}
+
+/// Finds where line would be cut: the last blank after the leading ones
+/// with at most NOTE_LINE_WIDTH columns before it. Returns its byte index,
+/// or npos when line takes at most NOTE_LINE_WIDTH columns or has no such
+/// blank. A byte that breaks UTF-8 takes a column, as '?' would.
+[[nodiscard]] std::size_t noteCut(const std::string& line) {
+    const std::size_t leading = line.find_first_not_of(' ');
+    std::size_t cut = std::string::npos;
+    std::size_t columns = 0;  // of the bytes before index
+    Utf8Decoder decoder;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        const unsigned char byte = static_cast<unsigned char>(line[index]);
+        if (byte == ' ' && leading != std::string::npos && index > leading) cut = index;
+        char32_t c = 0;
+        if (decodeUtf8Byte(decoder, byte, c)) {
+            if (!takesNoColumn(c)) ++columns;
+        } else if (!decoder.wellFormed) {
+            decoder = Utf8Decoder{};
+            ++columns;
+        }
+        if (columns > NOTE_LINE_WIDTH) return cut;
+    }
+    return std::string::npos;
+}
+
 /// Says day index of shown as the notes name it. Returns false, text
 /// unchanged, when it could not be formatted.
 [[nodiscard]] bool dayText(const ShownYear& shown, int index, Language language, std::string& text) {
@@ -123,11 +168,7 @@ bool noteLines(const ShownYear& shown, Language language, std::vector<std::strin
 std::vector<std::string> wrapNoteLine(const std::string& line) {
     std::vector<std::string> lines;
     std::string rest = line;
-    while (rest.size() > NOTE_LINE_WIDTH) {
-        const std::size_t leading = rest.find_first_not_of(' ');
-        // The blank at index cut has cut characters before it.
-        const std::size_t cut = rest.rfind(' ', NOTE_LINE_WIDTH);
-        if (leading == std::string::npos || cut == std::string::npos || cut < leading) break;
+    for (std::size_t cut = noteCut(rest); cut != std::string::npos; cut = noteCut(rest)) {
         lines.push_back(rest.substr(0, cut));
         rest = CONTINUATION_INDENT + rest.substr(cut + 1);
     }

@@ -14,7 +14,7 @@ namespace korvex {
 // listing's column writes it, the notes under the table and their
 // wrapping, and a word in code page 437.
 
-/// Longest note line, in characters; a longer one is wrapped.
+/// Longest note line, in columns of the screen; a longer one is wrapped.
 constexpr std::size_t NOTE_LINE_WIDTH = 78;
 
 /// Writes a shown time as a listing column. Returns " 7:17AM", "12:05PM",
@@ -31,10 +31,12 @@ constexpr std::size_t NOTE_LINE_WIDTH = 78;
 /// Returns false, lines unchanged, when a note could not be formatted.
 [[nodiscard]] bool noteLines(const ShownYear& shown, Language language, std::vector<std::string>& lines);
 
-/// Cuts line into lines of at most NOTE_LINE_WIDTH characters: at the last
-/// blank after the leading ones with at most that many characters before
-/// it, the blank dropped, the rest on the next line after four blanks.
-/// Returns the lines; a line with no such blank stays whole.
+/// Cuts line (UTF-8) into lines of at most NOTE_LINE_WIDTH columns, each
+/// character a column but for the marks drawn over their letter (Devanagari
+/// vowel signs, Arabic vowel marks, ZWNJ): at the last blank after the
+/// leading ones with at most that many columns before it, the blank
+/// dropped, the rest on the next line after four blanks. Returns the lines;
+/// a line with no such blank stays whole.
 [[nodiscard]] std::vector<std::string> wrapNoteLine(const std::string& line);
 
 /// Turns a UTF-8 text into code page 437, as the listing and a code page

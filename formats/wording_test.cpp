@@ -63,6 +63,13 @@ std::vector<std::string> noteLinesOf(const RunSettings& settings, const RunOptio
     return lines;
 }
 
+/// Says text count times over.
+std::string repeated(const std::string& text, int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += text;
+    return all;
+}
+
 }  // namespace
 
 TEST(ClockNote, SaysHowMuchWhichWayWhenAndWhichClock) {
@@ -149,6 +156,16 @@ TEST(WrapNoteLine, CutsAtTheLastBlankWithinTheWidthAndIndentsTheRest) {
         {"  " + word70 + " " + word70 + " " + word70, {"  " + word70, "    " + word70, "    " + word70},
          "the rest is cut the same way"},
         {"   " + std::string(80, 'c'), {"   " + std::string(80, 'c')}, "never at a leading blank"},
+        {"  " + repeated("é", 70) + " bcdef", {"  " + repeated("é", 70) + " bcdef"},
+         "78 characters of 148 bytes stay whole"},
+        {"  " + repeated("é", 70) + " bcdefg", {"  " + repeated("é", 70), "    bcdefg"},
+         "79 characters are cut where 79 bytes would be"},
+        {"  " + repeated("क्", 76) + " ख", {"  " + repeated("क्", 76), "    ख"},
+         "a virama takes no column: 78 before the blank, the most"},
+        {"  " + repeated("कि", 30) + " " + repeated("कि", 10), {"  " + repeated("कि", 30), "    " + repeated("कि", 10)},
+         "a vowel sign beside its letter takes a column"},
+        {"  " + repeated("می\u200cشود ", 12) + "ب", {"  " + repeated("می\u200cشود ", 12) + "ب"},
+         "a zero width non-joiner takes none: 75 columns of 87 characters stay whole"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
