@@ -419,11 +419,11 @@ EntryChoice chooseEntry(int argc, const char* const* argv, const LanguageInputs&
 }
 
 ScreenCharset screenCharsetFromLocale(const std::string& characterTypeLocale) {
-    if (std::setlocale(LC_CTYPE, "") == nullptr) {
-        // No such locale: C stays for the character type, but a name that
-        // says UTF-8 is a UTF-8 terminal's all the same.
-        return namesUtf8(characterTypeLocale) ? ScreenCharset::Utf8 : ScreenCharset::Cp437;
-    }
+    // A name that says UTF-8 is a UTF-8 terminal's, installed or not; loading
+    // it (or failing to, through the alias file) would cost a tenth of a run
+    // and tell nothing more, since nothing else reads the character type.
+    if (namesUtf8(characterTypeLocale)) return ScreenCharset::Utf8;
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return ScreenCharset::Cp437;  // no such locale: C stays
     const char* codeset = nl_langinfo(CODESET);
     return std::strcmp(codeset, "UTF-8") == 0 ? ScreenCharset::Utf8 : ScreenCharset::Cp437;
 }

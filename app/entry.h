@@ -63,11 +63,12 @@ struct EntryChoice {
 /// others (their letters plain where code page 437 lacks them).
 [[nodiscard]] Language screenLanguage(Language language, ScreenCharset screen);
 
-/// Sets the character type, and only it, from the environment (so that
-/// numbers are read alike in every locale). Returns how the console shows
-/// its letters: in UTF-8 when that is the codeset of the character type, or
-/// when characterTypeLocale (LC_ALL, else LC_CTYPE, else LANG) names UTF-8
-/// though that locale is not installed; otherwise as code page 437 bytes.
+/// Tells how the console shows its letters: in UTF-8 when
+/// characterTypeLocale (LC_ALL, else LC_CTYPE, else LANG) names UTF-8,
+/// whether that locale is installed or not; else, the character type (and
+/// only it, so that numbers are read alike in every locale) set from the
+/// environment, in UTF-8 when that is its codeset; otherwise as code page
+/// 437 bytes.
 [[nodiscard]] ScreenCharset screenCharsetFromLocale(const std::string& characterTypeLocale);
 
 /// Writes the help text in language to stream, its accented letters as

@@ -63,6 +63,7 @@ constexpr char32_t NO_COLUMN_RANGES[][2] = {
 /// Tells whether c takes no column of its own. Returns true for the marks
 /// of NO_COLUMN_RANGES.
 [[nodiscard]] bool takesNoColumn(char32_t c) {
+    if (c < NO_COLUMN_RANGES[0][0]) return false;  // the ASCII of most notes, quickly
     for (const auto& range : NO_COLUMN_RANGES) {
         if (c >= range[0] && c <= range[1]) return true;
     }
@@ -74,6 +75,7 @@ constexpr char32_t NO_COLUMN_RANGES[][2] = {
 /// or npos when line takes at most NOTE_LINE_WIDTH columns or has no such
 /// blank. A byte that breaks UTF-8 takes a column, as '?' would.
 [[nodiscard]] std::size_t noteCut(const std::string& line) {
+    if (line.size() <= NOTE_LINE_WIDTH) return std::string::npos;  // no more columns than bytes
     const std::size_t leading = line.find_first_not_of(' ');
     std::size_t cut = std::string::npos;
     std::size_t columns = 0;  // of the bytes before index
