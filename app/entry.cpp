@@ -295,6 +295,19 @@ constexpr OptionHelp OPTIONS_AFTER_FORMATS[] = {
     return formatText(text, say(language, message), argument.c_str()) ? text : argument;
 }
 
+/// Takes a long option's value: after its '=' when equals points at one,
+/// else the next argument (i moves on to it). Returns false when the line
+/// ends before a value.
+[[nodiscard]] bool takeValue(int argc, const char* const* argv, const char* equals, int& i, std::string& value) {
+    if (equals != nullptr) {
+        value = equals + 1;
+        return true;
+    }
+    if (i + 1 >= argc) return false;
+    value = argv[++i];
+    return true;
+}
+
 /// Finds --lang's value anywhere on the line, reading the arguments as
 /// chooseEntry does (an option's value as the next argument is no option
 /// itself). Returns the last one given, or nothing.
@@ -308,13 +321,7 @@ constexpr OptionHelp OPTIONS_AFTER_FORMATS[] = {
         LongOption option{};
         if (!findLongOption(name, option) || !option.takesValue) continue;
         std::string value;
-        if (equals != nullptr) {
-            value = equals + 1;
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            continue;
-        }
+        if (!takeValue(argc, argv, equals, i, value)) continue;
         if (option.effect == Effect::Language) code = value;
     }
     return code;
@@ -389,11 +396,7 @@ EntryChoice chooseEntry(int argc, const char* const* argv, const LanguageInputs&
             continue;
         }
         std::string value;
-        if (equals != nullptr) {
-            value = equals + 1;
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
+        if (!takeValue(argc, argv, equals, i, value)) {
             choice.action = EntryAction::Refused;
             choice.error = errorText(choice.screenLanguage, MISSING_VALUE, std::string("--") + option->name);
             return choice;
