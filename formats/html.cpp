@@ -96,9 +96,10 @@ constexpr const char* STYLE =
 // 10 units high, and it is narrow enough that they are drawn 9 CSS pixels
 // high or more on a phone 390 pixels wide (366 pixels inside its margins).
 // The label columns are as wide as the year's widest label in the page's
-// language needs (textWidthEstimate), and never narrower than English needs
-// for any day: CHART_DAY of Wednesday the 20th is 39 units wide in DejaVu
-// Sans, CHART_LENGTH of 23:59 and CHART_NO_SUNRISE 57 and 52.
+// language needs (textWidthEstimate, and a unit to spare), and never
+// narrower than LEAST_LABEL_WIDTH and LEAST_LENGTH_WIDTH. In English,
+// CHART_DAY of Wednesday the 20th is 38 units wide in DejaVu Sans, and
+// CHART_LENGTH of 11:31 or 23:59 is 61.
 constexpr int CHART_WIDTH = 380;
 constexpr int LEAST_LABEL_WIDTH = 52;
 constexpr int LEAST_LENGTH_WIDTH = 66;
@@ -125,16 +126,16 @@ struct ChartColumns {
     int plotWidth = CHART_WIDTH - LEAST_LABEL_WIDTH - LEAST_LENGTH_WIDTH;
 };
 
-// Advances of the letters, in thousandths of an em, for textWidthEstimate:
-// DejaVu Sans's (the widest form of each Arabic letter: initial, medial,
-// final or alone), Lohit Devanagari's for Devanagari, which DejaVu Sans
-// lacks; rounded up.
+// Advances of the letters, in thousandths of an em, rounded up, for
+// textWidthEstimate: DejaVu Sans's (the widest form of each Arabic letter:
+// initial, medial, final or alone), Lohit Devanagari's for Devanagari,
+// which DejaVu Sans lacks. A range gives the widest letter in it.
 constexpr int ASCII_ADVANCES[] = {  // ' ' to '~'
-    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337, 636, 636, 636, 636,
-    636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531, 1000, 684, 686, 698, 770, 632, 575, 775,
-    752, 295, 295, 656, 557, 863, 748, 787, 603, 787, 695, 635, 611, 732, 684, 989, 685, 611, 685, 390,
-    337, 390, 838, 500, 500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579, 278, 974, 634, 612,
-    635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838};
+    318, 401, 460, 838, 637, 951, 780, 275, 391, 391, 500, 838, 318, 361, 318, 337, 637, 637, 637, 637,
+    637, 637, 637, 637, 637, 637, 337, 337, 838, 838, 838, 531, 1000, 685, 687, 699, 771, 632, 576, 775,
+    752, 295, 295, 656, 558, 863, 749, 788, 604, 788, 695, 635, 611, 732, 685, 989, 686, 611, 686, 391,
+    337, 391, 838, 500, 500, 613, 635, 550, 635, 616, 353, 635, 634, 278, 278, 580, 278, 975, 634, 612,
+    635, 635, 412, 521, 393, 634, 592, 818, 592, 592, 525, 637, 337, 637, 838};
 struct AdvanceRange {
     char32_t first;
     char32_t last;
@@ -573,15 +574,19 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
     title = wordHtml(pageDigits(language, title));
     if (!place.empty()) title += ", " + place;
 
+    const bool rightToLeft = language == Language::Persian;
     std::string page;
     page += std::string("<!DOCTYPE html>\n<html lang=\"") + languageCode(language) + "\"" +
-            (language == Language::Persian ? " dir=\"rtl\"" : "") + ">\n<head>\n<meta charset=\"utf-8\">\n";
+            (rightToLeft ? " dir=\"rtl\"" : "") + ">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>" + title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<main>\n";
     page += "<header>\n<h1>" + heading + years + "</h1>\n";
     if (!place.empty()) page += "<p class=\"place\" dir=\"auto\">" + place + "</p>\n";
-    page += "<p class=\"where\"><span>" + latitude + "</span>, <span>" + longitude + "</span> \u00b7 <span>" +
-            zone + "</span></p>\n</header>\n";
+    // A right-to-left page keeps each coordinate left to right, as it is
+    // written, apart from the words around it.
+    const std::string coordinate = rightToLeft ? "<span dir=\"ltr\">" : "<span>";
+    page += "<p class=\"where\">" + coordinate + latitude + "</span>, " + coordinate + longitude +
+            "</span> \u00b7 <span>" + zone + "</span></p>\n</header>\n";
 
     page += "<table>\n<thead><tr>";
     for (const Word head : {PAGE_COLUMN_DAY, PAGE_COLUMN_WEEKDAY, PAGE_COLUMN_MARCH, PAGE_COLUMN_SUNRISE,
