@@ -1,5 +1,6 @@
 #include "formats/html.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -94,24 +95,72 @@ constexpr const char* STYLE =
 // plot with one row a day, and a column for each day's length. Its labels are
 // 10 units high, and it is narrow enough that they are drawn 9 CSS pixels
 // high or more on a phone 390 pixels wide (366 pixels inside its margins).
+// The label columns are as wide as the year's widest label in the page's
+// language needs (textWidthEstimate, and a unit to spare), and never
+// narrower than LEAST_LABEL_WIDTH and LEAST_LENGTH_WIDTH. In English,
+// CHART_DAY of Wednesday the 20th is 38 units wide in DejaVu Sans, and
+// CHART_LENGTH of 11:31 or 23:59 is 61.
 constexpr int CHART_WIDTH = 380;
-constexpr int LABEL_WIDTH = 52;   // CHART_DAY of Wednesday the 20th is 39 units wide in DejaVu Sans
-constexpr int LENGTH_WIDTH = 66;  // CHART_LENGTH of 23:59 and CHART_NO_SUNRISE are 57 and 52 units wide
-constexpr int PLOT_LEFT = LABEL_WIDTH;
-constexpr int PLOT_WIDTH = CHART_WIDTH - LABEL_WIDTH - LENGTH_WIDTH;
+constexpr int LEAST_LABEL_WIDTH = 52;
+constexpr int LEAST_LENGTH_WIDTH = 66;
+constexpr int LABEL_GAP = 6;       // between a label and the plot
+constexpr int LABEL_FONT_SIZE = 10;
 constexpr int PLOT_TOP = 6;
 constexpr int ROW_HEIGHT = 14;
 constexpr int BAR_HEIGHT = 9;
 constexpr int PLOT_HEIGHT = ROW_HEIGHT * FAST_DAYS;
 constexpr int AXIS_HEIGHT = 18;
 constexpr int CHART_HEIGHT = PLOT_TOP + PLOT_HEIGHT + AXIS_HEIGHT;
-constexpr int TEXT_BASELINE = 10;  // below a row's top, for 10-unit text
+constexpr int TEXT_BASELINE = 10;  // below a row's top, for LABEL_FONT_SIZE text
 // The least distance between two hours' labels, in the picture's units: the
 // widest, "12 AM", is 31 units wide in DejaVu Sans, and a gap. Labels are
 // put at every step-th hour of the clock, the step the smallest of these
 // (each divides a day, so that midnight and noon are labelled).
 constexpr int HOUR_LABEL_SPACING = 36;
 constexpr int HOUR_LABEL_STEPS[] = {1, 2, 3, 4, 6, 12};
+
+/// Where the picture's columns are: the day labels left of plotLeft, the
+/// plot plotWidth wide, the lengths right of it.
+struct ChartColumns {
+    int plotLeft = LEAST_LABEL_WIDTH;
+    int plotWidth = CHART_WIDTH - LEAST_LABEL_WIDTH - LEAST_LENGTH_WIDTH;
+};
+
+// Advances of the letters, in thousandths of an em, rounded up, for
+// textWidthEstimate: DejaVu Sans's (the widest form of each Arabic letter:
+// initial, medial, final or alone), Lohit Devanagari's for Devanagari,
+// which DejaVu Sans lacks. A range gives the widest letter in it.
+constexpr int ASCII_ADVANCES[] = {  // ' ' to '~'
+    318, 401, 460, 838, 637, 951, 780, 275, 391, 391, 500, 838, 318, 361, 318, 337, 637, 637, 637, 637,
+    637, 637, 637, 637, 637, 637, 337, 337, 838, 838, 838, 531, 1000, 685, 687, 699, 771, 632, 576, 775,
+    752, 295, 295, 656, 558, 863, 749, 788, 604, 788, 695, 635, 611, 732, 685, 989, 686, 611, 686, 391,
+    337, 391, 838, 500, 500, 613, 635, 550, 635, 616, 353, 635, 634, 278, 278, 580, 278, 975, 634, 612,
+    635, 635, 412, 521, 393, 634, 592, 818, 592, 592, 525, 637, 337, 637, 838};
+struct AdvanceRange {
+    char32_t first;
+    char32_t last;
+    int advance;
+};
+constexpr AdvanceRange ADVANCE_RANGES[] = {
+    {0x0300, 0x036F, 0},     // combining marks
+    {0x00A0, 0x017F, 1070},  // Latin-1 and Latin Extended-A
+    {0x0180, 0x024F, 1422},  // Latin Extended-B
+    {0x1E00, 0x1EFF, 989},   // Latin Extended Additional (Vietnamese)
+    {0x0621, 0x0625, 517},  {0x0626, 0x0626, 834}, {0x0627, 0x0627, 305}, {0x0628, 0x062B, 982},
+    {0x062C, 0x062E, 646},  {0x062F, 0x0632, 552}, {0x0633, 0x0636, 1275}, {0x0637, 0x0638, 950},
+    {0x0639, 0x063A, 597},  {0x0640, 0x0640, 293}, {0x0641, 0x0641, 1037}, {0x0642, 0x0646, 843},
+    {0x0647, 0x0648, 537},  {0x0649, 0x064A, 834}, {0x064B, 0x065F, 0},    {0x0660, 0x0669, 538},
+    {0x0670, 0x0670, 0},    {0x067E, 0x067E, 982}, {0x0686, 0x0686, 646},  {0x0698, 0x0698, 552},
+    {0x06A9, 0x06A9, 896},  {0x06AF, 0x06AF, 896}, {0x06CC, 0x06CC, 834},  {0x06F0, 0x06F9, 538},
+    {0x0600, 0x06FF, 1275},  // any other Arabic letter: the widest
+    {0x0900, 0x0902, 0},    {0x0903, 0x0903, 332}, {0x093A, 0x093A, 0},    {0x093B, 0x093B, 260},
+    {0x093C, 0x093C, 0},    {0x093E, 0x0940, 260}, {0x0941, 0x0948, 0},    {0x0949, 0x094C, 260},
+    {0x094D, 0x094D, 0},    {0x094E, 0x094F, 260}, {0x0951, 0x0957, 0},    {0x0962, 0x0963, 0},
+    {0x0966, 0x096F, 650},
+    {0x0900, 0x097F, 1018},  // any other Devanagari letter: the widest
+    {0x200B, 0x200F, 0},    {0x202A, 0x202E, 0},   {0x2066, 0x2069, 0},  // joiners and direction marks
+};
+constexpr int UNKNOWN_ADVANCE = 1000;  // a letter of no range above: an em
 
 /// A day's fast as the picture draws it, in minutes on one axis (a time
 /// after midnight of the next day is more than MINUTES_PER_DAY).
@@ -195,19 +244,19 @@ struct Axis {
     return hour < 0 ? hour + HOURS_PER_DAY : hour;
 }
 
-/// Every how many hours the axis of spanHours is labelled, so that no two
-/// labels meet.
-[[nodiscard]] int hourLabelStep(int spanHours) {
+/// Every how many hours the axis of spanHours, on a plot plotWidth wide, is
+/// labelled, so that no two labels meet.
+[[nodiscard]] int hourLabelStep(int spanHours, int plotWidth) {
     for (const int step : HOUR_LABEL_STEPS) {
-        if (step * PLOT_WIDTH >= HOUR_LABEL_SPACING * spanHours) return step;
+        if (step * plotWidth >= HOUR_LABEL_SPACING * spanHours) return step;
     }
     return HOUR_LABEL_STEPS[std::size(HOUR_LABEL_STEPS) - 1];
 }
 
 /// x of minutes on axis, in the picture's units.
-[[nodiscard]] double xOf(const Axis& axis, int minutes) {
-    return PLOT_LEFT + static_cast<double>(PLOT_WIDTH) * (minutes - axis.startMinutes) /
-                           (axis.endMinutes - axis.startMinutes);
+[[nodiscard]] double xOf(const Axis& axis, const ChartColumns& columns, int minutes) {
+    return columns.plotLeft + static_cast<double>(columns.plotWidth) * (minutes - axis.startMinutes) /
+                                  (axis.endMinutes - axis.startMinutes);
 }
 
 /// An hour of the axis as the listing's clock names it: "6 AM", "12 PM",
@@ -280,6 +329,29 @@ constexpr char32_t PERSIAN_ZERO = 0x06F0;  // ۰; ۱ to ۹ follow it
     return (c & 0xFFFE) == 0xFFFE;
 }
 
+/// How wide the widest of labels is drawn, in the picture's units, rounded
+/// up, with a unit to spare for the browser's rounding.
+[[nodiscard]] int widestLabel(const std::string (&labels)[FAST_DAYS]) {
+    double widest = 0.0;
+    for (const std::string& label : labels) {
+        const double width = textWidthEstimate(label);
+        if (width > widest) widest = width;
+    }
+    return static_cast<int>(std::ceil(widest * LABEL_FONT_SIZE)) + 1;
+}
+
+/// The picture's columns for its day labels and lengths: each as wide as
+/// its widest label and the gap need, at least as wide as in English.
+[[nodiscard]] ChartColumns chartColumns(const std::string (&dayLabels)[FAST_DAYS],
+                                        const std::string (&lengths)[FAST_DAYS]) {
+    const int labelWidth = std::max(LEAST_LABEL_WIDTH, widestLabel(dayLabels) + LABEL_GAP);
+    const int lengthWidth = std::max(LEAST_LENGTH_WIDTH, widestLabel(lengths) + LABEL_GAP);
+    ChartColumns columns;
+    columns.plotLeft = labelWidth;
+    columns.plotWidth = CHART_WIDTH - labelWidth - lengthWidth;
+    return columns;
+}
+
 /// The picture: the hour grid and its labels, each day's label, bar and
 /// length. Writes it into svg and returns true, or returns false when a part
 /// could not be formatted.
@@ -287,7 +359,30 @@ constexpr char32_t PERSIAN_ZERO = 0x06F0;  // ۰; ۱ to ۹ follow it
     const Language language = options.language;
     DayBar bars[FAST_DAYS];
     const Axis axis = layOutBars(shown, bars);
-    const int labelStep = hourLabelStep((axis.endMinutes - axis.startMinutes) / MINUTES_PER_HOUR);
+
+    // Each day's label and length, as drawn: in the page's digits.
+    std::string dayLabels[FAST_DAYS];
+    std::string lengths[FAST_DAYS];
+    for (int i = 0; i < FAST_DAYS; ++i) {
+        const DayBar& bar = bars[i];
+        std::string label;
+        std::string length;
+        if (!formatText(label, say(language, CHART_DAY), say(language, SHORT_WEEKDAY_NAMES[shown.days[i].weekday]),
+                        shown.days[i].date.day)) {
+            return false;
+        }
+        if (bar.rises && bar.sets) {
+            if (!lengthText(bar.endMinutes - bar.startMinutes, language, length)) return false;
+        } else if (bar.rises || bar.sets) {
+            length = say(language, bar.rises ? CHART_NO_SUNSET : CHART_NO_SUNRISE);
+        } else {
+            length = say(language, PAGE_NONE);
+        }
+        dayLabels[i] = pageDigits(language, label);
+        lengths[i] = pageDigits(language, length);
+    }
+    const ChartColumns columns = chartColumns(dayLabels, lengths);
+    const int labelStep = hourLabelStep((axis.endMinutes - axis.startMinutes) / MINUTES_PER_HOUR, columns.plotWidth);
 
     std::string out;
     if (!formatText(out,
@@ -301,7 +396,7 @@ constexpr char32_t PERSIAN_ZERO = 0x06F0;  // ۰; ۱ to ۹ follow it
     }
     std::string part;
     for (int minutes = axis.startMinutes; minutes <= axis.endMinutes; minutes += MINUTES_PER_HOUR) {
-        const double x = xOf(axis, minutes);
+        const double x = xOf(axis, columns, minutes);
         const bool edge = minutes == axis.startMinutes || minutes == axis.endMinutes;
         if (!formatText(part, "<line class=\"%s\" x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\"/>\n",
                         edge ? "edge" : "grid", x, PLOT_TOP, x, PLOT_TOP + PLOT_HEIGHT)) {
@@ -320,39 +415,32 @@ constexpr char32_t PERSIAN_ZERO = 0x06F0;  // ۰; ۱ to ۹ follow it
     for (int i = 0; i < FAST_DAYS; ++i) {
         const DayBar& bar = bars[i];
         const int top = PLOT_TOP + i * ROW_HEIGHT;
-        std::string label;
-        if (!formatText(label, say(language, CHART_DAY), say(language, SHORT_WEEKDAY_NAMES[shown.days[i].weekday]),
-                        shown.days[i].date.day) ||
-            !formatText(part, "<text class=\"day\" x=\"%d\" y=\"%d\">%s</text>\n", LABEL_WIDTH - 6,
-                        top + TEXT_BASELINE, wordHtml(pageDigits(language, label)).c_str())) {
+        if (!formatText(part, "<text class=\"day\" x=\"%d\" y=\"%d\">%s</text>\n", columns.plotLeft - LABEL_GAP,
+                        top + TEXT_BASELINE, wordHtml(dayLabels[i]).c_str())) {
             return false;
         }
         out += part;
-        const double x = xOf(axis, bar.startMinutes);
-        const double width = xOf(axis, bar.endMinutes) - x;
+        const double x = xOf(axis, columns, bar.startMinutes);
+        const double width = xOf(axis, columns, bar.endMinutes) - x;
         const int barTop = top + (ROW_HEIGHT - BAR_HEIGHT) / 2;
-        std::string length;
         bool formatted = false;
         if (bar.rises && bar.sets) {
             formatted = formatText(part,
                                    "<rect class=\"bar\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\" rx=\"2\"/>\n",
-                                   x, barTop, width, BAR_HEIGHT) &&
-                        lengthText(bar.endMinutes - bar.startMinutes, language, length);
+                                   x, barTop, width, BAR_HEIGHT);
         } else if (bar.rises || bar.sets) {
             // The open side is striped: the fast has no sunrise or no sunset that day.
             formatted = formatText(part, "<rect class=\"open\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n",
                                    x, barTop, width, BAR_HEIGHT);
-            length = say(language, bar.rises ? CHART_NO_SUNSET : CHART_NO_SUNRISE);
         } else {
             formatted = formatText(part,
                                    "<rect class=\"unknown\" x=\"%.1f\" y=\"%d\" width=\"%.1f\" height=\"%d\"/>\n", x,
                                    barTop, width, BAR_HEIGHT);
-            length = say(language, PAGE_NONE);
         }
         if (!formatted) return false;
         out += part;
-        if (!formatText(part, "<text x=\"%d\" y=\"%d\">%s</text>\n", PLOT_LEFT + PLOT_WIDTH + 6,
-                        top + TEXT_BASELINE, wordHtml(pageDigits(language, length)).c_str())) {
+        if (!formatText(part, "<text x=\"%d\" y=\"%d\">%s</text>\n", columns.plotLeft + columns.plotWidth + LABEL_GAP,
+                        top + TEXT_BASELINE, wordHtml(lengths[i]).c_str())) {
             return false;
         }
         out += part;
@@ -415,6 +503,32 @@ std::string escapedHtml(const std::string& text) {
     return escaped;
 }
 
+double textWidthEstimate(const std::string& text) {
+    long thousandths = 0;
+    Utf8Decoder decoder;
+    for (const char byte : text) {
+        char32_t c = 0;
+        if (!decodeUtf8Byte(decoder, static_cast<unsigned char>(byte), c)) {
+            if (!decoder.wellFormed) return -1.0;
+            continue;
+        }
+        int advance = UNKNOWN_ADVANCE;
+        if (c >= U' ' && c <= U'~') {
+            advance = ASCII_ADVANCES[c - U' '];
+        } else {
+            for (const AdvanceRange& range : ADVANCE_RANGES) {
+                if (c >= range.first && c <= range.last) {
+                    advance = range.advance;
+                    break;
+                }
+            }
+        }
+        thousandths += advance;
+    }
+    if (!endsWellFormed(decoder)) return -1.0;
+    return static_cast<double>(thousandths) / 1000.0;
+}
+
 bool pageAngleText(double angle, char positiveLetter, char negativeLetter, std::string& text) {
     const long seconds = static_cast<long>(std::floor(std::fabs(angle) * ARC_SECONDS_PER_DEGREE + 0.5));
     return formatText(text, "%ld\u00b0 %ld\u2032 %ld\u2033 %c", seconds / ARC_SECONDS_PER_DEGREE,
@@ -460,15 +574,19 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
     title = wordHtml(pageDigits(language, title));
     if (!place.empty()) title += ", " + place;
 
+    const bool rightToLeft = language == Language::Persian;
     std::string page;
     page += std::string("<!DOCTYPE html>\n<html lang=\"") + languageCode(language) + "\"" +
-            (language == Language::Persian ? " dir=\"rtl\"" : "") + ">\n<head>\n<meta charset=\"utf-8\">\n";
+            (rightToLeft ? " dir=\"rtl\"" : "") + ">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>" + title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<main>\n";
     page += "<header>\n<h1>" + heading + years + "</h1>\n";
     if (!place.empty()) page += "<p class=\"place\" dir=\"auto\">" + place + "</p>\n";
-    page += "<p class=\"where\"><span>" + latitude + "</span>, <span>" + longitude + "</span> \u00b7 <span>" +
-            zone + "</span></p>\n</header>\n";
+    // A right-to-left page keeps each coordinate left to right, as it is
+    // written, apart from the words around it.
+    const std::string coordinate = rightToLeft ? "<span dir=\"ltr\">" : "<span>";
+    page += "<p class=\"where\">" + coordinate + latitude + "</span>, " + coordinate + longitude +
+            "</span> \u00b7 <span>" + zone + "</span></p>\n</header>\n";
 
     page += "<table>\n<thead><tr>";
     for (const Word head : {PAGE_COLUMN_DAY, PAGE_COLUMN_WEEKDAY, PAGE_COLUMN_MARCH, PAGE_COLUMN_SUNRISE,

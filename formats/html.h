@@ -28,6 +28,12 @@ namespace korvex {
 /// not be formatted.
 [[nodiscard]] bool pageAngleText(double angle, char positiveLetter, char negativeLetter, std::string& text);
 
+/// Estimates how wide text (UTF-8) is drawn in the page's fonts, in ems:
+/// the sum of its letters' advances in DejaVu Sans (Lohit Devanagari for
+/// Devanagari), the widest form of a joining letter, an em for a letter of
+/// a script it does not know. Returns -1 when text is not well-formed.
+[[nodiscard]] double textWidthEstimate(const std::string& text);
+
 namespace html {
 
 /// Writes the whole page of shown into text: the heading with the Fast's

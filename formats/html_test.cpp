@@ -291,6 +291,79 @@ TEST(Page, AFastPastMidnightIsOneBar) {
     EXPECT_EQ(countOf(page, "<text class=\"hour\""), 7);
 }
 
+TEST(Page, TextWidthIsEstimatedFromTheLettersAdvances) {
+    struct Row {
+        const char* text;
+        double ems;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"Wed 20", 0.989 + 0.616 + 0.635 + 0.318 + 0.637 + 0.637, "DejaVu Sans's advances"},
+        {"", 0.0, "nothing"},
+        {"e\u0301", 0.616, "a combining mark takes no room"},
+        {"\u0633\u0647\u200c\u0634\u0646\u0628\u0647", 1.275 + 0.537 + 0.0 + 1.275 + 0.843 + 0.982 + 0.537,
+         "Arabic letters at their widest forms, the joiner none"},
+        {"\u06f1\u06f7", 2 * 0.538, "Persian digits"},
+        {"\u0915\u0941", 1.018, "a Devanagari letter and its vowel sign below"},
+        {"\u1edd", 0.989, "Vietnamese"},
+        {"\u4e00", 1.0, "a letter of no known script: an em"},
+        {"a\xC3", -1.0, "cut in a character"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_NEAR(textWidthEstimate(row.text), row.ems, 1e-9);
+    }
+}
+
+TEST(Page, ThePicturesLabelsFitItInEachLanguage) {
+    // The widest lengths: a day of 23 h 59 min, one without sunrise and one
+    // without sunset, a day without either.
+    Case c = haifa();
+    c.table.sunrise[3] = EventTime::at(0, 0);
+    c.table.sunset[3] = EventTime::at(23, 59);
+    c.table.sunrise[4] = EventTime();
+    c.table.sunset[5] = EventTime();
+    c.table.sunrise[6] = c.table.sunset[6] = EventTime();
+    const Language languages[] = {Language::English, Language::Persian, Language::Spanish,
+                                  Language::French,  Language::Portuguese, Language::German,
+                                  Language::Swahili, Language::Hindi,   Language::Vietnamese};
+    const std::string unitsPerEm = "10";  // the labels' size, in the picture's units
+    for (const Language language : languages) {
+        SCOPED_TRACE(languageCode(language));
+        const std::string page = pageOf(c, language);
+        const std::size_t picture = page.find("<svg");
+        const std::string svg = page.substr(picture, page.find("</svg>") - picture);
+        const double width = std::strtod(svg.c_str() + svg.find("viewBox=\"0 0 ") + 13, nullptr);
+        const std::vector<std::string> days = elements(svg, "<text class=\"day\"", "</text>");
+        const std::vector<std::string> lengths = elements(svg, "<text x=", "</text>");
+        ASSERT_EQ(days.size(), static_cast<std::size_t>(FAST_DAYS));
+        ASSERT_EQ(lengths.size(), static_cast<std::size_t>(FAST_DAYS));
+        const double plotLeft = attribute(elements(svg, "<line class=\"edge\"", "/>").at(0), "x1");
+        const double plotRight = attribute(elements(svg, "<line class=\"edge\"", "/>").at(1), "x1");
+        for (int i = 0; i < FAST_DAYS; ++i) {
+            const std::string day = days[i].substr(days[i].find('>') + 1, days[i].size() - days[i].find('>') - 8);
+            const std::string length =
+                lengths[i].substr(lengths[i].find('>') + 1, lengths[i].size() - lengths[i].find('>') - 8);
+            SCOPED_TRACE(day + " / " + length);
+            const double dayWidth = textWidthEstimate(day) * std::stod(unitsPerEm);
+            const double lengthWidth = textWidthEstimate(length) * std::stod(unitsPerEm);
+            // A day's label ends left of the plot and starts inside the picture;
+            // a length starts right of the plot and ends inside it.
+            EXPECT_GE(attribute(days[i], "x") - dayWidth, 0.0);
+            EXPECT_LT(attribute(days[i], "x"), plotLeft);
+            EXPECT_GT(attribute(lengths[i], "x"), plotRight);
+            EXPECT_LE(attribute(lengths[i], "x") + lengthWidth, width);
+        }
+        EXPECT_GE(plotRight - plotLeft, width / 2) << "the plot keeps half the picture";
+    }
+    // English weekdays fit the column they always had; its lengths ("11 h
+    // 31 min", 60.2 units) a column a little wider.
+    const std::vector<std::string> edges = elements(pageOf(haifa()), "<line class=\"edge\"", "/>");
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_DOUBLE_EQ(attribute(edges[0], "x1"), 52.0);
+    EXPECT_DOUBLE_EQ(attribute(edges[1], "x1"), 380.0 - 68.0);
+}
+
 TEST(Page, InEachLanguageItsWordsDirectionAndDigits) {
     // A clock an hour ahead named by its offset, on days 13 to 16: a note
     // whose zone's name has digits of its own.

@@ -69,6 +69,24 @@ def cp437_plain(text):
     return out
 
 
+BRACKETS = "()"
+
+
+def heading_printed(heading, printed, right_to_left):
+    """Whether the heading is in the printed text (pdftotext's), blanks
+    aside. pdftotext gives a right-to-left line's words in their order but
+    not the brackets around a number in it: the page prints "(۲۰۲۷)" at the
+    heading's end, and pdftotext reads it "()۲۰۲۷". There one printed line
+    must hold the heading's words in their order, and its brackets."""
+    squeeze = lambda t: re.sub(r"\s", "", page_clients.plain(t))  # noqa: E731
+    if not right_to_left:
+        return squeeze(heading) in squeeze(printed)
+    bare = lambda t: "".join(c for c in t if c not in BRACKETS)  # noqa: E731
+    return any(bare(squeeze(heading)) in bare(squeeze(line)) and
+               all(squeeze(line).count(b) >= heading.count(b) for b in BRACKETS)
+               for line in printed.split("\n"))
+
+
 def main():
     korvex, source_dir, code, artifacts = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
     os.makedirs(artifacts, exist_ok=True)
@@ -138,10 +156,9 @@ def main():
             info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
             if not re.search(r"^Pages:\s+1$", info, re.M):
                 fail("%s: not one page" % sheet)
-            text = page_clients.plain(subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"],
-                                                     capture_output=True, text=True).stdout)
-            squeezed = re.sub(r"\s", "", text)
-            if re.sub(r"\s", "", heading) not in squeezed:
+            raw = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True, text=True).stdout
+            text = page_clients.plain(raw)
+            if not heading_printed(heading, raw, code == "fa"):
                 fail("%s: the heading %r is not printed" % (sheet, heading))
             first = [digits(rows[0][2]), digits(rows[0][3])]
             if not all(t in text for t in first):
