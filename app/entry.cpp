@@ -249,16 +249,15 @@ constexpr OptionHelp OPTIONS_AFTER_FORMATS[] = {
 };
 
 /// Writes one option's line, its words cut at the last blank that keeps the
-/// line within OPTION_LINE_WIDTH and carried on at OPTION_NAME_COLUMN.
+/// line within OPTION_LINE_WIDTH columns of the screen and carried on at
+/// OPTION_NAME_COLUMN.
 /// Returns the lines.
 [[nodiscard]] std::string optionLines(const std::string& name, const std::string& words) {
     const std::size_t room = OPTION_LINE_WIDTH - OPTION_NAME_COLUMN;
     std::string rest = words;
     std::string lines;
     std::string first = name;
-    while (rest.size() > room) {
-        const std::size_t cut = rest.rfind(' ', room);
-        if (cut == std::string::npos) break;
+    for (std::size_t cut = cutAtColumns(rest, room); cut != std::string::npos; cut = cutAtColumns(rest, room)) {
         std::string line;
         if (formatText(line, OPTION_LINE_FORMAT, first.c_str(), rest.substr(0, cut).c_str())) lines += line;
         rest = rest.substr(cut + 1);

@@ -144,7 +144,7 @@ enum class ZoneNameCheck {
     for (const int offset : offsets) {
         if (offset == 0 || typedMinutes != -offset) continue;
         return formatted(say(language, offset < 0 ? TURNED_EAST_ERROR : TURNED_WEST_ERROR), owner.c_str(),
-                         durationText(offset).c_str(), typedZoneText(offset).c_str());
+                         durationText(offset, language).c_str(), typedZoneText(offset).c_str());
     }
     return "";
 }

@@ -70,30 +70,6 @@ constexpr char32_t NO_COLUMN_RANGES[][2] = {
     return false;
 }
 
-/// Finds where line would be cut: the last blank after the leading ones
-/// with at most NOTE_LINE_WIDTH columns before it. Returns its byte index,
-/// or npos when line takes at most NOTE_LINE_WIDTH columns or has no such
-/// blank. A byte that breaks UTF-8 takes a column, as '?' would.
-[[nodiscard]] std::size_t noteCut(const std::string& line) {
-    if (line.size() <= NOTE_LINE_WIDTH) return std::string::npos;  // no more columns than bytes
-    const std::size_t leading = line.find_first_not_of(' ');
-    std::size_t cut = std::string::npos;
-    std::size_t columns = 0;  // of the bytes before index
-    Utf8Decoder decoder;
-    for (std::size_t index = 0; index < line.size(); ++index) {
-        const unsigned char byte = static_cast<unsigned char>(line[index]);
-        if (byte == ' ' && leading != std::string::npos && index > leading) cut = index;
-        char32_t c = 0;
-        if (decodeUtf8Byte(decoder, byte, c)) {
-            if (!takesNoColumn(c)) ++columns;
-        } else if (!decoder.wellFormed) {
-            decoder = Utf8Decoder{};
-            ++columns;
-        }
-        if (columns > NOTE_LINE_WIDTH) return cut;
-    }
-    return std::string::npos;
-}
 
 /// Says day index of shown as the notes name it. Returns false, text
 /// unchanged, when it could not be formatted.
@@ -121,6 +97,27 @@ constexpr char32_t NO_COLUMN_RANGES[][2] = {
 }
 
 }  // namespace
+
+std::size_t cutAtColumns(const std::string& line, std::size_t width) {
+    if (line.size() <= width) return std::string::npos;  // no more columns than bytes
+    const std::size_t leading = line.find_first_not_of(' ');
+    std::size_t cut = std::string::npos;
+    std::size_t columns = 0;  // of the bytes before index
+    Utf8Decoder decoder;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        const unsigned char byte = static_cast<unsigned char>(line[index]);
+        if (byte == ' ' && leading != std::string::npos && index > leading) cut = index;
+        char32_t c = 0;
+        if (decodeUtf8Byte(decoder, byte, c)) {
+            if (!takesNoColumn(c)) ++columns;
+        } else if (!decoder.wellFormed) {
+            decoder = Utf8Decoder{};
+            ++columns;
+        }
+        if (columns > width) return cut;
+    }
+    return std::string::npos;
+}
 
 std::string eventTimeText(const ShownTime& time, bool twelveHourClock, Language language) {
     if (time.kind == ShownKind::None) return std::string(" ") + say(language, LISTING_NO_TIME);
@@ -170,7 +167,8 @@ bool noteLines(const ShownYear& shown, Language language, std::vector<std::strin
 std::vector<std::string> wrapNoteLine(const std::string& line) {
     std::vector<std::string> lines;
     std::string rest = line;
-    for (std::size_t cut = noteCut(rest); cut != std::string::npos; cut = noteCut(rest)) {
+    for (std::size_t cut = cutAtColumns(rest, NOTE_LINE_WIDTH); cut != std::string::npos;
+         cut = cutAtColumns(rest, NOTE_LINE_WIDTH)) {
         lines.push_back(rest.substr(0, cut));
         rest = CONTINUATION_INDENT + rest.substr(cut + 1);
     }

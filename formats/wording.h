@@ -31,6 +31,13 @@ constexpr std::size_t NOTE_LINE_WIDTH = 78;
 /// Returns false, lines unchanged, when a note could not be formatted.
 [[nodiscard]] bool noteLines(const ShownYear& shown, Language language, std::vector<std::string>& lines);
 
+/// Finds where a UTF-8 line would be cut to fit width columns of the
+/// screen (each character a column but for the marks drawn over their
+/// letter): the last blank after the leading ones with at most width columns
+/// before it. Returns its byte index, or npos when the line fits or has no
+/// such blank.
+[[nodiscard]] std::size_t cutAtColumns(const std::string& line, std::size_t width);
+
 /// Cuts line (UTF-8) into lines of at most NOTE_LINE_WIDTH columns, each
 /// character a column but for the marks drawn over their letter (Devanagari
 /// vowel signs, Arabic vowel marks, ZWNJ): at the last blank after the

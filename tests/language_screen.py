@@ -161,6 +161,31 @@ if help_option != help_lang:
     fail("the help through LANG is not the one --lang gives")
 if help_option == help_en or b"--lang=CODE" not in help_option:
     fail("the help is not in the language, or has no --lang line")
+
+
+def columns(text):
+    """Columns of the screen a line takes: marks drawn over a letter and format characters take none."""
+    return sum(0 if unicodedata.category(c) in ("Mn", "Me", "Cf") else 1 for c in text)
+
+
+# The option lines fill the screen's 79 columns, counted in letters, not bytes:
+# none is longer, and no carried-on line's first word would have fitted before it.
+help_lines = help_option.decode("utf-8").split("\n")
+for before, line in zip(help_lines, help_lines[1:]):
+    if columns(line) > 79:
+        fail("a help line of %d columns: %s" % (columns(line), line))
+    option_line = before.lstrip().startswith("-") or before.startswith(" " * 22)
+    carried = option_line and line.startswith(" " * 22) and line[22:23] != " "
+    if carried and columns(before) + 1 + columns(line.split()[0]) <= 79:
+        fail("a help line carried on too early: %s / %s" % (before, line))
+
+# A zone reply with its sign turned is refused in the language, its length of time too.
+turned = run({"LANG": "%s_%s.UTF-8" % (CODE, TERRITORY), "TZ": "EST5EDT"},
+             ["--latitude=40 42 46 N", "--longitude=74 0 22 W", "--year=2027", "--zone=-5"], b"")
+if turned[2] != 2 or b"EST5EDT" not in turned[1]:
+    fail("the turned zone sign is not refused: %r, status %d" % (turned[1], turned[2]))
+if b"hour" in turned[1] or b"minute" in turned[1]:
+    fail("the turned zone sign's length of time is in English: %r" % turned[1])
 error_en = run({"LC_ALL": "C.UTF-8"}, ["--bogus"], b"")
 error_option = run({"LC_ALL": "C.UTF-8"}, ["--bogus", "--lang=" + CODE], b"")
 error_lang = run({"LANG": "%s_%s.UTF-8" % (CODE, TERRITORY)}, ["--bogus"], b"")

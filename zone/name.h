@@ -51,7 +51,7 @@ namespace korvex {
 /// DURATION_MINUTES, joined by DURATION_HOURS_AND_MINUTES); the sign of
 /// minutes is left out. Returns the text, empty for 0 or when a word could
 /// not be formatted.
-[[nodiscard]] std::string durationText(int minutes, Language language = Language::English);
+[[nodiscard]] std::string durationText(int minutes, Language language);
 
 }  // namespace korvex
 

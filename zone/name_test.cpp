@@ -68,7 +68,7 @@ TEST(DurationText, HoursThenMinutesSingularForOne) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.first);
-        EXPECT_EQ(durationText(row.first), row.second);
+        EXPECT_EQ(durationText(row.first, Language::English), row.second);
     }
 }
 
