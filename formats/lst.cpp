@@ -54,6 +54,21 @@ constexpr const char* SECONDS_FORMAT = "%5.2f";  // the seconds of the two angle
     return cp437FromUtf8(say(language, w));
 }
 
+/// Widest time in a translated listing's columns: the 24-hour clock's " hh:mm  ".
+constexpr std::size_t TIME_COLUMN_WIDTH = 8;
+
+/// Writes a shown time as the listing's column, in code page 437. A
+/// translated listing's times are all TIME_COLUMN_WIDTH wide, its word for
+/// no time (up to that many letters) too, so the next column stays in
+/// place; English's are as eventTimeText writes them. Returns the column.
+[[nodiscard]] std::string timeColumn(const ShownTime& time, bool twelveHourClock, Language language) {
+    std::string column = cp437FromUtf8(eventTimeText(time, twelveHourClock, language).c_str());
+    if (language == Language::English) return column;
+    if (column.size() > TIME_COLUMN_WIDTH && column[0] == ' ') column.erase(0, 1);
+    if (column.size() < TIME_COLUMN_WIDTH) column.append(TIME_COLUMN_WIDTH - column.size(), ' ');
+    return column;
+}
+
 /// Appends one header line: the label right-aligned, then its value.
 [[nodiscard]] bool addLabel(std::string& out, Language language, Word label, const std::string& value) {
     std::string line;
@@ -135,14 +150,14 @@ bool text(const ShownYear& shown, const FormatOptions& options, std::string& tex
         const ShownDay& day = shown.days[i];
         std::string row;
         if (!formatText(row, ROW_FORMAT, i + 1, said(language, SHORT_WEEKDAY_NAMES[day.weekday]).c_str(),
-                        day.date.day, eventTimeText(day.sunrise, writesTwelveHourClock(options), language).c_str(),
-                        eventTimeText(day.sunset, writesTwelveHourClock(options), language).c_str())) {
+                        day.date.day, timeColumn(day.sunrise, writesTwelveHourClock(options), language).c_str(),
+                        timeColumn(day.sunset, writesTwelveHourClock(options), language).c_str())) {
             return false;
         }
         out += row;
     }
     if (!notes.empty()) out += NOTE_START;
-    for (const std::string& line : notes) out += line + "\n";
+    for (const std::string& line : notes) out += cp437FromUtf8(line.c_str()) + "\n";
     out += END_OF_LISTING;
     // Every line end as CR LF.
     text.reserve(out.size() + out.size() / 16);

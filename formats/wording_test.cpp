@@ -9,6 +9,8 @@
 
 #include "core/test_events.h"
 #include "formats/lst.h"
+#include "words/language.h"
+#include "words/output.h"
 
 namespace korvex {
 namespace {
@@ -269,6 +271,54 @@ TEST(Cp437FromUtf8, TheListingsLettersTheTurnedCommaAndWhatCodePage437Lacks) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         EXPECT_EQ(cp437FromUtf8(row.utf8), row.cp437);
+    }
+}
+
+TEST(ListingText, ATranslatedListingsNotesAndDaysWithoutAnEventAreCodePage437InItsColumns) {
+    const RunSettings settings = settings2027(300, "EST");
+    EventTable table = sameEveryDay(at(6, 9), at(18, 1));
+    table.sunrise[2] = EventTime{};  // March 4: no sunrise, no sunset
+    table.sunset[2] = EventTime{};
+    DayClocks clocks;
+    setDays(clocks, 12, 18, 60, -14400, "EDT");
+    const Language languages[] = {Language::Spanish, Language::French, Language::Portuguese, Language::German,
+                                  Language::Swahili};
+    for (const Language language : languages) {
+        SCOPED_TRACE(languageCode(language));
+        FormatOptions format;
+        format.language = language;
+        std::string text;
+        ASSERT_TRUE(lst::text(makeShownYear(settings, standardTime(), table, clocks), format, text));
+        // The note (März, más, à, relógios) in code page 437 as every other line: no byte of UTF-8's
+        // lead bytes 0xC2..0xF4 followed by a continuation byte.
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            const unsigned char lead = static_cast<unsigned char>(text[i]);
+            const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+            EXPECT_FALSE(lead >= 0xC2 && lead <= 0xF4 && next >= 0x80 && next <= 0xBF)
+                << "UTF-8 in the listing at " << i << ": " << text.substr(i > 40 ? i - 40 : 0, 80);
+        }
+        std::vector<std::string> notes;
+        ASSERT_TRUE(noteLines(makeShownYear(settings, standardTime(), table, clocks), language, notes));
+        ASSERT_FALSE(notes.empty());
+        EXPECT_NE(text.find(cp437FromUtf8(notes[0].c_str()) + "\r\n"), std::string::npos) << "the note, converted";
+        // The day without either event: its words where the times stand, the line as long as the others.
+        const std::string none = cp437FromUtf8(say(language, LISTING_NO_TIME));
+        const std::size_t noDay = text.find(none);
+        ASSERT_NE(noDay, std::string::npos);
+        const std::size_t lineStart = text.rfind('\n', noDay) + 1;
+        const std::string noLine = text.substr(lineStart, text.find('\r', lineStart) - lineStart);
+        const std::size_t dayStart = text.find("\n                    2 ") + 1;
+        const std::string dayLine = text.substr(dayStart, text.find('\r', dayStart) - dayStart);
+        EXPECT_EQ(noLine.size(), dayLine.size()) << noLine << "|" << dayLine;
+        // Each word within its time's field of eight: the sunset's last, the sunrise's four blanks before it.
+        const std::size_t sunsetField = dayLine.size() - 8;
+        const std::size_t sunriseField = sunsetField - 4 - 8;
+        EXPECT_EQ(dayLine.compare(sunsetField, 3, " 18"), 0) << dayLine;
+        EXPECT_EQ(dayLine.compare(sunriseField, 3, " 06"), 0) << dayLine;
+        EXPECT_GE(noLine.rfind(none), sunsetField) << noLine;
+        const std::size_t sunriseWord = noLine.find(none);
+        EXPECT_GE(sunriseWord, sunriseField) << noLine;
+        EXPECT_LE(sunriseWord + none.size(), sunriseField + 8) << noLine;
     }
 }
 
