@@ -99,7 +99,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Bad value for reminder minutes (--remind)", nullptr,
      "Valor erróneo para los minutos del aviso (--remind)", false},
     {"Bad value for year", nullptr,
-     "Valor de año erróneo", false},
+     "Año no válido", false},
     {"Bahá'í Fast %d BE", nullptr,
      "Ayuno bahá'í %d E.B.", false},
     {"Bahá'í Fast %d BE (%d)", nullptr,

@@ -99,7 +99,7 @@ const CatalogueEntry ENTRIES[] = {
     {"Bad value for reminder minutes (--remind)", nullptr,
      "Valeur erronée pour les minutes du rappel (--remind)", false},
     {"Bad value for year", nullptr,
-     "Valeur d'année erronée", false},
+     "Année non valide", false},
     {"Bahá'í Fast %d BE", nullptr,
      "Jeûne bahá'í %d E.B.", false},
     {"Bahá'í Fast %d BE (%d)", nullptr,
