@@ -9,6 +9,7 @@
 
 #include <langinfo.h>
 
+#include "app/file_replace.h"
 #include "core/text_format.h"
 #include "core/version.h"
 #include "dialogue/place.h"
@@ -142,16 +143,6 @@ constexpr int REMIND_MINUTES_LIMIT = 240;
     }
     minutes = static_cast<int>(value);
     return true;
-}
-
-/// The argument as an error message shows it: control bytes as '?'.
-[[nodiscard]] std::string shownArgument(const char* argument) {
-    std::string shown = argument;
-    for (char& c : shown) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) c = '?';
-    }
-    return shown;
 }
 
 /// Applies an effect that takes no value (a format's: its row of
@@ -329,10 +320,8 @@ constexpr OptionHelp OPTIONS_AFTER_FORMATS[] = {
 }  // namespace
 
 Language screenLanguage(Language language, ScreenCharset screen) {
-    if (screen == ScreenCharset::Utf8) return language;
-    const bool lettersBeyondCp437 =
-        language == Language::Persian || language == Language::Hindi || language == Language::Vietnamese;
-    return lettersBeyondCp437 ? Language::English : language;
+    if (screen == ScreenCharset::Utf8 || codePage437HasLetters(language)) return language;
+    return Language::English;
 }
 
 EntryChoice chooseEntry(int argc, const char* const* argv, const LanguageInputs& environment, ScreenCharset screen) {
@@ -385,7 +374,7 @@ EntryChoice chooseEntry(int argc, const char* const* argv, const LanguageInputs&
                 choice.action = EntryAction::Help;
             } else {
                 choice.action = EntryAction::Refused;
-                choice.error = errorText(choice.screenLanguage, UNKNOWN_OPTION, shownArgument(argument));
+                choice.error = errorText(choice.screenLanguage, UNKNOWN_OPTION, shownName(argument));
             }
             return choice;
         }
@@ -408,7 +397,7 @@ EntryChoice chooseEntry(int argc, const char* const* argv, const LanguageInputs&
         }
         if (option->effect == Effect::Language && language.outcome == LanguageOutcome::UnknownCode) {
             choice.action = EntryAction::Refused;
-            choice.error = errorText(choice.screenLanguage, UNKNOWN_LANGUAGE, shownArgument(language.unknownCode.c_str()));
+            choice.error = errorText(choice.screenLanguage, UNKNOWN_LANGUAGE, shownName(language.unknownCode));
             return choice;
         }
         if (!applyValue(option->effect, value, options)) {

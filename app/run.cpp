@@ -14,6 +14,7 @@
 #include "dialogue/dialogue.h"
 #include "formats/formats.h"
 #include "formats/ics.h"
+#include "formats/lst.h"
 #include "formats/wording.h"
 #include "solar/search.h"
 #include "words/output.h"
@@ -116,12 +117,6 @@ struct CheckedZones {
     return true;
 }
 
-/// Says whether the listing of a run in language is written in English:
-/// code page 437 has no letters for Persian, Hindi and Vietnamese.
-[[nodiscard]] bool listingStaysEnglish(Language language) {
-    return language == Language::Persian || language == Language::Hindi || language == Language::Vietnamese;
-}
-
 /// Writes every file of one year of the run, in the formats' order: the
 /// listing (and its notes on the screen), then each other format asked
 /// for. Returns false after reporting the first that could not be written.
@@ -133,7 +128,7 @@ struct CheckedZones {
         if (!hasFormat(options.formats, row)) continue;
         if (!writeFormatFile(console, files, row, shown, format)) return false;
         if (row != LISTING_FORMAT) continue;
-        if (listingStaysEnglish(format.language)) {
+        if (listingLanguage(format.language) != format.language) {
             const std::string note = std::string("  ") + say(console.language, LISTING_STAYS_ENGLISH_NOTE);
             for (const std::string& line : wrapNoteLine(note)) writeOut(console, (line + "\n").c_str());
         }

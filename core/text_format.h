@@ -11,13 +11,10 @@ namespace korvex {
 // Texts whose lines have no fixed width (the notes, the calendar file, the
 // page): formatted into a buffer as long as each needs.
 
-/// Formats as std::snprintf does, into a buffer as long as the text needs,
+/// Formats as std::vsnprintf does, into a buffer as long as the text needs,
 /// so nothing is ever cut. Returns false, text unchanged, when the format
 /// fails.
-[[nodiscard]] __attribute__((format(printf, 2, 3))) inline bool formatText(std::string& text,
-                                                                           const char* formatString, ...) {
-    std::va_list arguments;
-    va_start(arguments, formatString);
+[[nodiscard]] inline bool formatTextList(std::string& text, const char* formatString, std::va_list arguments) {
     std::va_list again;
     va_copy(again, arguments);
     // Most texts fit a line: formatted once into this buffer, and only a
@@ -34,8 +31,30 @@ namespace korvex {
         if (done) text.assign(buffer.data(), static_cast<std::size_t>(length));
     }
     va_end(again);
+    return done;
+}
+
+/// Formats as std::snprintf does, into a buffer as long as the text needs,
+/// so nothing is ever cut. Returns false, text unchanged, when the format
+/// fails.
+[[nodiscard]] __attribute__((format(printf, 2, 3))) inline bool formatText(std::string& text,
+                                                                           const char* formatString, ...) {
+    std::va_list arguments;
+    va_start(arguments, formatString);
+    const bool done = formatTextList(text, formatString, arguments);
     va_end(arguments);
     return done;
+}
+
+/// Formats as formatText does, for a text used at once (a prompt, a
+/// message). Returns the text, empty when the format fails.
+[[nodiscard]] __attribute__((format(printf, 1, 2))) inline std::string formatted(const char* formatString, ...) {
+    std::va_list arguments;
+    va_start(arguments, formatString);
+    std::string text;
+    if (!formatTextList(text, formatString, arguments)) text.clear();
+    va_end(arguments);
+    return text;
 }
 
 /// Trims the leading and trailing blanks off text. Returns what is left.

@@ -1,8 +1,5 @@
 #include "dialogue/console.h"
 
-#include <cstdarg>
-#include <vector>
-
 #include "dialogue/place.h"
 #include "encoding/utf8.h"
 
@@ -59,29 +56,6 @@ void reportAnswerError(const Console& console, const AnswerSource& source, const
 
 void reportAnswerError(const Console& console, const AnswerSource& source, Word message) {
     reportAnswerError(console, source, say(console.language, message));
-}
-
-std::string formatted(const char* format, ...) {
-    // Most texts fit the first buffer, formatted once; a longer one is
-    // formatted again into a buffer of its length.
-    char first[256];
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::va_list again;
-    va_copy(again, arguments);
-    const int length = std::vsnprintf(first, sizeof first, format, arguments);
-    va_end(arguments);
-    std::string text;
-    if (length >= 0 && static_cast<std::size_t>(length) < sizeof first) {
-        text.assign(first, static_cast<std::size_t>(length));
-    } else if (length >= 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        if (std::vsnprintf(buffer.data(), buffer.size(), format, again) == length) {
-            text.assign(buffer.data(), static_cast<std::size_t>(length));
-        }
-    }
-    va_end(again);
-    return text;
 }
 
 Reply readReply(const Console& console, char* buffer, int capacity) {

@@ -81,10 +81,6 @@ void reportAnswerError(const Console& console, const AnswerSource& source, const
 /// Reports a word, in the console's language, as reportAnswerError does.
 void reportAnswerError(const Console& console, const AnswerSource& source, Word message);
 
-/// Formats as std::snprintf does, into a text as long as it needs, so that
-/// nothing is cut. Returns the text, empty when the format fails.
-[[nodiscard]] __attribute__((format(printf, 1, 2))) std::string formatted(const char* format, ...);
-
 /// Reads one line, LF or CR LF ended, handing each of its bytes to keep: all
 /// but the line end and a CR just before it. A last line without its line
 /// end is a line like any other (its last CR dropped too); the input then

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/text_format.h"
 #include "core/units.h"
 #include "dialogue/scan.h"
 #include "encoding/utf8.h"

@@ -10,6 +10,7 @@
 
 #include "core/calendar.h"
 #include "core/events.h"
+#include "core/text_format.h"
 #include "core/units.h"
 #include "core/version.h"
 #include "dialogue/coordinate.h"

@@ -7,6 +7,7 @@
 #include "core/text_format.h"
 #include "core/version.h"
 #include "formats/wording.h"
+#include "words/language.h"
 #include "words/output.h"
 
 namespace korvex {
@@ -106,20 +107,7 @@ Dms degreesToDms(double x) {
 }
 
 Language listingLanguage(Language language) {
-    switch (language) {
-        case Language::Persian:
-        case Language::Hindi:
-        case Language::Vietnamese:
-            return Language::English;
-        case Language::English:
-        case Language::Spanish:
-        case Language::French:
-        case Language::Portuguese:
-        case Language::German:
-        case Language::Swahili:
-            break;
-    }
-    return language;
+    return codePage437HasLetters(language) ? language : Language::English;
 }
 
 namespace lst {

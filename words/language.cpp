@@ -95,4 +95,21 @@ bool namesUtf8(const std::string& localeName) {
     return codeset == "utf-8" || codeset == "utf8";
 }
 
+bool codePage437HasLetters(Language language) {
+    switch (language) {
+        case Language::Persian:
+        case Language::Hindi:
+        case Language::Vietnamese:
+            return false;
+        case Language::English:
+        case Language::Spanish:
+        case Language::French:
+        case Language::Portuguese:
+        case Language::German:
+        case Language::Swahili:
+            break;
+    }
+    return true;
+}
+
 }  // namespace korvex

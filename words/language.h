@@ -52,6 +52,12 @@ struct LanguageChoice {
 /// case. Returns whether the program speaks it; writes language only then.
 [[nodiscard]] bool readLanguageCode(const std::string& code, Language& language);
 
+/// Tells whether code page 437 has the letters of language's words (with
+/// plain letters for the few it lacks): English, Spanish, French,
+/// Portuguese, German and Swahili, not Persian, Hindi or Vietnamese.
+/// Returns true when it has.
+[[nodiscard]] bool codePage437HasLetters(Language language);
+
 /// Names a language by its code: "en", "fa", ... Returns the ISO 639-1 code.
 [[nodiscard]] const char* languageCode(Language language);
 
